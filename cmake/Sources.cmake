@@ -1,0 +1,18 @@
+# Sources are found by folder so that a new file needs no edit here.
+# SDL code lives in engine/platform/sdl/ and in any engine/<area>/sdl/ folder.
+function(ta_collect_sources out dir)
+  cmake_parse_arguments(ARG "EXCLUDE_SDL;ONLY_SDL" "" "" ${ARGN})
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  set(result "")
+  foreach(f IN LISTS files)
+    string(FIND "${f}" "/sdl/" sdl_pos)
+    if(ARG_EXCLUDE_SDL AND NOT sdl_pos EQUAL -1)
+      continue()
+    endif()
+    if(ARG_ONLY_SDL AND sdl_pos EQUAL -1)
+      continue()
+    endif()
+    list(APPEND result "${f}")
+  endforeach()
+  set(${out} "${result}" PARENT_SCOPE)
+endfunction()

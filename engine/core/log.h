@@ -1,0 +1,27 @@
+#pragma once
+// One plain line per call, to stderr and to the log file in the data folder.
+#include <fmt/format.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Logger {
+/// Opens (appends to) the log file; until then lines go to stderr only.
+void OpenFile(const std::string& path);
+void CloseFile();
+/// Turns stderr output on or off (tests keep it on; benchmarks switch it off).
+void SetEcho(bool echo);
+/// Keeps every line in memory so tests can assert on what was logged.
+void StartCapture();
+void StopCapture();
+const std::vector<std::string>& Captured();
+bool CapturedContains(std::string_view text);
+}  // namespace Logger
+
+void Log(std::string_view line);
+
+template <typename... Args>
+void Log(fmt::format_string<Args...> format, Args&&... args) {
+    Log(std::string_view(fmt::format(format, std::forward<Args>(args)...)));
+}
