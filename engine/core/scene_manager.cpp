@@ -1,0 +1,51 @@
+#include "engine/core/scene_manager.h"
+
+#include <map>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+
+namespace {
+std::map<std::string, SceneManager::Builder, std::less<>>& Registry() {
+    static std::map<std::string, SceneManager::Builder, std::less<>> registry;
+    return registry;
+}
+}  // namespace
+
+void SceneManager::Register(std::string name, Builder builder) { Registry()[std::move(name)] = std::move(builder); }
+
+bool SceneManager::IsRegistered(std::string_view name) { return Registry().find(name) != Registry().end(); }
+
+void SceneManager::ClearRegistry() { Registry().clear(); }
+
+void SceneManager::LoadScene(std::string_view name) {
+    if (!IsRegistered(name)) {
+        Log("Scene '{}' is not registered; load ignored", name);
+        return;
+    }
+    pending_ = std::string(name);
+}
+
+void SceneManager::LoadSceneNow(std::string_view name) {
+    auto it = Registry().find(name);
+    if (it == Registry().end()) {
+        Log("Scene '{}' is not registered; load ignored", name);
+        return;
+    }
+    pending_.clear();
+    World::DestroyNonPersistent();
+    Time::timeScale = 1;
+    active_ = it->first;
+    Builder builder = it->second;  // a builder may re-register scenes
+    World::BeginBuild();
+    builder();
+    World::EndBuild();
+}
+
+void SceneManager::ProcessPendingLoad() {
+    if (pending_.empty()) return;
+    std::string name;
+    name.swap(pending_);
+    LoadSceneNow(name);
+}

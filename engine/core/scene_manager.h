@@ -1,0 +1,25 @@
+#pragma once
+// Scenes are builders registered by name. A load happens at the end of the frame: every object not
+// kept across loads is destroyed, the time scale returns to 1, then the builder runs.
+#include <functional>
+#include <string>
+#include <string_view>
+
+class SceneManager {
+public:
+    using Builder = std::function<void()>;
+    static void Register(std::string name, Builder builder);
+    static bool IsRegistered(std::string_view name);
+    /// Schedules a load for the end of this frame; an unknown name is logged and ignored.
+    static void LoadScene(std::string_view name);
+    /// Loads at once (start-up and tests).
+    static void LoadSceneNow(std::string_view name);
+    static const std::string& ActiveSceneName() { return active_; }
+    static void ProcessPendingLoad();
+    static void ClearPending() { pending_.clear(); }
+    static void ClearRegistry();
+
+private:
+    static inline std::string active_;
+    static inline std::string pending_;
+};

@@ -1,0 +1,255 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+
+#include "engine/core/component.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/physics/physics.h"
+#include "engine/routine/delayed_calls.h"
+#include "engine/routine/routine_scheduler.h"
+#include "engine/tween/tweens.h"
+
+GameObject* World::NewObject(std::string name) {
+    uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots_.size());
+        slots_.push_back({});
+    }
+    Slot& slot = slots_[index];
+    slot.generation += 1;
+    if (slot.generation == 0) slot.generation = 1;
+    slot.object.reset(new GameObject(std::move(name)));
+    slot.object->handle_ = {index, slot.generation};
+    ++liveObjects_;
+    return slot.object.get();
+}
+
+GameObject* World::Get(ObjectHandle h) {
+    if (h.generation == 0 || h.index >= slots_.size()) return nullptr;
+    const Slot& s = slots_[h.index];
+    return s.generation == h.generation ? s.object.get() : nullptr;
+}
+
+GameObject* World::Find(std::string_view name) {
+    for (const Slot& s : slots_)
+        if (s.object && !s.object->destroyed_ && s.object->name == name) return s.object.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> World::Roots() {
+    std::vector<GameObject*> roots;
+    for (const Slot& s : slots_)
+        if (s.object && !s.object->parent_ && !s.object->destroyed_) roots.push_back(s.object.get());
+    return roots;
+}
+
+int World::AddHook(Hook hook, std::function<void()> fn) {
+    hooks_.push_back({nextHookId_, hook, std::move(fn)});
+    return nextHookId_++;
+}
+
+void World::RemoveHook(int id) {
+    std::erase_if(hooks_, [id](const HookEntry& e) { return e.id == id; });
+}
+
+void World::RunHooks(Hook hook) {
+    for (std::size_t i = 0; i < hooks_.size(); ++i)
+        if (hooks_[i].hook == hook) hooks_[i].fn();
+}
+
+void World::RegisterComponent(Component* c) {
+    c->worldIndex_ = static_cast<uint32_t>(components_.size());
+    components_.push_back(c);
+}
+
+void World::QueueStart(Component* c) {
+    if (c->started_ || c->startQueued_) return;
+    c->startQueued_ = true;
+    startQueue_.push_back(c);
+}
+
+void World::RunStarts() {
+    // Start runs once, before the first Update, for components that are still enabled and active.
+    for (std::size_t i = 0; i < startQueue_.size(); ++i) {
+        Component* c = startQueue_[i];
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (c->destroyed_ || c->started_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        c->Start();
+    }
+    startQueue_.clear();
+}
+
+void World::QueueDestroy(GameObject* o) { destroyQueue_.push_back(o); }
+
+void World::FreeTree(GameObject* root) {
+    // OnDestroy for the whole tree first (parents before children), then free it.
+    std::vector<GameObject*> order{root};
+    for (std::size_t i = 0; i < order.size(); ++i)
+        for (GameObject* c : order[i]->children_) order.push_back(c);
+    for (GameObject* o : order) {
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            if (c->awoken_ && !c->destroyed_) c->OnDestroy();
+            c->destroyed_ = true;
+        }
+    }
+    if (root->parent_) std::erase(root->parent_->children_, root);
+    root->parent_ = nullptr;
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        GameObject* o = *it;
+        for (auto& c : o->components_) {
+            RoutineScheduler::StopAllFor(c.get());
+            DelayedCalls::CancelAllFor(c.get());
+            if (c->worldIndex_ < components_.size() && components_[c->worldIndex_] == c.get()) {
+                components_[c->worldIndex_] = nullptr;
+                ++componentHoles_;
+            }
+            if (c->startQueued_) std::replace(startQueue_.begin(), startQueue_.end(), c.get(), (Component*)nullptr);
+        }
+        Slot& slot = slots_[o->handle_.index];
+        std::unique_ptr<GameObject> doomed = std::move(slot.object);
+        slot.generation += 1;  // every handle to it now reads empty
+        if (slot.generation == 0) slot.generation = 1;
+        freeSlots_.push_back(o->handle_.index);
+        --liveObjects_;
+        doomed.reset();
+    }
+}
+
+void World::FlushDestroys() {
+    // OnDestroy may destroy more objects; keep going until the queue is empty.
+    while (!destroyQueue_.empty()) {
+        std::vector<GameObject*> batch;
+        batch.swap(destroyQueue_);
+        std::vector<ObjectHandle> handles;
+        handles.reserve(batch.size());
+        for (GameObject* o : batch) handles.push_back(o->handle_);
+        for (ObjectHandle h : handles)
+            if (GameObject* o = Get(h)) FreeTree(o);
+    }
+    if (componentHoles_ > 64 && componentHoles_ * 4 > components_.size()) CompactComponents();
+}
+
+void World::CompactComponents() {
+    std::size_t w = 0;
+    for (std::size_t r = 0; r < components_.size(); ++r) {
+        if (!components_[r]) continue;
+        components_[r]->worldIndex_ = static_cast<uint32_t>(w);
+        components_[w++] = components_[r];
+    }
+    components_.resize(w);
+    componentHoles_ = 0;
+}
+
+void World::DestroyNonPersistent() {
+    for (const Slot& s : slots_)
+        if (s.object && !s.object->parent_ && !s.object->persistent_) Destroy(s.object.get());
+    FlushDestroys();
+}
+
+void World::BeginBuild() { ++buildDepth_; }
+
+void World::EndBuild() {
+    if (buildDepth_ == 0 || --buildDepth_ > 0) return;
+    std::vector<ObjectHandle> roots;
+    roots.swap(pendingRoots_);
+    for (ObjectHandle h : roots) {
+        GameObject* o = Get(h);
+        if (!o) continue;
+        o->building_ = false;
+        o->RefreshActivity();
+    }
+}
+
+void World::Frame(float unscaledDelta) {
+    const float dt = std::clamp(unscaledDelta, 0.0f, Time::kMaxDeltaTime);
+    Time::unscaledDeltaTime = dt;
+    Time::deltaTime = dt * Time::timeScale;
+    Time::unscaledTime += dt;
+    Time::time += Time::deltaTime;
+    const float frameDelta = Time::deltaTime;
+
+    // 1. Input, then Start of newly enabled components.
+    RunHooks(Hook::Input);
+    RunStarts();
+
+    // 2. Fixed steps from scaled time; none while paused.
+    if (Time::timeScale > 0) {
+        fixedAccumulator_ += frameDelta;
+        constexpr double kEpsilon = 1e-6;
+        while (fixedAccumulator_ + kEpsilon >= Time::fixedDeltaTime) {
+            fixedAccumulator_ -= Time::fixedDeltaTime;
+            Time::deltaTime = Time::fixedDeltaTime;
+            const std::size_t n = components_.size();
+            for (std::size_t i = 0; i < n; ++i) {
+                Component* c = components_[i];
+                if (c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+            }
+            Physics::Step();
+        }
+        Time::deltaTime = frameDelta;
+    }
+
+    // 3. Update.
+    {
+        const std::size_t n = components_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Component* c = components_[i];
+            if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
+        }
+    }
+
+    // 4. Routines, then delayed calls.
+    RoutineScheduler::ResumeFrameWaits();
+    DelayedCalls::Step();
+
+    // 5. Tweens.
+    Tweens::Step();
+
+    // 6. LateUpdate.
+    {
+        const std::size_t n = components_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Component* c = components_[i];
+            if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+        }
+    }
+
+    // 7. Render.
+    RunHooks(Hook::Render);
+
+    // 8. End of frame.
+    RoutineScheduler::ResumeEndOfFrame();
+    FlushDestroys();
+    SceneManager::ProcessPendingLoad();
+    RunHooks(Hook::AfterFrame);
+    ++Time::frameCount;
+}
+
+void World::Reset() {
+    for (const Slot& s : slots_)
+        if (s.object && !s.object->parent_) Destroy(s.object.get());
+    FlushDestroys();
+    RoutineScheduler::Reset();
+    DelayedCalls::Reset();
+    Tweens::Reset();
+    Physics::Reset();
+    SceneManager::ClearPending();
+    // Slots are kept so that generations keep counting and old handles stay empty.
+    components_.clear();
+    componentHoles_ = 0;
+    startQueue_.clear();
+    destroyQueue_.clear();
+    buildDepth_ = 0;
+    pendingRoots_.clear();
+    fixedAccumulator_ = 0;
+    liveObjects_ = 0;
+    Time::Reset();
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The world owns every GameObject and runs one frame in the engine's fixed order:
+//   1 input hooks, pending Start   2 fixed steps (FixedUpdate, trigger step)   3 Update
+//   4 routines and delayed calls    5 tweens    6 LateUpdate    7 render hooks
+//   8 end-of-frame routines, deferred destroys, pending scene load
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/game_object.h"
+
+class Component;
+
+class World {
+public:
+    enum class Hook { Input, Render, AfterFrame };
+
+    /// Runs one frame with `unscaledDelta` seconds of real time (clamped to Time::kMaxDeltaTime).
+    static void Frame(float unscaledDelta);
+    /// Destroys every object (running OnDisable/OnDestroy) and clears every system; for tests and exit.
+    static void Reset();
+
+    static GameObject* Get(ObjectHandle handle);
+    static bool IsAlive(ObjectHandle handle) { return Get(handle) != nullptr; }
+    /// First live object with this name, active or not (for tests and tools).
+    static GameObject* Find(std::string_view name);
+    static std::vector<GameObject*> Roots();
+    static std::size_t ObjectCount() { return liveObjects_; }
+
+    static int AddHook(Hook hook, std::function<void()> fn);
+    static void RemoveHook(int id);
+
+    /// While building a scene, new root objects wait inactive; they activate together, in order.
+    static void BeginBuild();
+    static void EndBuild();
+
+    /// Immediately destroys everything not kept across loads (used by scene loading).
+    static void DestroyNonPersistent();
+    /// Runs the deferred destroys now.
+    static void FlushDestroys();
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend void Destroy(GameObject*);
+    friend void DontDestroyOnLoad(GameObject*);
+    friend GameObject* Instantiate(const Template&, GameObject*, const Configure&);
+
+    struct Slot {
+        std::unique_ptr<GameObject> object;
+        uint32_t generation = 0;
+    };
+    struct HookEntry {
+        int id;
+        Hook hook;
+        std::function<void()> fn;
+    };
+
+    static GameObject* NewObject(std::string name);
+    static void RegisterComponent(Component* c);
+    static void QueueStart(Component* c);
+    static void QueueDestroy(GameObject* o);
+    static void FreeTree(GameObject* o);
+    static void RunStarts();
+    static void RunHooks(Hook hook);
+    static void CompactComponents();
+
+    static inline std::vector<Slot> slots_;
+    static inline std::vector<uint32_t> freeSlots_;
+    static inline std::size_t liveObjects_ = 0;
+    static inline std::vector<Component*> components_;  ///< update order: creation order
+    static inline std::size_t componentHoles_ = 0;
+    static inline std::vector<Component*> startQueue_;
+    static inline std::vector<GameObject*> destroyQueue_;
+    static inline std::vector<HookEntry> hooks_;
+    static inline int nextHookId_ = 1;
+    static inline int buildDepth_ = 0;
+    static inline std::vector<ObjectHandle> pendingRoots_;
+    static inline double fixedAccumulator_ = 0;
+};

@@ -1,0 +1,71 @@
+#include "engine/routine/delayed_calls.h"
+
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+
+void DelayedCalls::Schedule(Component* owner, Component::Method method, float delay) {
+    uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(calls_.size());
+        calls_.push_back({});
+    }
+    calls_[index] = {owner, owner->gameObject->handle(), method, delay, Time::frameCount, true};
+    ++pending_;
+}
+
+void DelayedCalls::Cancel(Component* owner, Component::Method method) {
+    if (pending_ == 0) return;
+    for (uint32_t i = 0; i < calls_.size(); ++i) {
+        Call& c = calls_[i];
+        if (c.live && c.owner == owner && c.method == method) {
+            c.live = false;
+            --pending_;
+            free_.push_back(i);
+        }
+    }
+}
+
+void DelayedCalls::CancelAllFor(Component* owner) {
+    if (pending_ == 0) return;
+    for (uint32_t i = 0; i < calls_.size(); ++i) {
+        Call& c = calls_[i];
+        if (c.live && c.owner == owner) {
+            c.live = false;
+            --pending_;
+            free_.push_back(i);
+        }
+    }
+}
+
+bool DelayedCalls::IsPending(const Component* owner, Component::Method method) {
+    for (const Call& c : calls_)
+        if (c.live && c.owner == owner && (method == nullptr || c.method == method)) return true;
+    return false;
+}
+
+void DelayedCalls::Step() {
+    const uint64_t frame = Time::frameCount;
+    const std::size_t n = calls_.size();
+    for (uint32_t i = 0; i < n; ++i) {
+        Call& c = calls_[i];
+        if (!c.live || c.scheduledFrame >= frame) continue;
+        c.remaining -= Time::deltaTime;
+        if (c.remaining > 1e-6) continue;
+        Component* owner = c.owner;
+        Component::Method method = c.method;
+        bool ownerAlive = World::IsAlive(c.ownerObject) && owner->gameObject->activeInHierarchy();
+        c.live = false;
+        --pending_;
+        free_.push_back(i);
+        if (ownerAlive) (owner->*method)();  // may schedule more calls: `c` is not used afterwards
+    }
+}
+
+void DelayedCalls::Reset() {
+    calls_.clear();
+    free_.clear();
+    pending_ = 0;
+}
