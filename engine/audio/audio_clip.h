@@ -1,0 +1,20 @@
+#pragma once
+// Clips found by folder and name ("Sounds/SFX/", "hit") in the asset folder's Sounds/BGM and
+// Sounds/SFX. The back end owns the sample data; a missing clip is logged once and yields null.
+#include <string>
+#include <string_view>
+
+struct AudioClip {
+    std::string name;
+    std::string folder;
+    float length = 0;  ///< seconds
+    int backendId = -1;
+};
+
+namespace AudioClips {
+/// Root folder that holds "Sounds/..." (the assets folder).
+void SetAssetRoot(std::string root);
+/// "Sounds/SFX/" + "hit" → the clip, loaded on first use; null (and one log line) when missing.
+const AudioClip* Load(std::string_view folder, std::string_view name);
+void Clear();
+}  // namespace AudioClips

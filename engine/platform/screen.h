@@ -1,0 +1,11 @@
+#pragma once
+// The game's view of the display. Sizes are the letterboxed game viewport in pixels.
+namespace Screen {
+inline int width = 1080;
+inline int height = 1920;
+/// Reference (design) resolution of the UI canvas.
+constexpr int kReferenceWidth = 1080;
+constexpr int kReferenceHeight = 1920;
+/// Never sleep while the game runs (true keeps the display awake).
+void SetNeverSleep(bool neverSleep);
+}  // namespace Screen

@@ -1,0 +1,42 @@
+#pragma once
+// Platform services behind interfaces; the desktop build installs real ones, tests install fakes.
+#include <ctime>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class IUrlOpener {
+public:
+    virtual ~IUrlOpener() = default;
+    /// Opens an https address with the system; anything else is refused with a log line.
+    virtual bool Open(std::string_view url) = 0;
+};
+
+class INetworkStatus {
+public:
+    virtual ~INetworkStatus() = default;
+    virtual bool IsReachable() = 0;
+};
+
+class IClock {
+public:
+    virtual ~IClock() = default;
+    /// Local date and time.
+    virtual std::tm LocalNow() = 0;
+};
+
+namespace Platform {
+IUrlOpener& Url();
+INetworkStatus& Network();
+IClock& Clock();
+void Install(std::unique_ptr<IUrlOpener> opener);
+void Install(std::unique_ptr<INetworkStatus> network);
+void Install(std::unique_ptr<IClock> clock);
+/// Checks that an address is https and well formed (no spaces or control characters).
+bool IsSafeHttpsUrl(std::string_view url);
+/// Called by the app when the window loses focus or the app goes to the background.
+void NotifyFocusLost();
+/// Subscribe to focus loss (the battle opens its pause menu on it); returns an id for Unsubscribe.
+int OnFocusLost(void (*callback)(void*), void* context);
+void UnsubscribeFocusLost(int id);
+}  // namespace Platform
