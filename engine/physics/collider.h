@@ -1,0 +1,38 @@
+#pragma once
+// Trigger colliders placed by their object's world transform. A pair of enabled colliders on active
+// objects that begins to overlap in a trigger step produces one OnTriggerEnter on every component
+// of each side (and of each side's `alsoNotify` object), with the other collider. Switching a
+// collider off and on again while overlapping produces a new enter.
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+
+class Collider : public Component {
+public:
+    Vector2 offset;  ///< local offset from the object's position
+    /// One other object whose components also receive this collider's enters (a stun area child).
+    Ref<GameObject> alsoNotify;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    /// Creation order, used for the fixed order of event delivery.
+    uint32_t serial() const { return serial_; }
+    int proxy = -1;  ///< index in the physics world, -1 when not registered
+
+protected:
+    uint32_t serial_ = 0;
+};
+
+class CircleCollider : public Collider {
+public:
+    float radius = 0.5f;  ///< world units before the object's scale (largest axis of the scale)
+};
+
+class SpriteRenderer;
+
+class BoxCollider : public Collider {
+public:
+    Vector2 size{1, 1};  ///< world units before the object's scale
+    /// When set, the box takes the sprite's drawn size (and pivot) at every trigger step.
+    Ref<SpriteRenderer> followSprite;
+};
