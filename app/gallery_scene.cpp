@@ -1,0 +1,3 @@
+#include "app/gallery_scene.h"
+
+void RegisterGalleryScene() {}

@@ -1,0 +1,13 @@
+#pragma once
+// The game's side of start-up: registers its scenes and long-lived managers from the options,
+// and reports what a run did in the exit line.
+#include <string>
+
+#include "engine/platform/app_options.h"
+
+/// Registers every scene; returns the name of the first scene to load.
+std::string GameSetup(const AppOptions& options);
+/// "summary: scene=... stage=... rank=... coins=... trophies=... frames=..." (fields that apply).
+std::string GameSummaryLine();
+/// Tears down game state before exit (flushes nothing: every save is already committed).
+void GameShutdown();
