@@ -3,7 +3,8 @@
 //
 // Alpha is straight (not premultiplied): a pixel's colour channels hold the full colour whatever its
 // alpha, so a texture uploaded as is works with ordinary "source alpha, one minus source alpha" blending.
-// Rows run top to bottom (row 0 is the top row, as textures are uploaded); 4 bytes per pixel, r g b a.
+// Rows run top to bottom (row 0 is the top row, as textures are uploaded); 4 bytes per pixel, r g b a
+// in memory order (SDL_PIXELFORMAT_RGBA32 / GL_RGBA + GL_UNSIGNED_BYTE).
 #include <cstdint>
 #include <vector>
 

@@ -36,28 +36,49 @@ AtlasBuilder Builder(AtlasOptions options = {}) {
 PixelRect Grown(PixelRect r, int by) {
     return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
 }
+
+// Hundreds of assorted sizes over several small pages: exercises every path of the packer.
+AtlasBuilder ManySprites(AtlasOptions options) {
+    AtlasBuilder builder(options);
+    uint32_t state = 12345;
+    auto next = [&state](int range) {
+        state = state * 1103515245u + 12345u;
+        return 1 + static_cast<int>((state >> 16) % static_cast<uint32_t>(range));
+    };
+    for (int i = 0; i < 300; ++i)
+        builder.Add("many" + std::to_string(i), PixelImage(next(50), next(50), {9, 9, 9, 255}));
+    return builder;
+}
+
+void ExpectCellsApartAndOnTheirPage(const SpriteAtlas& atlas, int padding) {
+    for (int a = 0; a < atlas.SpriteCount(); ++a) {
+        const SpriteInfo& info = atlas.Info(a);
+        const PixelImage& page = atlas.Page(info.page);
+        PixelRect cell = Grown(info.rect, padding);
+        EXPECT_GE(cell.x, 0);
+        EXPECT_GE(cell.y, 0);
+        EXPECT_LE(cell.Right(), page.Width());
+        EXPECT_LE(cell.Bottom(), page.Height());
+        for (int b = a + 1; b < atlas.SpriteCount(); ++b) {
+            if (atlas.Info(b).page != info.page) continue;
+            EXPECT_FALSE(cell.Overlaps(Grown(atlas.Info(b).rect, padding)))
+                << info.name << " / " << atlas.Info(b).name;
+        }
+    }
+}
 }  // namespace
 
 TEST(RasterAtlas, PackedSpritesKeepTheirPaddingApartAndInsideThePage) {
     for (int padding : {0, 2, 3}) {
         SCOPED_TRACE(padding);
-        AtlasBuilder builder = Builder({.maxPageSize = 128, .padding = padding});
-        SpriteAtlas atlas = builder.Build();
-        ASSERT_EQ(atlas.SpriteCount(), builder.Count());
-        for (int a = 0; a < atlas.SpriteCount(); ++a) {
-            const SpriteInfo& info = atlas.Info(a);
-            const PixelImage& page = atlas.Page(info.page);
-            PixelRect cell = Grown(info.rect, padding);
-            EXPECT_GE(cell.x, 0);
-            EXPECT_GE(cell.y, 0);
-            EXPECT_LE(cell.Right(), page.Width());
-            EXPECT_LE(cell.Bottom(), page.Height());
-            for (int b = a + 1; b < atlas.SpriteCount(); ++b) {
-                if (atlas.Info(b).page != info.page) continue;
-                EXPECT_FALSE(cell.Overlaps(Grown(atlas.Info(b).rect, padding)))
-                    << info.name << " / " << atlas.Info(b).name;
-            }
-        }
+        AtlasBuilder few = Builder({.maxPageSize = 128, .padding = padding});
+        AtlasBuilder many = ManySprites({.maxPageSize = 256, .padding = padding});
+        SpriteAtlas fewAtlas = few.Build(), manyAtlas = many.Build();
+        ASSERT_EQ(fewAtlas.SpriteCount(), few.Count());
+        ASSERT_EQ(manyAtlas.SpriteCount(), 300);
+        EXPECT_GT(manyAtlas.PageCount(), 1);
+        ExpectCellsApartAndOnTheirPage(fewAtlas, padding);
+        ExpectCellsApartAndOnTheirPage(manyAtlas, padding);
     }
 }
 
