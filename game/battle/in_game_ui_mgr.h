@@ -54,6 +54,7 @@ public:
 
 private:
     Routine Countdown();
+    void StartSignal();
     Routine InternetRecheck();
     void RankingAfterStart();
     int resultsOpened_ = 0;
