@@ -103,14 +103,19 @@ TEST_F(Scenes, ABuildersObjectsAreSetUpOnTheNextLineOfTheBuilder) {
     EXPECT_EQ(seen, (Lines{"active", "menu.OnEnable"}));
 }
 
-TEST_F(Scenes, LoadSceneNowFromAnUpdateLeavesTheRestOfTheFrameSound) {
-    // Many objects, so that destroying them compacts the update list while it is being walked.
+TEST_F(Scenes, LoadSceneNowFromAnUpdateLeavesTheRestOfThePassSound) {
+    // Many objects, so that destroying them would compact the update list while it is being walked.
     for (int i = 0; i < 200; ++i) GameObject::Create("crowd " + std::to_string(i))->AddComponent<HookRecorder>(log, "c");
     GameObject* trigger = GameObject::Create("trigger");
     auto* r = trigger->AddComponent<HookRecorder>(log, "trigger");
     r->onUpdate = [](HookRecorder&) { SceneManager::LoadSceneNow("Arena"); };
     for (int i = 0; i < 50; ++i) GameObject::Create("late " + std::to_string(i))->AddComponent<HookRecorder>(log, "l");
+    GameObject* keeper = GameObject::Create("keeper");
+    DontDestroyOnLoad(keeper);
+    auto* kept = keeper->AddComponent<HookRecorder>(log, "keeper");
     Step(2);
     EXPECT_EQ(arenaBuilds, 1);
-    EXPECT_EQ(World::ObjectCount(), 1u) << "only the new floor";
+    EXPECT_EQ(World::ObjectCount(), 2u) << "the keeper and the new floor";
+    EXPECT_EQ(kept->Count("Update"), 2) << "a survivor later in the list still gets this frame's Update";
+    EXPECT_EQ(kept->Count("LateUpdate"), 2);
 }
