@@ -10,7 +10,7 @@
 #include "engine/core/component.h"
 
 class WorldTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -21,7 +21,7 @@ protected:
 /// Appends "<label>.<Hook>" to a shared list for every lifecycle hook it receives, so a test can
 /// compare the order of hooks across objects. An optional action runs inside a hook, after recording.
 class HookRecorder : public Component {
-public:
+  public:
     using Action = std::function<void(HookRecorder&)>;
 
     HookRecorder(std::vector<std::string>& log, std::string label) : log(log), label(std::move(label)) {}
@@ -42,6 +42,6 @@ public:
     std::string label;
     Action onAwake, onEnable, onStart, onUpdate;
 
-private:
+  private:
     void Record(const char* hook, const Action& action);
 };

@@ -14,9 +14,11 @@
 using Lines = std::vector<std::string>;
 
 class Lifecycle : public WorldTest {
-protected:
+  protected:
     Lines log;
-    HookRecorder* Record(GameObject* o, const std::string& label) { return o->AddComponent<HookRecorder>(log, label); }
+    HookRecorder* Record(GameObject* o, const std::string& label) {
+        return o->AddComponent<HookRecorder>(log, label);
+    }
 };
 
 TEST_F(Lifecycle, ActivationRunsAwakeAndOnEnableDepthFirstInChildOrderThenStartBeforeUpdate) {
@@ -40,13 +42,15 @@ TEST_F(Lifecycle, ActivationRunsAwakeAndOnEnableDepthFirstInChildOrderThenStartB
     int inputHook = World::AddHook(World::Hook::Input, [this] { log.push_back("input"); });
     Step();
     World::RemoveHook(inputHook);
-    EXPECT_EQ(log, (Lines{"input", "root1.Start", "root2.Start", "a.Start", "a1.Start", "b.Start", "root1.Update",
-                          "root2.Update", "a.Update", "a1.Update", "b.Update", "root1.LateUpdate", "root2.LateUpdate",
-                          "a.LateUpdate", "a1.LateUpdate", "b.LateUpdate"}));
+    EXPECT_EQ(log,
+              (Lines{"input", "root1.Start", "root2.Start", "a.Start", "a1.Start", "b.Start", "root1.Update",
+                     "root2.Update", "a.Update", "a1.Update", "b.Update", "root1.LateUpdate",
+                     "root2.LateUpdate", "a.LateUpdate", "a1.LateUpdate", "b.LateUpdate"}));
 
     log.clear();
     Step();
-    for (const char* label : {"root1", "a1", "b"}) EXPECT_EQ(std::count(log.begin(), log.end(), std::string(label) + ".Start"), 0);
+    for (const char* label : {"root1", "a1", "b"})
+        EXPECT_EQ(std::count(log.begin(), log.end(), std::string(label) + ".Start"), 0);
 }
 
 TEST_F(Lifecycle, ActivatingAnActiveObjectDoesNothingAndReactivationRunsOnEnableNotAwake) {
@@ -107,7 +111,8 @@ TEST_F(Lifecycle, InstantiateBuildsInactiveRunsConfigureThenActivatesWithinTheCa
     GameObject* copy = Instantiate(turret, nullptr, [this](GameObject& root) {
         log.push_back(root.activeInHierarchy() ? "configure(active)" : "configure(inactive)");
     });
-    EXPECT_EQ(log, (Lines{"configure(inactive)", "root.Awake", "root.OnEnable", "barrel.Awake", "barrel.OnEnable"}));
+    EXPECT_EQ(log, (Lines{"configure(inactive)", "root.Awake", "root.OnEnable", "barrel.Awake",
+                          "barrel.OnEnable"}));
     EXPECT_TRUE(copy->activeInHierarchy());
     EXPECT_EQ(copy->name, "turret");
 }

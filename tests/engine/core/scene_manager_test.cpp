@@ -17,7 +17,7 @@ using Lines = std::vector<std::string>;
 namespace {
 // Asks for a scene load from its Update once, then records whether it still gets LateUpdate.
 class Loader : public Component {
-public:
+  public:
     Loader(Lines& log, std::string scene) : log(log), scene(std::move(scene)) {}
     void Update() override {
         if (scene.empty()) return;
@@ -34,7 +34,7 @@ public:
 }  // namespace
 
 class Scenes : public WorldTest {
-protected:
+  protected:
     Lines log;
     int arenaBuilds = 0;
     void SetUp() override {
@@ -55,8 +55,8 @@ TEST_F(Scenes, LoadAtEndOfFrameDestroysTheNonPersistentKeepsThePersistentAndRese
     DontDestroyOnLoad(music);
     GameObject* nested = GameObject::Create("nested", levelChild);
     DontDestroyOnLoad(nested);  // a child is lifted to the root to be kept
-    Ref<GameObject> levelRef = level, levelChildRef = levelChild, musicRef = music, musicChildRef = musicChild,
-                    nestedRef = nested;
+    Ref<GameObject> levelRef = level, levelChildRef = levelChild, musicRef = music,
+                    musicChildRef = musicChild, nestedRef = nested;
     Time::timeScale = 0.25f;
 
     Step();
@@ -95,7 +95,8 @@ TEST_F(Scenes, AnUnknownNameIsLoggedAndIgnored) {
 TEST_F(Scenes, ABuildersObjectsAreSetUpOnTheNextLineOfTheBuilder) {
     Lines seen;
     SceneManager::Register("Menu", [this, &seen] {
-        GameObject* copy = Instantiate([this](GameObject& root) { root.AddComponent<HookRecorder>(log, "menu"); });
+        GameObject* copy =
+            Instantiate([this](GameObject& root) { root.AddComponent<HookRecorder>(log, "menu"); });
         seen.push_back(copy->activeInHierarchy() ? "active" : "inactive");
         seen.push_back(log.empty() ? "no start-up" : log.back());
     });
@@ -105,11 +106,13 @@ TEST_F(Scenes, ABuildersObjectsAreSetUpOnTheNextLineOfTheBuilder) {
 
 TEST_F(Scenes, LoadSceneNowFromAnUpdateLeavesTheRestOfThePassSound) {
     // Many objects, so that destroying them would compact the update list while it is being walked.
-    for (int i = 0; i < 200; ++i) GameObject::Create("crowd " + std::to_string(i))->AddComponent<HookRecorder>(log, "c");
+    for (int i = 0; i < 200; ++i)
+        GameObject::Create("crowd " + std::to_string(i))->AddComponent<HookRecorder>(log, "c");
     GameObject* trigger = GameObject::Create("trigger");
     auto* r = trigger->AddComponent<HookRecorder>(log, "trigger");
     r->onUpdate = [](HookRecorder&) { SceneManager::LoadSceneNow("Arena"); };
-    for (int i = 0; i < 50; ++i) GameObject::Create("late " + std::to_string(i))->AddComponent<HookRecorder>(log, "l");
+    for (int i = 0; i < 50; ++i)
+        GameObject::Create("late " + std::to_string(i))->AddComponent<HookRecorder>(log, "l");
     GameObject* keeper = GameObject::Create("keeper");
     DontDestroyOnLoad(keeper);
     auto* kept = keeper->AddComponent<HookRecorder>(log, "keeper");

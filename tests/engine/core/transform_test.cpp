@@ -15,7 +15,7 @@ void ExpectNear(Vector3 actual, Vector3 expected, const char* what) {
 }  // namespace
 
 class TransformTest : public WorldTest {
-protected:
+  protected:
     GameObject* parent = nullptr;
     GameObject* child = nullptr;
     void SetUp() override {

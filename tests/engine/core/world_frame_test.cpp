@@ -14,7 +14,7 @@ using Lines = std::vector<std::string>;
 namespace {
 // Does each kind of frame work once, recording when it runs.
 class FrameProbe : public Component {
-public:
+  public:
     explicit FrameProbe(Lines& log) : log(log) {}
     void Start() override {
         log.push_back("Start");
@@ -40,7 +40,7 @@ public:
 };
 
 class FixedCounter : public Component {
-public:
+  public:
     void FixedUpdate() override {
         ++calls;
         stepSeen = Time::deltaTime;
@@ -55,8 +55,9 @@ class WorldFrame : public WorldTest {};
 TEST_F(WorldFrame, StepsRunInTheContractOrder) {
     Lines log;
     std::vector<int> hooks;
-    for (auto [hook, text] : {std::pair{World::Hook::Input, "input"}, std::pair{World::Hook::Render, "render"},
-                              std::pair{World::Hook::AfterFrame, "after frame"}})
+    for (auto [hook, text] :
+         {std::pair{World::Hook::Input, "input"}, std::pair{World::Hook::Render, "render"},
+          std::pair{World::Hook::AfterFrame, "after frame"}})
         hooks.push_back(World::AddHook(hook, [&log, text] { log.push_back(text); }));
     GameObject::Create("probe")->AddComponent<FrameProbe>(log);
 
@@ -73,8 +74,8 @@ TEST_F(WorldFrame, DeltaIsClampedAndScaled) {
     struct Case {
         float delta, scale, expectScaled, expectUnscaled;
     };
-    for (Case c : {Case{1 / 60.f, 1, 1 / 60.f, 1 / 60.f}, Case{0.5f, 1, 0.1f, 0.1f}, Case{0.25f, 0.5f, 0.05f, 0.1f},
-                   Case{0.05f, 0, 0, 0.05f}, Case{-1, 1, 0, 0}}) {
+    for (Case c : {Case{1 / 60.f, 1, 1 / 60.f, 1 / 60.f}, Case{0.5f, 1, 0.1f, 0.1f},
+                   Case{0.25f, 0.5f, 0.05f, 0.1f}, Case{0.05f, 0, 0, 0.05f}, Case{-1, 1, 0, 0}}) {
         Time::timeScale = c.scale;
         const double before = Time::time;
         Step(1, c.delta);
@@ -98,7 +99,8 @@ TEST_F(WorldFrame, FixedStepsOfTwoHundredthsComeFromScaledTime) {
         Time::timeScale = c.scale;
         auto* counter = GameObject::Create("fixed")->AddComponent<FixedCounter>();
         Step(c.frames, c.delta);
-        EXPECT_EQ(counter->calls, c.expectCalls) << c.frames << " frames of " << c.delta << " at scale " << c.scale;
+        EXPECT_EQ(counter->calls, c.expectCalls)
+            << c.frames << " frames of " << c.delta << " at scale " << c.scale;
         if (c.expectCalls > 0) {
             EXPECT_FLOAT_EQ(counter->stepSeen, 0.02f) << "FixedUpdate sees the fixed step";
         }

@@ -8,7 +8,7 @@
 namespace {
 // Remembers where its object stood when it was switched on.
 class StartPlace : public Component {
-public:
+  public:
     void OnEnable() override {
         enabledAt = transform().position();
         enabledRotation = transform().rotation();

@@ -9,7 +9,7 @@
 
 namespace {
 class Caller : public Component {
-public:
+  public:
     void Fire() {
         ++fired;
         firedOnFrame = Time::frameCount;
@@ -28,7 +28,7 @@ public:
 }  // namespace
 
 class DelayedCallsTest : public WorldTest {
-protected:
+  protected:
     Caller* caller = nullptr;
     void SetUp() override {
         WorldTest::SetUp();

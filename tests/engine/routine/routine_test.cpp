@@ -17,7 +17,7 @@ using Lines = std::vector<std::string>;
 namespace {
 // Owns routine bodies that record into a shared log, tagging lines with the frame they ran in.
 class Runner : public Component {
-public:
+  public:
     explicit Runner(Lines& log) : log(log) {}
 
     void Note(const std::string& text) { log.push_back(text + "@" + std::to_string(Time::frameCount)); }
@@ -79,7 +79,7 @@ public:
 }  // namespace
 
 class Routines : public WorldTest {
-protected:
+  protected:
     Lines log;
     Runner* runner = nullptr;
     void SetUp() override {
@@ -113,8 +113,9 @@ TEST_F(Routines, AWaitBegunDuringTheRoutineStepResumesInALaterFrame) {
     Step(4);
     // Order within a pass follows record slots; what matters is the frame each line ran in.
     std::sort(log.begin(), log.end());
-    Lines expected{"loop@0", "outer@0", "inner0:a@0", "loop@0", "inner0:b@1", "outer@1", "inner1:a@1",
-                   "loop@1", "inner1:b@2", "outer@2", "inner2:a@2", "loop@2", "inner2:b@3", "loop@3"};
+    Lines expected{"loop@0",     "outer@0",    "inner0:a@0", "loop@0",     "inner0:b@1",
+                   "outer@1",    "inner1:a@1", "loop@1",     "inner1:b@2", "outer@2",
+                   "inner2:a@2", "loop@2",     "inner2:b@3", "loop@3"};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(log, expected);
 }
@@ -129,9 +130,11 @@ TEST_F(Routines, SecondsWaitScaledTimeWhileNextFrameStepsAtTimeScaleZero) {
     Time::timeScale = 1;
     log.clear();
     Step(5);
-    EXPECT_TRUE(std::none_of(log.begin(), log.end(), [](const std::string& l) { return l.starts_with("waited"); }));
+    EXPECT_TRUE(
+        std::none_of(log.begin(), log.end(), [](const std::string& l) { return l.starts_with("waited"); }));
     Step(1);
-    EXPECT_NE(std::find(log.begin(), log.end(), "waited@35"), log.end()) << "0.1 s at 1/60 s ends on the 6th frame";
+    EXPECT_NE(std::find(log.begin(), log.end(), "waited@35"), log.end())
+        << "0.1 s at 1/60 s ends on the 6th frame";
 }
 
 TEST_F(Routines, AHalfSecondWaitInFramesOfThreeHundredthsEndsOnTheSeventeenthFrame) {

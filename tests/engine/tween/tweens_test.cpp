@@ -14,7 +14,7 @@
 namespace {
 // A component whose fields the tweens drive, as a sprite's colour or a label's anchored position would be.
 class Fields : public Component {
-public:
+  public:
     float value = 0;
     Vector2 anchored;
     int completions = 0;
@@ -22,7 +22,7 @@ public:
 }  // namespace
 
 class TweensTest : public WorldTest {
-protected:
+  protected:
     Fields* fields = nullptr;
     void SetUp() override {
         WorldTest::SetUp();
@@ -177,8 +177,8 @@ TEST_F(TweensTest, LocalRotationTurnsTheShortestWay) {
     struct Case {
         float from, to, expectMid;
     };
-    for (Case c : {Case{350, 10, 0}, Case{10, 350, 0}, Case{0, 180, 90}, Case{90, 270, 180}, Case{30, 30.5f, 30.25f},
-                   Case{200, 559, 199.5f}}) {
+    for (Case c : {Case{350, 10, 0}, Case{10, 350, 0}, Case{0, 180, 90}, Case{90, 270, 180},
+                   Case{30, 30.5f, 30.25f}, Case{200, 559, 199.5f}}) {
         Transform& t = fields->transform();
         t.SetLocalRotation(c.from);
         Tweens::LocalRotate(t, c.to, 1).SetEase(Ease::Linear);
@@ -187,7 +187,8 @@ TEST_F(TweensTest, LocalRotationTurnsTheShortestWay) {
             Step(1, 0.01f);
             widest = std::max(widest, std::fabs(Mathf::DeltaAngle(c.from, t.localRotation())));
             if (i == 49) {
-                EXPECT_NEAR(Mathf::DeltaAngle(c.expectMid, t.localRotation()), 0, 0.01f) << c.from << "->" << c.to;
+                EXPECT_NEAR(Mathf::DeltaAngle(c.expectMid, t.localRotation()), 0, 0.01f)
+                    << c.from << "->" << c.to;
             }
             EXPECT_GE(t.localRotation(), 0);
             EXPECT_LT(t.localRotation(), 360);
