@@ -11,6 +11,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "game/art/battle_art.h"
+#include "game/autopilot/autopilot.h"
+#include "game/battle/battle_startup.h"
 #include "game/battle/arena_wall.h"
 #include "game/battle/camera_move_ctrl.h"
 #include "game/battle/enemy_manager.h"
@@ -201,6 +203,8 @@ void Build() {
     camera->backgroundColor = Color::Hex(0x0B1020);
     auto* follow = cameraObject->AddComponent<CameraMoveCtrl>();
     follow->target = player;
+
+    if (BattleStartup::isAutoplay) GameObject::Create("Autopilot")->AddComponent<Autopilot>();
 
     managerObject->SetActive(true);
 }
