@@ -22,8 +22,12 @@ Collider::~Collider() {
     if (proxy >= 0) Physics::Registry::Remove(*this);
 }
 
-void Collider::OnEnable() { Physics::Registry::Add(*this); }
-void Collider::OnDisable() { Physics::Registry::Remove(*this); }
+void Collider::OnEnable() {
+    Physics::Registry::Add(*this);
+}
+void Collider::OnDisable() {
+    Physics::Registry::Remove(*this);
+}
 
 ColliderShape Collider::WorldShape() const {
     ColliderShape shape;

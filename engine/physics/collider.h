@@ -11,7 +11,7 @@
 #include "engine/physics/shapes.h"
 
 class Collider : public Component {
-public:
+  public:
     Vector2 offset;  ///< local offset from the object's position
     /// One other object whose components also receive this collider's enters (a stun area child).
     Ref<GameObject> alsoNotify;
@@ -26,16 +26,16 @@ public:
     ColliderShape WorldShape() const;
     int proxy = -1;  ///< index in the physics world, -1 when not registered
 
-protected:
+  protected:
     explicit Collider(bool isBox);
     uint32_t serial_ = 0;
 
-private:
+  private:
     bool isBox_;
 };
 
 class CircleCollider : public Collider {
-public:
+  public:
     float radius = 0.5f;  ///< world units before the object's scale (largest axis of the scale)
 
     CircleCollider() : Collider(false) {}
@@ -45,7 +45,7 @@ public:
 class SpriteRenderer;
 
 class BoxCollider : public Collider {
-public:
+  public:
     Vector2 size{1, 1};  ///< world units before the object's scale
     /// When set, the box takes the sprite's drawn size (and pivot) at every trigger step. The sprite
     /// is expected on the collider's own object: the box is placed by this object's transform.

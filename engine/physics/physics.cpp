@@ -65,7 +65,9 @@ uint64_t PairKey(uint32_t s1, uint32_t s2) {
     return (uint64_t(s1) << 32) | s2;
 }
 
-bool ValidLayer(int layer) { return layer >= 0 && layer < kLayerCount; }
+bool ValidLayer(int layer) {
+    return layer >= 0 && layer < kLayerCount;
+}
 
 bool LayersCollide(const TriggerWorld& w, int a, int b) {
     if (!ValidLayer(a) || !ValidLayer(b)) return true;
@@ -126,7 +128,8 @@ void GatherEnters(TriggerWorld& w) {
         if (old < w.pairs.size() && w.pairs[old] == o.key) continue;
         const Proxy& a = w.proxies[o.a];
         const Proxy& b = w.proxies[o.b];
-        w.events.push_back({a.collider, b.collider, a.object, b.object, AlsoNotifyHandle(*a.collider, a.object),
+        w.events.push_back({a.collider, b.collider, a.object, b.object,
+                            AlsoNotifyHandle(*a.collider, a.object),
                             AlsoNotifyHandle(*b.collider, b.object)});
     }
     w.pairs.clear();
@@ -170,9 +173,8 @@ void Remove(Collider& collider) {
     w.broadphase.Remove(index, last);
     // Forget its pairs now, so switching it on again while overlapping is a new enter.
     const uint32_t serial = collider.serial();
-    std::erase_if(w.pairs, [serial](uint64_t key) {
-        return uint32_t(key >> 32) == serial || uint32_t(key) == serial;
-    });
+    std::erase_if(
+        w.pairs, [serial](uint64_t key) { return uint32_t(key >> 32) == serial || uint32_t(key) == serial; });
 }
 }  // namespace Registry
 
@@ -246,7 +248,11 @@ void SetLayerCollision(int a, int b, bool collide) {
     }
 }
 
-bool GetLayerCollision(int a, int b) { return LayersCollide(State(), a, b); }
+bool GetLayerCollision(int a, int b) {
+    return LayersCollide(State(), a, b);
+}
 
-void SetDrawOrderLookup(DrawOrderLookup lookup) { State().drawOrder = lookup; }
+void SetDrawOrderLookup(DrawOrderLookup lookup) {
+    State().drawOrder = lookup;
+}
 }  // namespace Physics

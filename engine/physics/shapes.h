@@ -43,17 +43,25 @@ inline bool Overlaps(const CircleShape& circle, const BoxShape& box) {
     float dy = std::max(std::abs(p.y) - box.halfSize.y, 0.0f);
     return dx * dx + dy * dy <= circle.radius * circle.radius;
 }
-inline bool Overlaps(const BoxShape& box, const CircleShape& circle) { return Overlaps(circle, box); }
+inline bool Overlaps(const BoxShape& box, const CircleShape& circle) {
+    return Overlaps(circle, box);
+}
 
 inline bool Overlaps(const BoxShape& a, const BoxShape& b) {
     // Separating axis test: for two boxes the candidate axes are the four edge normals.
     const Vector2 d = b.center - a.center;
-    const float r00 = std::abs(Vector2::Dot(a.axisX, b.axisX)), r01 = std::abs(Vector2::Dot(a.axisX, b.axisY));
-    const float r10 = std::abs(Vector2::Dot(a.axisY, b.axisX)), r11 = std::abs(Vector2::Dot(a.axisY, b.axisY));
-    if (std::abs(Vector2::Dot(d, a.axisX)) > a.halfSize.x + b.halfSize.x * r00 + b.halfSize.y * r01) return false;
-    if (std::abs(Vector2::Dot(d, a.axisY)) > a.halfSize.y + b.halfSize.x * r10 + b.halfSize.y * r11) return false;
-    if (std::abs(Vector2::Dot(d, b.axisX)) > b.halfSize.x + a.halfSize.x * r00 + a.halfSize.y * r10) return false;
-    if (std::abs(Vector2::Dot(d, b.axisY)) > b.halfSize.y + a.halfSize.x * r01 + a.halfSize.y * r11) return false;
+    const float r00 = std::abs(Vector2::Dot(a.axisX, b.axisX)),
+                r01 = std::abs(Vector2::Dot(a.axisX, b.axisY));
+    const float r10 = std::abs(Vector2::Dot(a.axisY, b.axisX)),
+                r11 = std::abs(Vector2::Dot(a.axisY, b.axisY));
+    if (std::abs(Vector2::Dot(d, a.axisX)) > a.halfSize.x + b.halfSize.x * r00 + b.halfSize.y * r01)
+        return false;
+    if (std::abs(Vector2::Dot(d, a.axisY)) > a.halfSize.y + b.halfSize.x * r10 + b.halfSize.y * r11)
+        return false;
+    if (std::abs(Vector2::Dot(d, b.axisX)) > b.halfSize.x + a.halfSize.x * r00 + a.halfSize.y * r10)
+        return false;
+    if (std::abs(Vector2::Dot(d, b.axisY)) > b.halfSize.y + a.halfSize.x * r01 + a.halfSize.y * r11)
+        return false;
     return true;
 }
 

@@ -9,7 +9,7 @@
 #include "engine/physics/shapes.h"
 
 class SweepBroadphase {
-public:
+  public:
     /// Mirrors the owner's indexing: a new entry takes the next index.
     void Add(int index) { order.push_back(index); }
     /// Mirrors the owner's swap-remove: `index` leaves and the entry at `last` moves into it.
@@ -22,17 +22,21 @@ public:
     void FindPairs(const std::vector<Bounds>& bounds, OnPair&& onPair) {
         Sort(bounds);
         const std::size_t n = sweep.size();
+        hits.resize(n);
         for (std::size_t i = 0; i < n; ++i) {
-            const Entry& a = sweep[i];
-            for (std::size_t j = i + 1; j < n; ++j) {
-                const Entry& b = sweep[j];
-                if (b.min > a.max) break;
-                if (b.crossMin <= a.crossMax && a.crossMin <= b.crossMax) onPair(a.index, b.index);
+            const Entry a = sweep[i];
+            // The cross-axis test is a coin flip for the branch predictor: note every candidate and
+            // advance only on a hit, without branching.
+            std::size_t count = 0;
+            for (std::size_t j = i + 1; j < n && sweep[j].min <= a.max; ++j) {
+                hits[count] = static_cast<int>(j);
+                count += (sweep[j].crossMin <= a.crossMax) & (a.crossMin <= sweep[j].crossMax);
             }
+            for (std::size_t k = 0; k < count; ++k) onPair(a.index, sweep[hits[k]].index);
         }
     }
 
-private:
+  private:
     struct Entry {
         float min, max;            ///< along the sweep axis
         float crossMin, crossMax;  ///< along the other axis
@@ -43,5 +47,6 @@ private:
 
     std::vector<int> order;
     std::vector<Entry> sweep;
-    int axis = 1;  ///< 0: x, 1: y (a portrait arena spreads along y)
+    std::vector<int> hits;  ///< scratch: positions in `sweep` that touch the current entry
+    int axis = 1;           ///< 0: x, 1: y (a portrait arena spreads along y)
 };

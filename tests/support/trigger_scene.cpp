@@ -27,7 +27,8 @@ TriggerScene MakeTriggerScene(uint32_t seed, int ships, int projectiles, int box
     auto range = [&rng](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
     auto place = [&](float speed) {
         TriggerBody b;
-        b.position = {range(-scene.halfExtent.x, scene.halfExtent.x), range(-scene.halfExtent.y, scene.halfExtent.y)};
+        b.position = {range(-scene.halfExtent.x, scene.halfExtent.x),
+                      range(-scene.halfExtent.y, scene.halfExtent.y)};
         b.velocity = Mathf::Rotate({speed, 0}, range(0, 360));
         return b;
     };

@@ -12,7 +12,9 @@ struct Placement {
 };
 
 // A 2 x 0.4 box turned by 45 degrees at the origin, against a circle of radius 0.1.
-Vector2 BoxFrameToWorld(Vector2 local) { return Mathf::Rotate(local, 45); }
+Vector2 BoxFrameToWorld(Vector2 local) {
+    return Mathf::Rotate(local, 45);
+}
 
 class RotatedBox : public PhysicsTest, public ::testing::WithParamInterface<Placement> {};
 

@@ -6,7 +6,7 @@
 namespace {
 /// Stands in for a sprite's sorting order in these tests.
 class DrawOrder : public Component {
-public:
+  public:
     int order = 0;
 };
 
@@ -16,7 +16,7 @@ int ReadDrawOrder(const GameObject& o) {
 }
 
 class OverlapPointTest : public PhysicsTest {
-protected:
+  protected:
     static GameObject* Drawn(const std::string& name, int order, Vector2 at = {0, 0}) {
         GameObject* o = Circle(name, at, 1.0f);
         o->AddComponent<DrawOrder>()->order = order;

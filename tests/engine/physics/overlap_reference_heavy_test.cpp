@@ -17,10 +17,18 @@ constexpr double kTouching = 1e-4;
 struct Dvec {
     double x, y;
 };
-Dvec Sub(Dvec a, Dvec b) { return {a.x - b.x, a.y - b.y}; }
-double Dot(Dvec a, Dvec b) { return a.x * b.x + a.y * b.y; }
-double Len(Dvec a) { return std::sqrt(Dot(a, a)); }
-Dvec D(Vector2 v) { return {v.x, v.y}; }
+Dvec Sub(Dvec a, Dvec b) {
+    return {a.x - b.x, a.y - b.y};
+}
+double Dot(Dvec a, Dvec b) {
+    return a.x * b.x + a.y * b.y;
+}
+double Len(Dvec a) {
+    return std::sqrt(Dot(a, a));
+}
+Dvec D(Vector2 v) {
+    return {v.x, v.y};
+}
 
 struct Corners {
     Dvec p[4];
@@ -78,7 +86,7 @@ double BoxBoxGap(const BoxShape& a, const BoxShape& b) {
 }
 
 class RandomShapes {
-public:
+  public:
     explicit RandomShapes(uint32_t seed) : rng(seed) {}
     float Range(float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); }
     CircleShape Circle() { return {{Range(-3, 3), Range(-3, 3)}, Range(0.05f, 2)}; }
@@ -92,7 +100,7 @@ public:
         return b;
     }
 
-private:
+  private:
     std::mt19937 rng;
 };
 

@@ -12,7 +12,7 @@
 #include "engine/physics/physics.h"
 
 class TriggerLog {
-public:
+  public:
     static std::vector<std::string>& Lines() {
         static std::vector<std::string> lines;
         return lines;
@@ -26,14 +26,14 @@ public:
 };
 
 class EnterRecorder : public Component {
-public:
+  public:
     void OnTriggerEnter(Collider& other) override {
         TriggerLog::Lines().push_back(gameObject->name + "<-" + other.gameObject->name);
     }
 };
 
 class PhysicsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         World::Reset();
         TriggerLog::Take();

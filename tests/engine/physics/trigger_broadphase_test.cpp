@@ -12,7 +12,7 @@ using Pair = std::pair<uint32_t, uint32_t>;
 
 /// Writes down each enter as the pair of creation serials.
 class PairRecorder : public Component {
-public:
+  public:
     static std::set<Pair>& Heard() {
         static std::set<Pair> heard;
         return heard;

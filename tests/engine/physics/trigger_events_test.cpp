@@ -24,10 +24,18 @@ struct Toggle {
     bool stepBetween;
 };
 
-void ColliderOff(GameObject& o) { o.GetComponent<Collider>()->SetEnabled(false); }
-void ColliderOn(GameObject& o) { o.GetComponent<Collider>()->SetEnabled(true); }
-void ObjectOff(GameObject& o) { o.SetActive(false); }
-void ObjectOn(GameObject& o) { o.SetActive(true); }
+void ColliderOff(GameObject& o) {
+    o.GetComponent<Collider>()->SetEnabled(false);
+}
+void ColliderOn(GameObject& o) {
+    o.GetComponent<Collider>()->SetEnabled(true);
+}
+void ObjectOff(GameObject& o) {
+    o.SetActive(false);
+}
+void ObjectOn(GameObject& o) {
+    o.SetActive(true);
+}
 
 class ReEnable : public PhysicsTest, public ::testing::WithParamInterface<Toggle> {};
 
@@ -75,7 +83,7 @@ TEST_F(PhysicsTest, BrokenTransformTouchesNothing) {
 }
 
 class TagRecorder : public Component {
-public:
+  public:
     void OnTriggerEnter(Collider& other) override {
         TriggerLog::Lines().push_back(gameObject->name + " saw tag " + other.gameObject->tag);
     }
@@ -98,7 +106,7 @@ TEST_F(PhysicsTest, AlsoNotifyObjectHearsTheEnterAndTheOtherSideReadsTheTouching
 
 /// Switches its own collider off on the first enter, as a laser flash does after it fires.
 class SwitchOffOnEnter : public Component {
-public:
+  public:
     void OnTriggerEnter(Collider&) override { gameObject->GetComponent<Collider>()->SetEnabled(false); }
 };
 
@@ -117,7 +125,7 @@ TEST_F(PhysicsTest, EventsComeInCreationOrderAndAllArriveEvenAfterACallbackSwitc
 
 /// Destroys whatever it touches, optionally freeing it at once.
 class DestroyOtherOnEnter : public Component {
-public:
+  public:
     bool freeNow = false;
     void OnTriggerEnter(Collider& other) override {
         TriggerLog::Lines().push_back(gameObject->name + " destroys " + other.gameObject->name);
@@ -145,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Physics, DestroyInCallback, ::testing::Values(false, tr
 
 /// Moves towards the origin in its fixed step.
 class Approach : public Component {
-public:
+  public:
     void FixedUpdate() override { transform().localPosition.x -= 1.0f; }
 };
 
