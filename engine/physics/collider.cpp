@@ -13,6 +13,16 @@ Vector2 WorldCenter(const Transform& t, Vector2 localCenter) {
     if (localCenter == Vector2{}) return t.position();
     return t.TransformPoint(Vector3(localCenter));
 }
+// Only the renderer's plain fields are read, so the physics needs none of its code linked; the
+// sanitizer's dynamic type check would need its type information, hence no check here.
+__attribute__((no_sanitize("vptr"))) void FollowSprite(const SpriteRenderer& sprite, Vector2& size,
+                                                       Vector2& center) {
+    // The sprite's pivot sits at the object's origin, so the drawn box is shifted off it.
+    // A sprite using its own pivot is taken as centred: the sprite library keeps no pivot yet.
+    size = sprite.size;
+    Vector2 pivot = sprite.useSpritePivot ? Vector2{0.5f, 0.5f} : sprite.pivot;
+    center += Vector2{(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y};
+}
 }  // namespace
 
 Collider::Collider(bool isBox) : serial_(++nextSerial), isBox_(isBox) {}
@@ -48,13 +58,7 @@ CircleShape CircleCollider::WorldCircle() const {
 BoxShape BoxCollider::WorldBox() const {
     Vector2 localSize = size;
     Vector2 localCenter = offset;
-    if (const SpriteRenderer* sprite = followSprite.get()) {
-        // The sprite's pivot sits at the object's origin, so the drawn box is shifted off it.
-        // A sprite using its own pivot is taken as centred: the sprite library keeps no pivot yet.
-        localSize = sprite->size;
-        Vector2 pivot = sprite->useSpritePivot ? Vector2{0.5f, 0.5f} : sprite->pivot;
-        localCenter += Vector2{(0.5f - pivot.x) * localSize.x, (0.5f - pivot.y) * localSize.y};
-    }
+    if (const SpriteRenderer* sprite = followSprite.get()) FollowSprite(*sprite, localSize, localCenter);
     const Transform& t = transform();
     Vector3 scale = t.lossyScale();
     BoxShape box;
