@@ -41,11 +41,17 @@ public:
     /// Starts a straight run towards a chosen target (tests and scripted moves).
     void StartStraightTo(Vector2 target, float speed);
 
+    /// The arena's half-sizes (20 x 20 without a battle manager).
+    static Vector2 Limits();
+
 private:
-    void FirstMove();
     void StartStun();
-    Routine StraightRun(bool pickTarget, Vector2 target, float speed);
-    Routine ChasePlayer();
-    Routine StayInPlace();
+    void Begin(Routine move, unsigned token);
+    Routine StraightRun(unsigned token, bool pickTarget, Vector2 target);
+    Routine ChasePlayer(unsigned token);
+    Routine StayInPlace(unsigned token);
     Routine StunRoutine();
+    /// Changes whenever the move in progress is dropped, so a move that started the next one (or
+    /// was dropped by its own edge check) ends instead of taking more steps.
+    unsigned moveToken_ = 0;
 };

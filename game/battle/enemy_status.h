@@ -50,6 +50,5 @@ public:
     float DamageForTag(const std::string& tag);
 
 private:
-    void DeactivateShip();
     Ref<GameObject> flagCopy_;
 };
