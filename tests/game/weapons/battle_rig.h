@@ -4,6 +4,7 @@
 // cleared before and after each test. Nothing here starts the battle's own flow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -21,6 +22,8 @@
 #include "game/battle/in_game_manager.h"
 #include "game/battle/in_game_ui_mgr.h"
 #include "game/battle/player_move_manager.h"
+#include "game/weapons/enemy_missile_move.h"
+#include "game/weapons/missile_move.h"
 #include "game/weapons/pool_manager.h"
 #include "game/weapons/weapon_data.h"
 #include "game/weapons/weapon_sounds.h"
@@ -114,6 +117,37 @@ protected:
         status->gameObject->SetActive(true);
         Step(7);
         ASSERT_TRUE(status->isLive);
+    }
+
+    /// A player shot: collider, flight, body and explosion effect; `speed` units per frame.
+    static Template PlayerShot(float speed = 0.2f) {
+        return [speed](GameObject& root) {
+            root.AddComponent<CircleCollider>()->radius = 0.15f;
+            auto* move = root.AddComponent<MissileMove>();
+            move->moveSpeed = speed;
+            move->go_missile = GameObject::Create("Body", &root);
+            auto* hit = GameObject::Create("Hit", &root)->AddComponent<ParticleSystem>();
+            hit->playOnEnable = false;
+            move->ptcl_hit = hit;
+        };
+    }
+    static void EnemyShot(GameObject& root) {
+        root.tag = "EnemyMissile";
+        root.AddComponent<CircleCollider>()->radius = 0.15f;
+        auto* move = root.AddComponent<EnemyMissileMove>();
+        move->go_missile = GameObject::Create("Body", &root);
+        auto* hit = GameObject::Create("Hit", &root)->AddComponent<ParticleSystem>();
+        hit->playOnEnable = false;
+        move->ptcl_hit = hit;
+    }
+    void FillPlayerPools(std::size_t size) {
+        pools->pool_playerMissileNormal = ObjectPool(PlayerShot(), size, pools->gameObject);
+        pools->pool_playerMissilBig = ObjectPool(PlayerShot(), size, pools->gameObject);
+        pools->pool_playerMissilEMP = ObjectPool(PlayerShot(), size, pools->gameObject);
+        pools->pool_playerMissieMissile = ObjectPool(PlayerShot(), size, pools->gameObject);
+    }
+    std::size_t Played(WeaponSounds::Kind kind) const {
+        return static_cast<std::size_t>(std::count(sounds.begin(), sounds.end(), kind));
     }
 
     /// A collider on an object with `tag`, for driving trigger contacts by hand.
