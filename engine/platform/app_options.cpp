@@ -72,6 +72,7 @@ struct Parser {
 AppOptions AppOptions::Parse(int argc, char** argv) {
     AppOptions o;
     Parser p{argc, argv, 1, o};
+    bool sawAt = false;
     for (; p.index < argc; ++p.index) {
         std::string_view arg = argv[p.index];
         std::string_view flag = arg, inlineValue;
@@ -107,6 +108,7 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
             if (p.Value(flag, inlineValue, hasInline, value) && p.Number(flag, value, 0, stage))
                 o.stage = stage;
         } else if (flag == "--at") {
+            sawAt = true;
             if (p.Value(flag, inlineValue, hasInline, value)) p.Number(flag, value, 1LL, o.screenshotAt);
         } else if (flag == "--scene" || flag == "--screenshot" || flag == "--data-dir" ||
                    flag == "--settings" || flag == "--loadout") {
@@ -133,8 +135,7 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
         }
     }
     // A screenshot needs both its file and its frame, and the frame must be reached.
-    if (!o.screenshotFile.empty() && o.screenshotAt < 0)
-        p.Error("--screenshot needs --at N (the frame to capture)");
+    if (!o.screenshotFile.empty() && !sawAt) p.Error("--screenshot needs --at N (the frame to capture)");
     if (o.screenshotFile.empty() && o.screenshotAt >= 0) p.Error("--at needs --screenshot FILE");
     if (o.screenshotAt > 0 && o.frames >= 0 && o.screenshotAt > o.frames)
         p.Error("--at " + std::to_string(o.screenshotAt) + " is after the last frame (--frames " +
