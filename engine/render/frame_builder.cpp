@@ -11,7 +11,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
-#include "engine/ui/rect_transform.h"
 
 namespace {
 
@@ -212,22 +211,19 @@ void FrameBuilder::AddImage(RenderBatch& batch, const UiDrawItem& item) {
 void FrameBuilder::AddUiLabel(RenderBatch& batch, const UiDrawItem& item, ITextSource& text) {
     const Label& label = *item.label;
     if (label.text.empty()) return;
-    const int pixelSize = static_cast<int>(std::lround(label.fontSize * item.pixelsPerUnit));
-    if (pixelSize < 1) return;
+    // Text is rendered at the canvas's scale only; an element's own scale (a pressed button, a popup
+    // popping in) scales the quad instead, so an animated scale never rebuilds the texture.
+    const float canvasScale = Canvas::scaleFactor();
+    const int pixelSize = static_cast<int>(std::lround(label.fontSize * canvasScale));
+    if (pixelSize < 1 || item.pixelsPerUnit <= 0) return;
     const TextImage image = text.Prepare(label, pixelSize);
     if (image.texture < 0) return;
+    const float scale = item.pixelsPerUnit / canvasScale;
 
     const Vector2 xEdge = item.corners[1] - item.corners[0], yEdge = item.corners[3] - item.corners[0];
     const float width = xEdge.Length(), height = yEdge.Length();
     const Vector2 xAxis = width > 0 ? xEdge / width : Vector2{1, 0};
     const Vector2 yAxis = height > 0 ? yEdge / height : Vector2{-xAxis.y, xAxis.x};
-    // Text is rendered at its unscaled size; an element scale (a pressed button, a popping panel)
-    // scales the quad instead, so the texture is not rebuilt while a scale animates.
-    float scale = 1;
-    if (const auto* rt = label.gameObject->GetComponent<RectTransform>()) {
-        const float layoutWidth = rt->rect().width * item.pixelsPerUnit;
-        if (layoutWidth > 0 && width > 0) scale = width / layoutWidth;
-    }
     const float w = image.width * scale, h = image.height * scale;
     const Vector2 origin = item.corners[0] + xAxis * AlignOffset(width - w, label.alignment) +
                            yAxis * VAlignOffset(height - h, label.verticalAlignment);
