@@ -12,7 +12,10 @@
 #include "engine/render/render_list.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "sdl_test_surface.h"
 
 namespace {
@@ -126,4 +129,27 @@ TEST_F(SdlRendererTest, ScreenshotWritesWhatWasDrawn) {
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(loaded);
     std::remove(path.c_str());
+}
+
+TEST_F(SdlRendererTest, CanvasItemsDrawOverTheWorldAndKeepTheirLabelsOutOfIt) {
+    Box({0, 0}, {8, 8}, red, 100);
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* panel = GameObject::Create("Panel", canvas);
+    panel->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {540, 540});  // 54 x 54 pixels here
+    panel->AddComponent<Image>()->color = blue;
+    GameObject* caption = GameObject::Create("Caption", canvas);
+    caption->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 700}, {1000, 200});
+    auto* label = caption->AddComponent<Label>();
+    label->text = "TITLE";
+    label->fontSize = 120;
+    RenderList::Add(label);  // registered, but its canvas draws it: once, not also in the world
+
+    SdlRenderer renderer(target.renderer, {});
+    renderer.Render();
+    EXPECT_TRUE(Near(target.At(54, 96), blue));
+    EXPECT_TRUE(Near(target.At(54 - 24, 96 + 24), blue));
+    EXPECT_TRUE(Near(target.At(54 - 30, 96), red));
+    EXPECT_EQ(renderer.drawCalls(), 2);  // world and panel share the atlas: one run; then the caption
+    RenderList::Remove(label);
 }
