@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr uint64_t kParticleSerialBase = uint64_t{1} << 62;
+
 UvRect FullUv(const SpriteInfo& info) {
     return {info.u0, info.v0, info.u1, info.v1};
 }
@@ -62,9 +64,12 @@ void FrameBuilder::AddWorld(RenderBatch& batch, ITextSource* text) {
     for (const SpriteRenderer* r : RenderList::Sprites())
         if (r->sprite >= 0 && r->color.a > 0 && r->isActiveAndEnabled())
             world_.push_back({r->sortingOrder, r->creationSerial(), r, nullptr});
-    for (const RenderList::ParticleEntry& e : RenderList::Particles())
-        if (e.system->aliveCount() > 0 && e.system->isActiveAndEnabled())
-            world_.push_back({e.system->sortingOrder, e.serial, nullptr, e.system});
+    // Particle systems have no creation serial: at equal sorting order they draw above sprites, in
+    // the order they were enabled.
+    const auto& systems = ParticleSystem::All();
+    for (std::size_t i = 0; i < systems.size(); ++i)
+        if (systems[i]->aliveCount() > 0 && systems[i]->isActiveAndEnabled())
+            world_.push_back({systems[i]->sortingOrder, kParticleSerialBase + i, nullptr, systems[i]});
     std::sort(world_.begin(), world_.end(), [](const WorldEntry& a, const WorldEntry& b) {
         return a.order != b.order ? a.order < b.order : a.serial < b.serial;
     });
@@ -126,13 +131,9 @@ void FrameBuilder::AddParticles(RenderBatch& batch, const ParticleSystem& system
     const UvRect uv = FullUv(info);
     for (const ParticleSystem::Particle& p : system.particles()) {
         if (!p.alive || p.lifetime <= 0) continue;
-        const float life = Mathf::Clamp01(p.age / p.lifetime);
-        const float half = Mathf::Lerp(system.sizeStart, system.sizeEnd, life) * 0.5f * pixelsPerUnit_;
+        const float half = system.SizeOf(p) * 0.5f * pixelsPerUnit_;
         if (half <= 0) continue;
-        const Color& a = system.colorStart;
-        const Color& b = system.colorEnd;
-        const Color color{Mathf::Lerp(a.r, b.r, life), Mathf::Lerp(a.g, b.g, life),
-                          Mathf::Lerp(a.b, b.b, life), Mathf::Lerp(a.a, b.a, life)};
+        const Color color = system.ColorOf(p);
         const Vector2 centre = WorldToScreen(p.position);
         const Vector2 corners[4] = {{centre.x - half, centre.y - half},
                                     {centre.x + half, centre.y - half},

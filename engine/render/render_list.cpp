@@ -4,7 +4,6 @@
 
 namespace {
 std::vector<SpriteRenderer*> gSprites;
-std::vector<RenderList::ParticleEntry> gParticles;
 std::vector<const Label*> gLabels;
 uint64_t gNextSerial = 1;
 
@@ -30,14 +29,6 @@ void Add(SpriteRenderer* renderer) {
 void Remove(SpriteRenderer* renderer) {
     SwapRemove(gSprites, [renderer](SpriteRenderer* r) { return r == renderer; });
 }
-void Add(const ParticleSystem* system) {
-    for (const ParticleEntry& e : gParticles)
-        if (e.system == system) return;
-    gParticles.push_back({system, NextSerial()});
-}
-void Remove(const ParticleSystem* system) {
-    SwapRemove(gParticles, [system](const ParticleEntry& e) { return e.system == system; });
-}
 void Add(const Label* label) {
     AddOnce(gLabels, label);
 }
@@ -47,9 +38,6 @@ void Remove(const Label* label) {
 
 const std::vector<SpriteRenderer*>& Sprites() {
     return gSprites;
-}
-const std::vector<ParticleEntry>& Particles() {
-    return gParticles;
 }
 const std::vector<const Label*>& Labels() {
     return gLabels;
@@ -61,7 +49,6 @@ uint64_t NextSerial() {
 
 void Clear() {
     gSprites.clear();
-    gParticles.clear();
     gLabels.clear();
 }
 

@@ -21,11 +21,16 @@ TEST(AppScreenshot, HeadlessRunWritesThePngOfTheAskedFrame) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     ASSERT_NE(rgba, nullptr);
     std::set<uint32_t> colours;
+    int transparent = 0;  // an unrendered buffer reads as transparent black
     for (int y = 0; y < rgba->h; y += 7) {
-        const auto* row =
-            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch);
-        for (int x = 0; x < rgba->w; x += 7) colours.insert(row[x]);
+        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; x += 7) {
+            const uint8_t* p = row + x * 4;
+            colours.insert(static_cast<uint32_t>(p[0]) << 16 | p[1] << 8 | p[2]);
+            transparent += p[3] != 255;
+        }
     }
+    EXPECT_EQ(transparent, 0);
     // At least the background; the gallery scene adds its widgets and shapes.
     EXPECT_GE(colours.size(), 1u);
     SDL_FreeSurface(rgba);

@@ -7,6 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/fx/particle_system.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_list.h"
@@ -152,4 +153,24 @@ TEST_F(SdlRendererTest, CanvasItemsDrawOverTheWorldAndKeepTheirLabelsOutOfIt) {
     EXPECT_TRUE(Near(target.At(54 - 30, 96), red));
     EXPECT_EQ(renderer.drawCalls(), 2);  // world and panel share the atlas: one run; then the caption
     RenderList::Remove(label);
+}
+
+TEST_F(SdlRendererTest, LiveParticlesAreDrawnAtTheirPlaceWithTheirSystemsOrder) {
+    Box({2, 0}, {2, 2}, red, 20);  // above the particles
+    GameObject* o = GameObject::Create("Sparks", nullptr, false);
+    o->transform.localPosition = {1, 0};
+    auto* sparks = o->AddComponent<ParticleSystem>();
+    sparks->sprite = SpriteLibrary::Find("white");
+    sparks->burstCount = 5;
+    sparks->speedMin = sparks->speedMax = 0;
+    sparks->sizeStart = sparks->sizeEnd = 2;
+    sparks->colorStart = sparks->colorEnd = green;
+    o->SetActive(true);
+    ASSERT_GT(sparks->aliveCount(), 0u);
+
+    SdlRenderer renderer(target.renderer, {});
+    renderer.Render();
+    EXPECT_TRUE(Near(target.At(60, 96), green));  // x 0..2 in the world
+    EXPECT_TRUE(Near(target.At(80, 96), red));    // where the box covers them
+    EXPECT_TRUE(Near(target.At(40, 96), background));
 }
