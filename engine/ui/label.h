@@ -10,7 +10,7 @@ enum class TextVAlign { Top, Middle, Bottom };
 enum class FontStyle { Normal, Bold, Strikethrough };
 
 class Label : public Graphic {
-public:
+  public:
     std::string text;
     float fontSize = 40;  ///< canvas units
     TextAlign alignment = TextAlign::Center;
