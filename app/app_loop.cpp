@@ -21,8 +21,9 @@ int RunApp(const AppOptions& options) {
 
     // Art and scenes are registered before the atlas is packed and the window opens.
     RegisterBuiltInSprites();
-    const std::string firstScene = GameSetup(options);
+    // The gallery registers first, so the game's start-up can check a --scene name against every scene.
     RegisterGalleryScene();
+    const std::string firstScene = GameSetup(options);
     SpriteLibrary::Build();
 
     int exitCode = 0;
