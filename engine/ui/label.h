@@ -2,6 +2,7 @@
 // Text on the canvas (or in the world, through WorldLabel). The rendered texture is cached and
 // rebuilt only when text, size or style change.
 #include <string>
+#include <vector>
 
 #include "engine/ui/graphic.h"
 
@@ -17,4 +18,9 @@ class Label : public Graphic {
     TextVAlign verticalAlignment = TextVAlign::Middle;
     FontStyle fontStyle = FontStyle::Normal;
     Label() { raycastTarget = false; }
+
+    /// Every enabled label, in enable order (the renderer draws those outside a canvas in the world).
+    static const std::vector<const Label*>& All();
+    void OnEnable() override;
+    void OnDisable() override;
 };
