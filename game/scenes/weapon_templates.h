@@ -5,6 +5,8 @@
 #include "engine/core/game_object.h"
 #include "game/weapons/turret_type.h"
 
+class PoolManager;
+
 namespace WeaponTemplates {
 // Player turrets, one per type 0..9. Each carries a TurretIndex and its weapon class; the beam and
 // saw kinds carry their art and muzzle points only, their behaviour comes with those weapons.
@@ -34,6 +36,7 @@ void EnemyDestroyExplosion(GameObject& root);
 /// A projectile that grows on the player's hull before flying.
 void PlayerBulletMissile(GameObject& root);
 
-/// Fills every pool of `pools` (a PoolManager on `root`'s object) with copies under `root`.
-void FillPools(class PoolManager& pools, GameObject* holder);
+/// Fills every pool of `pools` with copies under `holder` (kept at the world origin), sized by the
+/// weapon tuning.
+void FillPools(PoolManager& pools, GameObject* holder);
 }  // namespace WeaponTemplates

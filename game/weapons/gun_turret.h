@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 
+class ObjectPool;
 class TurretIndex;
 
 /// Direction from one world point to another, degrees counter-clockwise from +x.
@@ -44,6 +45,6 @@ public:
 
 protected:
     /// Requests a projectile and gives it heading, tag and step; null when the pool is empty.
-    GameObject* Launch(class ObjectPool& pool, Vector3 at, float heading, Vector2 step);
+    GameObject* Launch(ObjectPool& pool, Vector3 at, float heading, Vector2 step);
     virtual Ref<TurretIndex> IndexRef() const = 0;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // What the weapons and enemy ships read from the turret data manager: damage per ship slot, the
-// assist weapon's damage and the reload time per turret type. Until that manager is part of the
-// build these are plain values (a fresh install's), which tests may set.
+// assist weapon's damage and the reload time per turret type. Without a manager (a scene started on
+// its own, unit tests) the fallback values below serve.
 #include <array>
 
 #include "game/weapons/turret_type.h"

@@ -22,6 +22,8 @@
 #include "game/battle/in_game_manager.h"
 #include "game/battle/in_game_ui_mgr.h"
 #include "game/battle/player_move_manager.h"
+#include "game/saved/game_data_manager.h"
+#include "game/saved/turret_data_manager.h"
 #include "game/weapons/enemy_missile_move.h"
 #include "game/weapons/missile_move.h"
 #include "game/weapons/pool_manager.h"
@@ -73,6 +75,8 @@ protected:
         EnemyManager::Instance = nullptr;
         PoolManager::Instance = nullptr;
         InGameUIMgr::Instance = nullptr;
+        TurretDataManager::Instance = nullptr;
+        GameDataManager::Instance = nullptr;
     }
 
     static void Step(int frames = 1, float dt = 1 / 60.f) {
