@@ -6,6 +6,8 @@
 #include "app/gallery_scene.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/world.h"
 #include "engine/platform/sdl/sdl_app_host.h"
 #include "engine/render/sprite_library.h"
@@ -29,6 +31,9 @@ int RunApp(const AppOptions& options) {
     int exitCode = 0;
     {
         SdlAppHost host({options.headless, options.frames, options.screenshotFile, options.screenshotAt});
+        // Real sound only with a window; headless runs keep the null back end's timing.
+        AudioClips::SetAssetRoot(TA_ASSET_DIR);
+        if (!host.headless()) Audio::InstallSdlBackend();
         SceneManager::LoadSceneNow(firstScene);
         const bool screenshotOk = host.Run();
         std::printf("%s\n", GameSummaryLine().c_str());

@@ -81,7 +81,7 @@ void FrameBuilder::AddWorld(RenderBatch& batch, ITextSource* text) {
     }
 
     if (!text) return;
-    for (const Label* label : RenderList::Labels()) {
+    for (const Label* label : Label::All()) {
         if (!label->isActiveAndEnabled() || label->text.empty() || label->color.a <= 0) continue;
         if (label->gameObject->GetComponentInParent<Canvas>()) continue;  // its canvas draws it
         const int pixelSize = static_cast<int>(std::lround(label->fontSize * pixelsPerUnit_));
