@@ -18,9 +18,15 @@ PixelImage Hull(int look) {
     Color dark = Color::Hex(kHullDark[static_cast<std::size_t>(look)]);
     Shape body;
     switch (look) {
-        case 0: body = Shape::RegularPolygon({64, 64}, 46, 6, 90); break;
-        case 1: body = Shape::Polygon({{64, 114}, {108, 70}, {94, 22}, {34, 22}, {20, 70}}); break;
-        default: body = Shape::Star({64, 64}, 50, 34, 4, 45); break;
+        case 0:
+            body = Shape::RegularPolygon({64, 64}, 46, 6, 90);
+            break;
+        case 1:
+            body = Shape::Polygon({{64, 114}, {108, 70}, {94, 22}, {34, 22}, {20, 70}});
+            break;
+        default:
+            body = Shape::Star({64, 64}, 50, 34, 4, 45);
+            break;
     }
     p.Glow(body, 10, main.WithAlpha(0.55f));
     p.Fill(body, Paint::Radial({64, 70}, 4, main, 52, dark));
@@ -41,15 +47,25 @@ PixelImage Flag(int index) {
     Shape frame = Shape::Box({36, 24}, {72, 48}, 6);
     p.Fill(frame, a);
     switch (index % 6) {
-        case 0: p.Fill(Shape::Box({36, 24}, {24, 48}), b); break;                     // vertical tricolour
-        case 1: p.Fill(Shape::Box({36, 24}, {72, 16}), b); break;                     // horizontal band
-        case 2: p.Fill(Shape::Circle({36, 24}, 12), b); break;                        // disc
+        case 0:
+            p.Fill(Shape::Box({36, 24}, {24, 48}), b);
+            break;  // vertical tricolour
+        case 1:
+            p.Fill(Shape::Box({36, 24}, {72, 16}), b);
+            break;  // horizontal band
+        case 2:
+            p.Fill(Shape::Circle({36, 24}, 12), b);
+            break;  // disc
         case 3:
-            p.Fill(Shape::Box({36, 24}, {72, 10}), b);                               // cross
+            p.Fill(Shape::Box({36, 24}, {72, 10}), b);  // cross
             p.Fill(Shape::Box({26, 24}, {10, 48}), b);
             break;
-        case 4: p.Fill(Shape::Polygon({{0, 0}, {0, 48}, {30, 24}}), b); break;        // hoist triangle
-        default: p.Fill(Shape::Star({36, 24}, 14, 6, 5), b); break;                   // star
+        case 4:
+            p.Fill(Shape::Polygon({{0, 0}, {0, 48}, {30, 24}}), b);
+            break;  // hoist triangle
+        default:
+            p.Fill(Shape::Star({36, 24}, 14, 6, 5), b);
+            break;  // star
     }
     if (index >= 6) p.Fill(Shape::Box({36, index >= 12 ? 6.0f : 42.0f}, {72, 8}), c);
     p.Stroke(frame, 2, Color::Hex(0xFFFFFF, 0.6f), StrokeAlign::kInside);
@@ -60,8 +76,8 @@ PixelImage Dot(int size, Color core, Color rim) {
     PixelImage image(size, size);
     Painter p(image);
     float r = size * 0.5f;
-    p.Fill(Shape::Circle({r, r}, r - 1), Paint::Radial({r, r}, r * 0.2f, core, r - 1, rim.WithAlpha(0),
-                                                       GradientEase::kQuadOut));
+    p.Fill(Shape::Circle({r, r}, r - 1),
+           Paint::Radial({r, r}, r * 0.2f, core, r - 1, rim.WithAlpha(0), GradientEase::kQuadOut));
     p.Fill(Shape::Circle({r, r}, r * 0.35f), core);
     return image;
 }
@@ -73,8 +89,12 @@ Color HullColor(int look) {
     return Color::Hex(kHull[static_cast<std::size_t>(i)]);
 }
 
-std::string HullName(int look) { return "enemy_hull_" + std::to_string(look); }
-std::string FlagName(int flagIndex) { return "flag_" + std::to_string(flagIndex); }
+std::string HullName(int look) {
+    return "enemy_hull_" + std::to_string(look);
+}
+std::string FlagName(int flagIndex) {
+    return "flag_" + std::to_string(flagIndex);
+}
 
 std::vector<ArtSprite> Sprites() {
     std::vector<ArtSprite> out;

@@ -25,7 +25,7 @@ inline constexpr const char* kShotBig = "enemy_shot_big";
 inline constexpr const char* kShotEMP = "enemy_shot_emp";
 inline constexpr const char* kShotMissile = "enemy_missile";
 inline constexpr const char* kSpark = "spark";
-inline constexpr const char* kBar = "hp_bar";          ///< white, pivot at its left end
+inline constexpr const char* kBar = "hp_bar";           ///< white, pivot at its left end
 inline constexpr const char* kBarFlash = "hp_bar_end";  ///< white, pivot at its right end
 
 /// Draws every enemy sprite.

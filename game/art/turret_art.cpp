@@ -84,19 +84,22 @@ PixelImage Glowing(int size, Color core, Color glow) {
     PixelImage image(size, size);
     Painter p(image);
     float r = size * 0.5f;
-    p.Fill(Shape::Circle({r, r}, r - 1), Paint::Radial({r, r}, r * 0.25f, core, r - 1, glow.WithAlpha(0),
-                                                       GradientEase::kQuadOut));
+    p.Fill(Shape::Circle({r, r}, r - 1),
+           Paint::Radial({r, r}, r * 0.25f, core, r - 1, glow.WithAlpha(0), GradientEase::kQuadOut));
     p.Fill(Shape::Circle({r, r}, r * 0.3f), Color::White());
     return image;
 }
 }  // namespace
 
 namespace TurretArt {
-std::string TurretName(int turretType) { return "turret_" + std::to_string(turretType); }
+std::string TurretName(int turretType) {
+    return "turret_" + std::to_string(turretType);
+}
 
 std::vector<ArtSprite> Sprites() {
     std::vector<ArtSprite> out;
-    for (int type = 0; type < TurretType::kCount; ++type) out.push_back({TurretName(type), Turret(type), {0.5f, 40.0f / 96}});
+    for (int type = 0; type < TurretType::kCount; ++type)
+        out.push_back({TurretName(type), Turret(type), {0.5f, 40.0f / 96}});
     out.push_back({kShotNormal, Glowing(24, Color::Hex(0xE0FFFF), Color::Hex(0x2FE6FF))});
     out.push_back({kShotBig, Glowing(56, Color::Hex(0xF0FFFF), Color::Hex(0x2FB8FF))});
     {
@@ -128,8 +131,10 @@ std::vector<ArtSprite> Sprites() {
     {
         PixelImage beam(16, 64);
         Painter p(beam);
-        p.Fill(Shape::Box({8, 32}, {16, 64}, 0), Paint::Linear({0, 32}, Color::Hex(0x2FE6FF, 0), {8, 32}, Color::White()));
-        p.Fill(Shape::Box({12, 32}, {8, 64}, 0), Paint::Linear({8, 32}, Color::White(), {16, 32}, Color::Hex(0x2FE6FF, 0)));
+        p.Fill(Shape::Box({8, 32}, {16, 64}, 0),
+               Paint::Linear({0, 32}, Color::Hex(0x2FE6FF, 0), {8, 32}, Color::White()));
+        p.Fill(Shape::Box({12, 32}, {8, 64}, 0),
+               Paint::Linear({8, 32}, Color::White(), {16, 32}, Color::Hex(0x2FE6FF, 0)));
         out.push_back({kBeam, std::move(beam), {0.5f, 0}});
     }
     return out;

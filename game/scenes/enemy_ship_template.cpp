@@ -24,7 +24,8 @@ constexpr float kBarY = 1.05f;
 constexpr int kHullOrder = 3;
 constexpr int kBarOrder = 20;
 
-SpriteRenderer* Sprite(GameObject& o, std::string_view name, Vector2 size, int order, Color color = Color::White()) {
+SpriteRenderer* Sprite(GameObject& o, std::string_view name, Vector2 size, int order,
+                       Color color = Color::White()) {
     auto* r = o.AddComponent<SpriteRenderer>();
     r->SetSprite(name);
     r->size = size;

@@ -30,7 +30,8 @@ constexpr int kShotOrder = 8;
 const Color kCyan = Color::Hex(0x39F5E0);
 const Color kEnemyOrange = Color::Hex(0xFF7A2A);
 
-SpriteRenderer* Sprite(GameObject& o, std::string_view name, Vector2 size, int order, Color color = Color::White()) {
+SpriteRenderer* Sprite(GameObject& o, std::string_view name, Vector2 size, int order,
+                       Color color = Color::White()) {
     auto* r = o.AddComponent<SpriteRenderer>();
     r->SetSprite(name);
     r->size = size;
@@ -100,7 +101,8 @@ void StunArea(GameObject& root, std::string_view tag, float radius) {
     area->AddComponent<CircleCollider>()->radius = radius;
 }
 
-void PlayerShot(GameObject& root, const ProjectileTuning& t, std::string_view sprite, Vector2 size, Color hit) {
+void PlayerShot(GameObject& root, const ProjectileTuning& t, std::string_view sprite, Vector2 size,
+                Color hit) {
     root.tag = Tags::PlayerMissile(0);  // the firing turret names its own slot
     root.AddComponent<CircleCollider>()->radius = t.radius;
     auto* move = root.AddComponent<MissileMove>();
@@ -192,7 +194,7 @@ void PlayerTurretBIG(GameObject& root) {
 }
 
 std::array<Template, TurretType::kCount> PlayerTurrets() {
-    return {&PlayerTurret0,        &PlayerTurretDual, &PlayerTurretLazor,  &PlayerTurretStayLazor,
+    return {&PlayerTurret0,         &PlayerTurretDual, &PlayerTurretLazor,  &PlayerTurretStayLazor,
             &PlayerTurretLazorDual, &PlayerTurretSaw,  &PlayerTurretTriple, &PlayerTurretEMP,
             &PlayerTurretMissile,   &PlayerTurretBIG};
 }
@@ -209,7 +211,8 @@ void PlayerMissileEMP(GameObject& root) {
     StunArea(root, Tags::kEMP, t.stunRadius);
 }
 void PlayerMissileMissile(GameObject& root) {
-    PlayerShot(root, WeaponTuning::Get().playerMissile, TurretArt::kShotMissile, {0.18f, 0.42f}, Color::White());
+    PlayerShot(root, WeaponTuning::Get().playerMissile, TurretArt::kShotMissile, {0.18f, 0.42f},
+               Color::White());
 }
 void EnemyMissileNormal(GameObject& root) {
     EnemyShot(root, WeaponTuning::Get().enemyNormal, EnemyArt::kShotNormal, {0.3f, 0.3f});
@@ -270,7 +273,8 @@ void FillPools(PoolManager& pools, GameObject* holder) {
     pools.pool_playerMissileNormal = ObjectPool(&PlayerMissileNormal, size(t.playerNormal.poolSize), holder);
     pools.pool_playerMissilBig = ObjectPool(&PlayerMissileBig, size(t.playerBig.poolSize), holder);
     pools.pool_playerMissilEMP = ObjectPool(&PlayerMissileEMP, size(t.playerEMP.poolSize), holder);
-    pools.pool_playerMissieMissile = ObjectPool(&PlayerMissileMissile, size(t.playerMissile.poolSize), holder);
+    pools.pool_playerMissieMissile =
+        ObjectPool(&PlayerMissileMissile, size(t.playerMissile.poolSize), holder);
     pools.pool_EnemyMissieNormal = ObjectPool(&EnemyMissileNormal, size(t.enemyNormal.poolSize), holder);
     pools.pool_EnemyMissilBig = ObjectPool(&EnemyMissileBig, size(t.enemyBig.poolSize), holder);
     pools.pool_EnemyMissilEMP = ObjectPool(&EnemyMissileEMP, size(t.enemyEMP.poolSize), holder);

@@ -10,16 +10,16 @@ class PoolManager;
 namespace WeaponTemplates {
 // Player turrets, one per type 0..9. Each carries a TurretIndex and its weapon class; the beam and
 // saw kinds carry their art and muzzle points only, their behaviour comes with those weapons.
-void PlayerTurret0(GameObject& root);        // 0 single gun
-void PlayerTurretDual(GameObject& root);     // 1 twin gun
-void PlayerTurretLazor(GameObject& root);    // 2 laser
-void PlayerTurretStayLazor(GameObject& root);// 3 steady laser
-void PlayerTurretLazorDual(GameObject& root);// 4 twin laser
-void PlayerTurretSaw(GameObject& root);      // 5 saw
-void PlayerTurretTriple(GameObject& root);   // 6 triple gun
-void PlayerTurretEMP(GameObject& root);      // 7 EMP gun
-void PlayerTurretMissile(GameObject& root);  // 8 missile launcher
-void PlayerTurretBIG(GameObject& root);      // 9 heavy gun
+void PlayerTurret0(GameObject& root);          // 0 single gun
+void PlayerTurretDual(GameObject& root);       // 1 twin gun
+void PlayerTurretLazor(GameObject& root);      // 2 laser
+void PlayerTurretStayLazor(GameObject& root);  // 3 steady laser
+void PlayerTurretLazorDual(GameObject& root);  // 4 twin laser
+void PlayerTurretSaw(GameObject& root);        // 5 saw
+void PlayerTurretTriple(GameObject& root);     // 6 triple gun
+void PlayerTurretEMP(GameObject& root);        // 7 EMP gun
+void PlayerTurretMissile(GameObject& root);    // 8 missile launcher
+void PlayerTurretBIG(GameObject& root);        // 9 heavy gun
 /// The ten player turret templates in type order.
 std::array<Template, TurretType::kCount> PlayerTurrets();
 

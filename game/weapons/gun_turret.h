@@ -16,7 +16,7 @@ float GunGetDegree(Vector2 from, Vector2 to);
 Vector2 GunNormalised(Vector3 offset);
 
 class GunTurret : public Component {
-public:
+  public:
     void OnEnable() override;
 
     /// The firing routine; started by activation, ends with the object.
@@ -43,7 +43,7 @@ public:
     float duration = 0;
     float total = 0;
 
-protected:
+  protected:
     /// Requests a projectile and gives it heading, tag and step; null when the pool is empty.
     GameObject* Launch(ObjectPool& pool, Vector3 at, float heading, Vector2 step);
     virtual Ref<TurretIndex> IndexRef() const = 0;

@@ -12,7 +12,8 @@ constexpr int kSlotCount = 8;
 struct Values {
     std::array<float, kSlotCount> f_turretDMG{};  ///< by ship slot 0..7
     float f_assistDMG = 10;
-    std::array<float, TurretType::kCount> f_reloadTime{0.5f, 0.6f, 1.2f, 1.0f, 1.4f, 1.0f, 0.7f, 1.5f, 1.5f, 1.2f};
+    std::array<float, TurretType::kCount> f_reloadTime{0.5f, 0.6f, 1.2f, 1.0f, 1.4f,
+                                                       1.0f, 0.7f, 1.5f, 1.5f, 1.2f};
 };
 /// Stand-in for the manager's fields.
 Values& Fallback();

@@ -31,12 +31,14 @@ struct Reader {
         out = v;
         return true;
     }
-    bool Count(const json& parent, const std::string& key, const std::string& path, int& out, int min, int max) {
+    bool Count(const json& parent, const std::string& key, const std::string& path, int& out, int min,
+               int max) {
         auto it = parent.find(key);
         if (it == parent.end()) return Fail(path, "is missing");
         if (!it->is_number_integer()) return Fail(path, "must be a whole number");
         long long v = it->get<long long>();
-        if (v < min || v > max) return Fail(path, "must be between " + std::to_string(min) + " and " + std::to_string(max));
+        if (v < min || v > max)
+            return Fail(path, "must be between " + std::to_string(min) + " and " + std::to_string(max));
         out = static_cast<int>(v);
         return true;
     }
@@ -59,14 +61,17 @@ struct Reader {
         }
         return true;
     }
-    bool Projectile(const json& group, const std::string& key, ProjectileTuning& out, bool hasSpeed, bool hasStun) {
+    bool Projectile(const json& group, const std::string& key, ProjectileTuning& out, bool hasSpeed,
+                    bool hasStun) {
         std::string path = "projectiles." + key;
         auto it = group.find(key);
         if (it == group.end()) return Fail(path, "is missing");
         if (!it->is_object()) return Fail(path, "must be an object");
-        if (hasSpeed && !Number(*it, "moveSpeed", path + ".moveSpeed", out.moveSpeed, 0.001f, 5)) return false;
+        if (hasSpeed && !Number(*it, "moveSpeed", path + ".moveSpeed", out.moveSpeed, 0.001f, 5))
+            return false;
         if (!Number(*it, "radius", path + ".radius", out.radius, 0.01f, 5)) return false;
-        if (hasStun && !Number(*it, "stunRadius", path + ".stunRadius", out.stunRadius, 0.01f, 10)) return false;
+        if (hasStun && !Number(*it, "stunRadius", path + ".stunRadius", out.stunRadius, 0.01f, 10))
+            return false;
         return Count(*it, "poolSize", path + ".poolSize", out.poolSize, 1, 5000);
     }
     static std::string Format(float v) {
@@ -89,8 +94,10 @@ WeaponTuning WeaponTuning::Defaults() {
     t.enemyMissile = {0.07f, 0.2f, 0, 120};
     t.enemyDestroyPoolSize = 12;
     t.enemyShipRadius = 0.7f;
-    t.enemyStartPositions = {{-14, 14}, {0, 15}, {14, 14}, {-15, 0}, {15, 0}, {-14, -14}, {0, -15}, {14, -14}, {7, 7}};
-    t.enemySlotPositions = {{0, 0.75f}, {0.7f, 0.25f}, {-0.7f, 0.25f}, {0.45f, -0.6f}, {-0.45f, -0.6f}, {0, -0.8f}};
+    t.enemyStartPositions = {{-14, 14},  {0, 15},  {14, 14},  {-15, 0}, {15, 0},
+                             {-14, -14}, {0, -15}, {14, -14}, {7, 7}};
+    t.enemySlotPositions = {{0, 0.75f},     {0.7f, 0.25f},   {-0.7f, 0.25f},
+                            {0.45f, -0.6f}, {-0.45f, -0.6f}, {0, -0.8f}};
     return t;
 }
 
@@ -113,18 +120,19 @@ std::optional<WeaponTuning> WeaponTuning::Parse(const std::string& text, const s
         r.Fail("projectiles", "must be an object");
         return std::nullopt;
     }
-    bool ok = r.Projectile(*group, "playerNormal", t.playerNormal, true, false) &&
-              r.Projectile(*group, "playerBig", t.playerBig, true, false) &&
-              r.Projectile(*group, "playerEMP", t.playerEMP, true, true) &&
-              r.Projectile(*group, "playerMissile", t.playerMissile, true, false) &&
-              r.Projectile(*group, "enemyNormal", t.enemyNormal, false, false) &&
-              r.Projectile(*group, "enemyBig", t.enemyBig, false, false) &&
-              r.Projectile(*group, "enemyEMP", t.enemyEMP, false, true) &&
-              r.Projectile(*group, "enemyMissile", t.enemyMissile, false, false) &&
-              r.Count(root, "enemyDestroyPoolSize", "enemyDestroyPoolSize", t.enemyDestroyPoolSize, 1, 1000) &&
-              r.Number(root, "enemyShipRadius", "enemyShipRadius", t.enemyShipRadius, 0.05f, 5) &&
-              r.Points(root, "enemyStartPositions", t.enemyStartPositions, 1, kArenaStartHalf - 0.5f) &&
-              r.Points(root, "enemySlotPositions", t.enemySlotPositions, 6, 3);
+    bool ok =
+        r.Projectile(*group, "playerNormal", t.playerNormal, true, false) &&
+        r.Projectile(*group, "playerBig", t.playerBig, true, false) &&
+        r.Projectile(*group, "playerEMP", t.playerEMP, true, true) &&
+        r.Projectile(*group, "playerMissile", t.playerMissile, true, false) &&
+        r.Projectile(*group, "enemyNormal", t.enemyNormal, false, false) &&
+        r.Projectile(*group, "enemyBig", t.enemyBig, false, false) &&
+        r.Projectile(*group, "enemyEMP", t.enemyEMP, false, true) &&
+        r.Projectile(*group, "enemyMissile", t.enemyMissile, false, false) &&
+        r.Count(root, "enemyDestroyPoolSize", "enemyDestroyPoolSize", t.enemyDestroyPoolSize, 1, 1000) &&
+        r.Number(root, "enemyShipRadius", "enemyShipRadius", t.enemyShipRadius, 0.05f, 5) &&
+        r.Points(root, "enemyStartPositions", t.enemyStartPositions, 1, kArenaStartHalf - 0.5f) &&
+        r.Points(root, "enemySlotPositions", t.enemySlotPositions, 6, 3);
     if (!ok) return std::nullopt;
     return t;
 }
@@ -160,7 +168,9 @@ const WeaponTuning& WeaponTuning::Get() {
     return *current;
 }
 
-std::string WeaponTuning::ShippedPath() { return std::string(TA_ASSET_DIR) + "/config/weapon_tuning.json"; }
+std::string WeaponTuning::ShippedPath() {
+    return std::string(TA_ASSET_DIR) + "/config/weapon_tuning.json";
+}
 
 bool WeaponTuning::LoadShipped(std::string& error) {
     std::optional<WeaponTuning> loaded = Load(ShippedPath(), error);
@@ -169,4 +179,6 @@ bool WeaponTuning::LoadShipped(std::string& error) {
     return true;
 }
 
-void WeaponTuning::Set(const WeaponTuning& tuning) { Current() = tuning; }
+void WeaponTuning::Set(const WeaponTuning& tuning) {
+    Current() = tuning;
+}

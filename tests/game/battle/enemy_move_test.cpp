@@ -6,7 +6,7 @@
 
 namespace {
 class EnemyMoveTest : public BattleRig {
-protected:
+  protected:
     /// A shown, set-up ship whose first move has not been chosen yet (that would start at 0.3 s).
     EnemyMoveAuto* ReadyShip(Vector2 at) {
         EnemyStatus* status = AddEnemy(at);
@@ -63,8 +63,8 @@ TEST_F(EnemyMoveTest, EdgePullBack) {
     struct Case {
         float in, outX, outY;
     };
-    for (Case c : {Case{2.7f, 0.7f, 2.7f}, Case{-2.7f, -0.7f, -2.7f}, Case{2.5f, 2.5f, 2.5f}, Case{4.6f, 2.6f, 2.6f},
-                   Case{0, 0, 0}}) {
+    for (Case c : {Case{2.7f, 0.7f, 2.7f}, Case{-2.7f, -0.7f, -2.7f}, Case{2.5f, 2.5f, 2.5f},
+                   Case{4.6f, 2.6f, 2.6f}, Case{0, 0, 0}}) {
         SCOPED_TRACE(c.in);
         EXPECT_NEAR(move->CheckXPos(c.in), c.outX, 1e-5f);
         EXPECT_NEAR(move->CheckYPos(c.in), c.outY, 1e-5f);

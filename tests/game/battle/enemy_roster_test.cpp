@@ -10,11 +10,13 @@ class EnemyRosterTest : public BattleRig {};
 
 TEST_F(EnemyRosterTest, HitPointsByStageAndLevel) {
     const float table[6][5] = {{100, 110, 120, 150, 180},  // no stage chosen
-                               {90, 99, 108, 135, 162},   {110, 121, 132, 165, 198}, {150, 165, 180, 225, 270},
-                               {200, 220, 240, 300, 360}, {250, 275, 300, 375, 450}};
+                               {90, 99, 108, 135, 162},   {110, 121, 132, 165, 198},
+                               {150, 165, 180, 225, 270}, {200, 220, 240, 300, 360},
+                               {250, 275, 300, 375, 450}};
     for (int stage = 0; stage <= 5; ++stage)
         for (int lv = 1; lv <= 5; ++lv)
-            EXPECT_EQ(EnemyManager::HPForStageAndLevel(stage, lv), table[stage][lv - 1]) << stage << "/" << lv;
+            EXPECT_EQ(EnemyManager::HPForStageAndLevel(stage, lv), table[stage][lv - 1])
+                << stage << "/" << lv;
     EXPECT_EQ(EnemyManager::HPForStageAndLevel(9, 1), 100) << "any other stage is the last row";
     EXPECT_EQ(EnemyManager::HPForStageAndLevel(3, 0), 150) << "any other level counts as level 1";
 }
@@ -24,15 +26,16 @@ TEST_F(EnemyRosterTest, LevelAndFlagTablesAtTheirBoundaries) {
         float r;
         int level;
     };
-    for (Case c : {Case{0, 5}, Case{0.0299f, 5}, Case{0.03f, 4}, Case{0.2f, 3}, Case{0.3f, 2}, Case{0.4f, 1}, Case{1, 1}})
+    for (Case c : {Case{0, 5}, Case{0.0299f, 5}, Case{0.03f, 4}, Case{0.2f, 3}, Case{0.3f, 2}, Case{0.4f, 1},
+                   Case{1, 1}})
         EXPECT_EQ(EnemyManager::LevelForDraw(c.r), c.level) << c.r;
     struct FlagCase {
         float r;
         int flag;
     };
-    for (FlagCase c : {FlagCase{0, 0}, FlagCase{0.2999f, 0}, FlagCase{0.30f, 1}, FlagCase{0.45f, 2}, FlagCase{0.5499f, 2},
-                       FlagCase{0.76f, 8}, FlagCase{0.95f, 15}, FlagCase{0.97f, 17}, FlagCase{0.9799f, 17},
-                       FlagCase{0.98f, 0}, FlagCase{1, 0}})
+    for (FlagCase c : {FlagCase{0, 0}, FlagCase{0.2999f, 0}, FlagCase{0.30f, 1}, FlagCase{0.45f, 2},
+                       FlagCase{0.5499f, 2}, FlagCase{0.76f, 8}, FlagCase{0.95f, 15}, FlagCase{0.97f, 17},
+                       FlagCase{0.9799f, 17}, FlagCase{0.98f, 0}, FlagCase{1, 0}})
         EXPECT_EQ(EnemyManager::FlagForDraw(c.r), c.flag) << c.r;
 }
 
@@ -40,8 +43,8 @@ TEST_F(EnemyRosterTest, NamesAndFlagsStayInTheirRangesAndReachBothEnds) {
     struct NameCase {
         int index, low, high;
     };
-    for (NameCase c : {NameCase{0, 100, 129}, NameCase{1, 130, 189}, NameCase{3, 220, 298}, NameCase{8, 700, 1199},
-                       NameCase{12, 700, 1199}}) {
+    for (NameCase c : {NameCase{0, 100, 129}, NameCase{1, 130, 189}, NameCase{3, 220, 298},
+                       NameCase{8, 700, 1199}, NameCase{12, 700, 1199}}) {
         SCOPED_TRACE(c.index);
         std::set<int> seen;
         for (int draw = 0; draw < 20000; ++draw) {

@@ -28,7 +28,8 @@ struct ReachCase {
 
 TEST_F(EnemyStatusTest, DamageOnlyWithinReachOfThePlayersShip) {
     WeaponData::Fallback().f_turretDMG[5] = 12;
-    for (ReachCase c : {ReachCase{7, false}, ReachCase{6.5f, false}, ReachCase{6.49f, true}, ReachCase{6, true}}) {
+    for (ReachCase c :
+         {ReachCase{7, false}, ReachCase{6.5f, false}, ReachCase{6.49f, true}, ReachCase{6, true}}) {
         SCOPED_TRACE(c.distance);
         EnemyStatus* enemy = AddEnemy({c.distance, 0});
         PlacePlayer({0, 0});
@@ -48,8 +49,8 @@ TEST_F(EnemyStatusTest, TagsChargeTheirOwnDamage) {
         float lost;
     };
     for (TagCase c : {TagCase{"PlayerMissile0", 1}, TagCase{"PlayerMissile7", 8}, TagCase{"PlayerAssist", 10},
-                      TagCase{"EMP", 0}, TagCase{"EnemyEMP", 0}, TagCase{"EnemyMissile", 0}, TagCase{"PlayerMissile8", 0},
-                      TagCase{"Player", 0}}) {
+                      TagCase{"EMP", 0}, TagCase{"EnemyEMP", 0}, TagCase{"EnemyMissile", 0},
+                      TagCase{"PlayerMissile8", 0}, TagCase{"Player", 0}}) {
         SCOPED_TRACE(c.tag);
         EnemyStatus* enemy = AddEnemy({1, 0});
         ShowAndSetUp(enemy);

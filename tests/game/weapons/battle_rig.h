@@ -31,7 +31,7 @@
 #include "game/weapons/weapon_sounds.h"
 
 class BattleRig : public ::testing::Test {
-protected:
+  protected:
     InGameManager* battle = nullptr;
     PlayerMoveManager* player = nullptr;
     EnemyManager* roster = nullptr;

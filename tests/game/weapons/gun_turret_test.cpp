@@ -14,7 +14,7 @@
 
 namespace {
 class GunTurretTest : public BattleRig {
-protected:
+  protected:
     /// A turret object on the player's ship (the ship at the origin), mounted in `slot`.
     template <typename T>
     T* Mount(int slot, Vector2 at = {0, 0.5f}) {

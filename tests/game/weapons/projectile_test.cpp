@@ -4,7 +4,7 @@
 
 namespace {
 class ProjectileTest : public BattleRig {
-protected:
+  protected:
     GameObject* FirePlayerShot(Vector2 at, float heading, float speed) {
         pools->pool_playerMissileNormal = ObjectPool(PlayerShot(speed), 2, pools->gameObject);
         GameObject* shot = pools->pool_playerMissileNormal.Get(at, 0);

@@ -31,7 +31,8 @@ TEST_F(WeaponTemplatesTest, TenPlayerTurretsInTypeOrder) {
     }
     EXPECT_TRUE(Has<Turret0>(built[0]));
     EXPECT_TRUE(Has<TurretDual>(built[1]));
-    for (int beamOrSaw : {2, 3, 4, 5}) EXPECT_FALSE(Has<GunTurret>(built[static_cast<std::size_t>(beamOrSaw)]));
+    for (int beamOrSaw : {2, 3, 4, 5})
+        EXPECT_FALSE(Has<GunTurret>(built[static_cast<std::size_t>(beamOrSaw)]));
     EXPECT_TRUE(Has<TurretTriple>(built[6]));
     EXPECT_TRUE(Has<TurretEMP>(built[7]));
     EXPECT_TRUE(Has<TurretMissile>(built[8]));

@@ -38,15 +38,18 @@ TEST(WeaponTuningTest, BadFieldsAreNamedWithTheFile) {
       "enemyStartPositions": [[-14, 14], [0, 15]],
       "enemySlotPositions": [[0, 0.75], [0.7, 0.25], [-0.7, 0.25], [0.45, -0.6], [-0.45, -0.6], [0, -0.8]]})";
     ASSERT_TRUE(WeaponTuning::Parse(valid, "weapon_tuning.json", error)) << error;
-    for (Case c : {Case{"\"poolSize\": 0", "\"poolSize\": 200", "'projectiles.playerNormal.poolSize'"},
-                   Case{"\"moveSpeed\": \"fast\"", "\"moveSpeed\": 0.18", "'projectiles.playerBig.moveSpeed' must be a number"},
-                   Case{"\"radius\": 0.2, \"poolSize\": 80", "\"radius\": 0.2, \"stunRadius\": 0.7, \"poolSize\": 80",
-                        "'projectiles.enemyEMP.stunRadius' is missing"},
-                   Case{"[0, 25]", "[0, 15]", "'enemyStartPositions[1]'"},
-                   Case{"[[0, 0.75]]", "[[0, 0.75], [0.7, 0.25], [-0.7, 0.25], [0.45, -0.6], [-0.45, -0.6], [0, -0.8]]",
-                        "'enemySlotPositions'"},
-                   Case{"\"poolSize\": 2.5}", "\"poolSize\": 40}", "whole number"},
-                   Case{"{", valid.c_str(), "not valid JSON"}}) {
+    for (Case c :
+         {Case{"\"poolSize\": 0", "\"poolSize\": 200", "'projectiles.playerNormal.poolSize'"},
+          Case{"\"moveSpeed\": \"fast\"", "\"moveSpeed\": 0.18",
+               "'projectiles.playerBig.moveSpeed' must be a number"},
+          Case{"\"radius\": 0.2, \"poolSize\": 80", "\"radius\": 0.2, \"stunRadius\": 0.7, \"poolSize\": 80",
+               "'projectiles.enemyEMP.stunRadius' is missing"},
+          Case{"[0, 25]", "[0, 15]", "'enemyStartPositions[1]'"},
+          Case{"[[0, 0.75]]",
+               "[[0, 0.75], [0.7, 0.25], [-0.7, 0.25], [0.45, -0.6], [-0.45, -0.6], [0, -0.8]]",
+               "'enemySlotPositions'"},
+          Case{"\"poolSize\": 2.5}", "\"poolSize\": 40}", "whole number"},
+          Case{"{", valid.c_str(), "not valid JSON"}}) {
         SCOPED_TRACE(c.message);
         std::string text = valid;
         std::size_t at = text.find(c.from);
