@@ -156,6 +156,7 @@ Routine EnemyMoveAuto::StayInPlace(unsigned token) {
 }
 
 void EnemyMoveAuto::HitEMP() {
+    if (!gameObject->activeInHierarchy()) return;  // a hidden or finished ship has nothing to stun
     ++moveToken_;
     StopRoutine(cor_Move);
     cor_Move = {};
