@@ -1,15 +1,83 @@
 #include "game/game_setup.h"
 
+#include <cstdlib>
+#include <optional>
+
+#include "engine/core/log.h"
+#include "engine/core/number_format.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/store/data_dir.h"
+#include "engine/store/pref_store.h"
+#include "engine/store/sqlite_pref_store.h"
+#include "game/config/startup.h"
+#include "game/saved/battle_rank.h"
+#include "game/saved/game_data_manager.h"
+#include "game/scenes/load_scene.h"
+
+namespace {
+[[noreturn]] void RefuseToStart(const std::string& message) {
+    Log("Cannot start: {}", message);
+    std::exit(kStartupErrorExitCode);
+}
+
+void RegisterScenes() {
+    RegisterLoadScene();
+    // The intro, hangar and battle scenes register here as they arrive.
+}
+
+// Development flags that act through the data managers, once "Load" has started them.
+LoadSceneStart DevelopmentStart(const AppOptions& options, const StartupConfig& config) {
+    LoadSceneStart start;
+    if (options.scene != "Load") start.scene = options.scene;
+    std::optional<int> stage = config.stage;
+    std::optional<Loadout> loadout = config.loadout;
+    if (stage || loadout) {
+        start.afterStartUp = [stage, loadout] {
+            if (loadout) ApplyLoadout(*loadout);
+            // Loading the data sets the stage to 0, so the flag's stage goes in afterwards.
+            if (stage && GameDataManager::Instance) GameDataManager::Instance->i_selectLevel = *stage;
+        };
+    }
+    return start;
+}
+}  // namespace
 
 std::string GameSetup(const AppOptions& options) {
-    SceneManager::Register("Load", [] {});
-    return options.scene.empty() ? "Load" : options.scene;
+    std::string error;
+    std::optional<StartupConfig> config = LoadStartupConfig(options, error);
+    if (!config) RefuseToStart(error);
+
+    Settings::Install(config->settings);
+    NumberFormat::SetLocale(config->settings.locale);
+
+    const DataDirResult dataDir =
+        ResolveDataDir(options.dataDir.empty() ? std::nullopt : std::optional<std::string>(options.dataDir));
+    if (!dataDir.Ok()) RefuseToStart("no usable data folder: " + dataDir.error);
+    Logger::OpenFile(dataDir.path + "/turret-arena.log");
+    PrefStore::Install(SqlitePrefStore::Open(dataDir.path, config->settings.storeKeyFile));
+
+    RegisterScenes();
+    if (!options.scene.empty() && !SceneManager::IsRegistered(options.scene))
+        RefuseToStart("--scene " + options.scene + ": no scene of that name");
+
+    SetLoadSceneStart(DevelopmentStart(options, *config));
+    Tuning::Install(std::move(config->tuning));
+    ClearBattleRank();
+    return "Load";
 }
 
 std::string GameSummaryLine() {
-    return "summary: scene=" + SceneManager::ActiveSceneName() + " frames=" + std::to_string(Time::frameCount);
+    std::string line = "summary: scene=" + SceneManager::ActiveSceneName();
+    const GameDataManager* data = GameDataManager::Instance;
+    if (data && data->i_selectLevel > 0) line += " stage=" + std::to_string(data->i_selectLevel);
+    if (std::optional<int> rank = ReportedBattleRank()) line += " rank=" + std::to_string(*rank);
+    if (data)
+        line += " coins=" + std::to_string(data->i_coin) + " trophies=" + std::to_string(data->i_trophy);
+    line += " frames=" + std::to_string(Time::frameCount);
+    return line;
 }
 
-void GameShutdown() {}
+void GameShutdown() {
+    Logger::CloseFile();
+}

@@ -1,0 +1,89 @@
+#include "game/config/settings.h"
+
+#include "game/config/asset_root.h"
+#include "game/config/config_reader.h"
+
+namespace {
+Settings& Installed() {
+    static Settings settings;
+    return settings;
+}
+
+bool IsHttpsAddress(const std::string& url) {
+    if (url.rfind("https://", 0) != 0 || url.size() <= 8) return false;
+    for (unsigned char c : url)
+        if (c <= 0x20 || c == 0x7F) return false;
+    return true;
+}
+
+// A misspelt optional field would otherwise be ignored without a word.
+void CheckFieldNames(ConfigReader& r) {
+    r.OnlyKnownFields("", {"storePageUrl", "adAppId", "adRewardedUnitId", "leaderboardId", "locale", "window",
+                           "fontPath", "storeKeyFile"});
+    r.OnlyKnownFields("window", {"width", "height"});
+}
+
+// Reads the fields of one merged document; `file` names what the messages point at.
+std::optional<Settings> Read(const std::string& file, const nlohmann::json& doc, std::string& error) {
+    if (!doc.is_object()) {
+        error = file + ": expected an object of settings, found " + ConfigReader::Describe(doc);
+        return std::nullopt;
+    }
+    ConfigReader r(file, doc);
+    CheckFieldNames(r);
+    Settings s;
+    s.storePageUrl = r.String("storePageUrl", "an https:// address");
+    if (!s.storePageUrl.empty() && !IsHttpsAddress(s.storePageUrl))
+        r.Fail("storePageUrl", "an https:// address without spaces", ConfigReader::Describe(s.storePageUrl));
+    s.adAppId = r.String("adAppId");
+    s.adRewardedUnitId = r.String("adRewardedUnitId");
+    s.leaderboardId = r.String("leaderboardId");
+    s.locale = r.String("locale", "a locale name such as \"en_US.UTF-8\"");
+    s.windowWidth = r.Int("window.width", 120, 16384);
+    s.windowHeight = r.Int("window.height", 120, 16384);
+    s.fontPath = r.OptionalString("fontPath");
+    s.storeKeyFile = r.OptionalString("storeKeyFile");
+    if (!r.Ok()) {
+        error = r.Message();
+        return std::nullopt;
+    }
+    if (s.fontPath && (*s.fontPath)[0] != '/') s.fontPath = AssetPath(*s.fontPath);
+    return s;
+}
+}  // namespace
+
+const Settings& Settings::Current() {
+    return Installed();
+}
+void Settings::Install(Settings settings) {
+    Installed() = std::move(settings);
+}
+
+std::string Settings::ShippedPath() {
+    return AssetPath("config/settings.json");
+}
+
+std::optional<Settings> Settings::Load(const std::string& shippedPath, const std::string& overridePath,
+                                       std::string& error) {
+    std::optional<nlohmann::json> doc = ReadJsonFile(shippedPath, error);
+    if (!doc) return std::nullopt;
+    // The shipped file must be complete on its own, whatever an override would add.
+    std::optional<Settings> shipped = Read(shippedPath, *doc, error);
+    if (!shipped || overridePath.empty()) return shipped;
+
+    std::optional<nlohmann::json> patch = ReadJsonFile(overridePath, error);
+    if (!patch) return std::nullopt;
+    if (!patch->is_object()) {
+        error = overridePath + ": expected an object of settings, found " + ConfigReader::Describe(*patch);
+        return std::nullopt;
+    }
+    // Names are checked on the override itself so that its own mistakes are reported against it.
+    ConfigReader names(overridePath, *patch);
+    CheckFieldNames(names);
+    if (!names.Ok()) {
+        error = names.Message();
+        return std::nullopt;
+    }
+    doc->merge_patch(*patch);
+    return Read(overridePath, *doc, error);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Addresses, ids, locale and window of one install: assets/config/settings.json, optionally patched by
+// the file given with --settings. Read once at start-up; the game reads Settings::Current().
+#include <optional>
+#include <string>
+
+struct Settings {
+    std::string storePageUrl;      ///< opened by the rate buttons; https only
+    std::string adAppId;           ///< advertising app id
+    std::string adRewardedUnitId;  ///< rewarded advertisement unit id
+    std::string leaderboardId;     ///< trophy leaderboard
+    std::string locale;            ///< number display ("en_US.UTF-8")
+    int windowWidth = 540;
+    int windowHeight = 960;
+    std::optional<std::string> fontPath;      ///< a font file; relative paths are under the asset root
+    std::optional<std::string> storeKeyFile;  ///< where the store's key lives, instead of the data folder
+
+    static const Settings& Current();
+    static void Install(Settings settings);
+
+    /// The shipped settings file.
+    static std::string ShippedPath();
+    /// Reads and checks `shippedPath`, then, when given, the fields of `overridePath` on top of it.
+    /// On any bad file or field returns nothing and sets `error` (one line per problem).
+    static std::optional<Settings> Load(const std::string& shippedPath, const std::string& overridePath,
+                                        std::string& error);
+};

@@ -1,0 +1,22 @@
+#pragma once
+// The checks and preparation of a run's start-up that can fail, apart from opening anything: the
+// settings (with --settings), the tuning, --stage and --loadout. GameSetup refuses to start on an error.
+#include <optional>
+#include <string>
+
+#include "engine/platform/app_options.h"
+#include "game/config/settings.h"
+#include "game/config/tuning.h"
+#include "game/saved/loadout.h"
+
+struct StartupConfig {
+    Settings settings;
+    Tuning tuning;
+    std::optional<int> stage;
+    std::optional<Loadout> loadout;
+};
+
+inline constexpr int kStartupErrorExitCode = 2;
+
+/// Reads and checks everything; on a problem returns nothing and sets `error` (one line per problem).
+std::optional<StartupConfig> LoadStartupConfig(const AppOptions& options, std::string& error);

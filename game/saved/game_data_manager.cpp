@@ -1,0 +1,51 @@
+#include "game/saved/game_data_manager.h"
+
+#include <climits>
+
+#include "engine/core/time.h"
+#include "engine/platform/screen.h"
+#include "engine/store/pref_store.h"
+#include "game/saved/coin_balance.h"
+#include "game/saved/saved_keys.h"
+
+void GameDataManager::OnEnable() {
+    Instance = this;
+    Time::targetFrameRate = 60;
+    DataLoad();
+    Screen::SetNeverSleep(true);
+    DontDestroyOnLoad(gameObject);
+}
+
+void GameDataManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void GameDataManager::DataLoad() {
+    PrefStore& store = PrefStore::Current();
+    i_selectLevel = 0;
+    i_coin = store.GetInt(SavedKeys::kCoin, SavedKeys::kCoinDefault);
+    i_trophy = store.GetInt(SavedKeys::kTrophy, SavedKeys::kTrophyDefault);
+    i_adCount = store.GetInt(SavedKeys::kAdCount, SavedKeys::kAdCountDefault);
+}
+
+void GameDataManager::DataSaveCoin() {
+    PrefStore::Current().SetInt(SavedKeys::kCoin, i_coin);
+}
+
+void GameDataManager::DataSaveTrophy() {
+    PrefStore::Current().SetInt(SavedKeys::kTrophy, i_trophy);
+}
+
+void GameDataManager::AdCountUp() {
+    if (i_adCount < INT_MAX) ++i_adCount;  // a stored INT_MAX would otherwise wrap
+    PrefStore::Current().SetInt(SavedKeys::kAdCount, i_adCount);
+}
+
+void GameDataManager::DataReset() {
+    PrefStore::Current().DeleteAll();
+}
+
+void GameDataManager::AddCoin(long long amount) {
+    i_coin = CoinBalanceAfter(i_coin, amount);
+    DataSaveCoin();
+}

@@ -1,0 +1,119 @@
+#include "game/scenes/load_scene.h"
+
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "engine/store/pref_store.h"
+#include "engine/tween/tweens.h"
+#include "game/config/tuning.h"
+#include "game/saved/game_data_manager.h"
+#include "game/saved/player_data_manager.h"
+#include "game/saved/saved_keys.h"
+#include "game/saved/turret_data_manager.h"
+
+namespace {
+LoadSceneStart& PendingStart() {
+    static LoadSceneStart start;
+    return start;
+}
+
+// Built inactive: Loading wakes each one in go_loadOrder's order, and each keeps itself across loads.
+GameObject* ManagerObject(const char* name) {
+    return GameObject::Create(name, nullptr, /*active=*/false);
+}
+
+GameObject* BuildGameDataManager() {
+    GameObject* go = ManagerObject("GameDataManager");
+    go->AddComponent<GameDataManager>();
+    return go;
+}
+
+GameObject* BuildPlayerDataManager(const ShipTuning& ship) {
+    GameObject* go = ManagerObject("PlayerDataManager");
+    auto* player = go->AddComponent<PlayerDataManager>();
+    const auto slots = static_cast<size_t>(ship.i_slotCount);
+    player->i_player_turret_equipped_index.assign(slots, TurretTypes::kNone);
+    player->i_player_turret_equipped_upgradebutton_index.assign(slots, TurretTypes::kNone);
+    return go;
+}
+
+GameObject* BuildTurretDataManager(const Tuning& tuning) {
+    GameObject* go = ManagerObject("TurretDataManager");
+    auto* turrets = go->AddComponent<TurretDataManager>();
+    turrets->str_turretName = tuning.turret.str_turretName;
+    turrets->i_turretBuyPrice = tuning.turret.i_turretBuyPrice;
+    turrets->i_turretUpgradeAddedPrice = tuning.turret.i_turretUpgradeAddedPrice;
+    turrets->f_reloadTime = tuning.turret.f_reloadTime;
+    turrets->f_defaultDMG = tuning.turret.f_defaultDMG;
+    turrets->f_addtionalDMGByLevel = tuning.turret.f_addtionalDMGByLevel;
+    turrets->f_turretDMG.assign(static_cast<size_t>(tuning.ship.i_slotCount), tuning.ship.f_turretDMGStart);
+    return go;
+}
+
+void BuildLoadScene() {
+    const Tuning& tuning = Tuning::Current();
+    // Start-up order: the economy, the ship before the inventory (whose damage reads the slots and the
+    // assist level), then the sound manager and the games service once they exist.
+    std::vector<Ref<GameObject>> order = {
+        BuildGameDataManager(),
+        BuildPlayerDataManager(tuning.ship),
+        BuildTurretDataManager(tuning),
+    };
+
+    GameObject* root = GameObject::Create("Loading");
+    GameObject* logo = GameObject::Create("Logo", root, /*active=*/false);
+    auto* loading = root->AddComponent<Loading>();
+    loading->go_loadOrder = std::move(order);
+    loading->img_logo = logo->AddComponent<Image>();
+}
+}  // namespace
+
+void Loading::OnEnable() {
+    Load();
+    LoadSceneStart start = std::exchange(PendingStart(), {});
+    if (start.afterStartUp) start.afterStartUp();
+    if (!start.scene.empty()) {
+        SceneManager::LoadScene(start.scene);
+        return;
+    }
+    LogoAnim();
+}
+
+void Loading::Load() {
+    for (const Ref<GameObject>& entry : go_loadOrder)
+        if (GameObject* go = entry.get()) go->SetActive(true);
+    isIntroOnce = PrefStore::Current().GetBool(SavedKeys::kIntroOnce, SavedKeys::kIntroOnceDefault);
+}
+
+void Loading::LogoAnim() {
+    Image* logo = img_logo.get();
+    if (!logo) {
+        SceneLoad();
+        return;
+    }
+    logo->gameObject->SetActive(true);
+    logo->color = Color::White();
+    Ref<Loading> self = this;
+    Tweens::Alpha(logo->gameObject, &logo->color, 0, 0.6f).Delay(2).OnComplete([self] {
+        if (Loading* loading = self.get()) loading->SceneLoad();
+    });
+}
+
+void Loading::SceneLoad() {
+    const char* target = isIntroOnce ? "Upgrade" : "Intro";
+    if (SceneManager::IsRegistered(target)) {
+        SceneManager::LoadScene(target);
+    } else if (SceneManager::IsRegistered(kFallbackStartScene)) {
+        SceneManager::LoadScene(kFallbackStartScene);
+    }
+    // Otherwise the run stays in "Load": nothing further to open in this build.
+}
+
+void SetLoadSceneStart(LoadSceneStart start) {
+    PendingStart() = std::move(start);
+}
+
+void RegisterLoadScene() {
+    SceneManager::Register("Load", BuildLoadScene);
+}

@@ -1,0 +1,138 @@
+#include "game/scenes/load_scene.h"
+
+#include "engine/core/time.h"
+#include "game/saved/game_data_manager.h"
+#include "saved_data_fixture.h"
+
+namespace {
+class LoadSceneTest : public SavedDataTest {
+  protected:
+    void SetUp() override {
+        SavedDataTest::SetUp();
+        SetLoadSceneStart({});
+        RegisterLoadScene();
+    }
+    void TearDown() override {
+        SetLoadSceneStart({});
+        SavedDataTest::TearDown();
+    }
+    static void RegisterEmpty(const char* name) {
+        SceneManager::Register(name, [] {});
+    }
+    static void StepSeconds(float seconds) {
+        for (float t = 0; t < seconds; t += 1.0f / 60) World::Frame(1.0f / 60);
+    }
+};
+}  // namespace
+
+TEST_F(LoadSceneTest, StartsTheManagersWithTheShipBeforeTheInventory) {
+    // Slot damage can only be right if the slots were loaded before the inventory.
+    store().SetInt("i_countTurret", 1);
+    StoreEntry(0, 9, 2);
+    StoreSlot(3, 9, 0);
+    SceneManager::LoadSceneNow("Load");
+
+    ASSERT_NE(GameDataManager::Instance, nullptr);
+    ASSERT_NE(PlayerDataManager::Instance, nullptr);
+    ASSERT_NE(TurretDataManager::Instance, nullptr);
+    EXPECT_EQ(TurretDataManager::Instance->f_turretDMG[3], 85.0f);
+    EXPECT_EQ(TurretDataManager::Instance->str_turretName, TestTuning().turret.str_turretName);
+}
+
+TEST_F(LoadSceneTest, ManagersSurviveLaterSceneLoads) {
+    RegisterEmpty("Other");
+    SceneManager::LoadSceneNow("Load");
+    GameDataManager* game = GameDataManager::Instance;
+    game->i_selectLevel = 3;
+    SceneManager::LoadSceneNow("Other");
+    World::Frame(1.0f / 60);
+    EXPECT_EQ(GameDataManager::Instance, game);
+    EXPECT_EQ(game->i_selectLevel, 3);
+    EXPECT_NE(PlayerDataManager::Instance, nullptr);
+    EXPECT_NE(TurretDataManager::Instance, nullptr);
+}
+
+TEST_F(LoadSceneTest, ResetThroughLoadGivesFreshManagersWithDefaults) {
+    SceneManager::LoadSceneNow("Load");
+    GameDataManager* oldGame = GameDataManager::Instance;
+    PlayerDataManager* oldPlayer = PlayerDataManager::Instance;
+    TurretDataManager* oldTurrets = TurretDataManager::Instance;
+    oldGame->AddCoin(10000);
+    oldTurrets->BUYNEWTurret(2);
+    StoreSlot(0, 2, 0);
+    oldPlayer->i_playerHPLv = 4;
+    oldPlayer->PlayerUpgradeSave();
+    store().SetBool("isIntroOnce", true);
+    const Ref<GameObject> oldObject = oldGame->gameObject;
+
+    oldGame->DataReset();
+    SceneManager::LoadSceneNow("Load");
+
+    GameDataManager* game = GameDataManager::Instance;
+    ASSERT_NE(game, oldGame);
+    ASSERT_NE(PlayerDataManager::Instance, oldPlayer);
+    ASSERT_NE(TurretDataManager::Instance, oldTurrets);
+    EXPECT_EQ(game->i_coin, 5000);
+    EXPECT_EQ(PlayerDataManager::Instance->i_playerHPLv, 1);
+    EXPECT_EQ(PlayerDataManager::Instance->i_player_turret_equipped_index, std::vector<int>(8, -1));
+    EXPECT_EQ(TurretDataManager::Instance->i_countTurret, 0);
+    EXPECT_FALSE(World::Find("Loading")->GetComponent<Loading>()->isIntroOnce);
+    // The old persistent objects live on until exit, without the Instance.
+    EXPECT_TRUE(oldObject);
+    EXPECT_EQ(oldGame->i_coin, 15000);
+}
+
+TEST_F(LoadSceneTest, MissingLoadOrderEntryIsSkipped) {
+    GameObject* a = GameObject::Create("A", nullptr, false);
+    GameObject* b = GameObject::Create("B", nullptr, false);
+    GameObject* c = GameObject::Create("C", nullptr, false);
+    GameObject* host = GameObject::Create("Host", nullptr, false);
+    auto* loading = host->AddComponent<Loading>();
+    loading->go_loadOrder = {a, b, nullptr, c};
+    Destroy(b);
+    World::FlushDestroys();
+    host->SetActive(true);
+    EXPECT_TRUE(a->activeSelf());
+    EXPECT_TRUE(c->activeSelf());
+}
+
+TEST_F(LoadSceneTest, StartSceneFlagOpensItsSceneOnceAfterTheStartUp) {
+    RegisterEmpty("Other");
+    bool ran = false;
+    SetLoadSceneStart({"Other", [&] { ran = GameDataManager::Instance != nullptr; }});
+    SceneManager::LoadSceneNow("Load");
+    EXPECT_TRUE(ran);
+    World::Frame(1.0f / 60);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Other");
+
+    // A later "Load" (a reset) starts like a normal run: no jump to the flag's scene.
+    SceneManager::LoadSceneNow("Load");
+    StepSeconds(1);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Load");
+}
+
+TEST_F(LoadSceneTest, LogoSequenceOpensTheNextSceneAfterTwoPointSixSeconds) {
+    struct Case {
+        bool introOnce;
+        std::vector<const char*> registered;
+        const char* opens;
+    };
+    const Case cases[] = {
+        {false, {"Intro", "Upgrade", "Game"}, "Intro"},
+        {true, {"Intro", "Upgrade", "Game"}, "Upgrade"},
+        {false, {"Game"}, "Game"},
+        {true, {}, "Load"},
+    };
+    for (const Case& c : cases) {
+        World::Reset();
+        SceneManager::ClearRegistry();
+        RegisterLoadScene();
+        for (const char* name : c.registered) RegisterEmpty(name);
+        store().SetBool("isIntroOnce", c.introOnce);
+        SceneManager::LoadSceneNow("Load");
+        StepSeconds(2.5f);
+        EXPECT_EQ(SceneManager::ActiveSceneName(), "Load");
+        StepSeconds(0.2f);
+        EXPECT_EQ(SceneManager::ActiveSceneName(), c.opens) << "introOnce " << c.introOnce;
+    }
+}
