@@ -101,6 +101,8 @@ class EndingUIManager : public Component {
     void Land(const Ref<RectTransform>& wheel, bool isNormal);
     /// Pays a collected result that the scene's end cut off before its payment step.
     void PayPendingResult();
+    /// Adds resultCoinValue to the saved balance, once per collected result.
+    void PayResult();
 
     bool isNormalRulletStarted_ = false;
     bool isAdsRulletStarted_ = false;

@@ -130,7 +130,10 @@ void EndingUIManager::ClearCoinList() {
 }
 
 void EndingUIManager::PayPendingResult() {
-    if (!isPaymentPending_) return;
+    if (isPaymentPending_) PayResult();
+}
+
+void EndingUIManager::PayResult() {
     isPaymentPending_ = false;
     if (!GameDataManager::Instance) {
         Log("EndingUIManager: no GameDataManager, {} coins not paid", resultCoinValue);
@@ -145,7 +148,7 @@ Routine EndingUIManager::rulletCoinAnim() {
     const long long goal = 0;
     const long long prevCoin = GameDataManager::Instance ? GameDataManager::Instance->i_coin : 0;
     // Paid and saved here, before anything is shown, so leaving mid-count keeps the coins.
-    PayPendingResult();
+    PayResult();
     // The balance as saved (it may have stopped at the top) is where the counter ends.
     const long long goalFinal = GameDataManager::Instance ? GameDataManager::Instance->i_coin : prevCoin;
     double t = 0;
