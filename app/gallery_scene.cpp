@@ -87,8 +87,7 @@ std::vector<std::string> ClipNames(const std::string& folder) {
     return names;
 }
 
-void BuildWidgets(GameObject* canvas, Ref<Label> status) {
-    GameObject* panel = Panel(canvas, "Widgets", {0, 610}, {960, 400});
+void BuildWidgets(GameObject* panel, Ref<Label> status) {
     int presses = 0;
     Button* primary = MakeButton(panel, "Primary", {-310, 110}, {280, 120});
     primary->onClick = [status, presses]() mutable {
@@ -224,7 +223,7 @@ void BuildWorld() {
     const int count = static_cast<int>(std::size(shapes));
     for (int i = 0; i < count; ++i) {
         GameObject* o = GameObject::Create(std::string("Shape ") + shapes[i].sprite);
-        o->transform.localPosition = {-4.2f + 1.4f * static_cast<float>(i), -6.9f, 0};
+        o->transform.localPosition = {-4.2f + 1.4f * static_cast<float>(i), -7.2f, 0};
         auto* r = o->AddComponent<SpriteRenderer>();
         r->SetSprite(shapes[i].sprite);
         r->size = {1.1f, 1.1f};
@@ -263,11 +262,12 @@ void BuildGallery() {
     canvas->AddComponent<Canvas>();
     canvas->AddComponent<RectTransform>();
     Text(canvas, "Gallery", {0, 880}, {900, 90}, 64, FontStyle::Bold);
-    Label* status = Text(canvas, "Tap anything", {0, 780}, {900, 60}, 36, FontStyle::Normal, kAccent);
-    BuildWidgets(canvas, status);
+    GameObject* widgets = Panel(canvas, "Widgets", {0, 610}, {960, 400});
+    Label* status = Text(widgets, "Tap anything", {0, -130}, {900, 60}, 36, FontStyle::Normal, kAccent);
+    BuildWidgets(widgets, status);
     BuildList(canvas, status);
     BuildSounds(canvas, status);
-    Text(canvas, "Shapes and effects", {0, -640}, {900, 50}, 32, FontStyle::Normal, Color(1, 1, 1, 0.6f));
+    Text(canvas, "Shapes and effects", {0, -632}, {900, 40}, 28, FontStyle::Normal, Color(1, 1, 1, 0.6f));
 }
 
 }  // namespace
