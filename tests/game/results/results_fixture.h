@@ -22,7 +22,7 @@
 #include "tests/support/test_world.h"
 
 class ResultsTest : public WorldTest {
-protected:
+  protected:
     void SetUp() override {
         WorldTest::SetUp();
         Time::Reset();
@@ -81,7 +81,9 @@ protected:
         return done();
     }
 
-    bool CollectShown() const { return ui->rt_resultCoinGet && ui->rt_resultCoinGet->gameObject->activeSelf(); }
+    bool CollectShown() const {
+        return ui->rt_resultCoinGet && ui->rt_resultCoinGet->gameObject->activeSelf();
+    }
 
     static int LogCount(std::string_view text) {
         int n = 0;

@@ -5,9 +5,9 @@
 #include "tests/game/results/results_fixture.h"
 
 TEST(RankSuffix, OnlyTheFirstThreeRanksHaveTheirOwnSuffix) {
-    const std::pair<int, const char*> cases[] = {{1, "st"},  {2, "nd"},  {3, "rd"},  {4, "th"}, {11, "th"},
-                                                 {12, "th"}, {13, "th"}, {21, "th"}, {22, "th"}, {23, "th"},
-                                                 {0, "th"},  {-1, "th"}};
+    const std::pair<int, const char*> cases[] = {{1, "st"},  {2, "nd"},  {3, "rd"},  {4, "th"},
+                                                 {11, "th"}, {12, "th"}, {13, "th"}, {21, "th"},
+                                                 {22, "th"}, {23, "th"}, {0, "th"},  {-1, "th"}};
     for (const auto& [rank, suffix] : cases) EXPECT_EQ(RewardTable::RankSuffix(rank), suffix) << rank;
 }
 
@@ -41,7 +41,8 @@ TEST_F(ResultsTest, OpeningShowsAndBanksTheRewardOfStageAndRank) {
         EXPECT_EQ(ui->text_rankingValue->text, c.rank);
         EXPECT_EQ(ui->text_rankingSecondText->text, c.suffix);
         EXPECT_EQ(ui->text_rewardValueTrophy->text, std::to_string(c.trophies));
-        for (const Ref<Label>& label : {ui->text_rewardValueCoin, ui->text_btnRewardCoinValue, ui->text_btnRewardCoinValueAds})
+        for (const Ref<Label>& label :
+             {ui->text_rewardValueCoin, ui->text_btnRewardCoinValue, ui->text_btnRewardCoinValueAds})
             EXPECT_EQ(label->text, std::to_string(c.coins));
         EXPECT_EQ(data->i_trophy, 100 + c.trophies);
         EXPECT_EQ(store().GetInt(SavedKeys::kTrophy, 0), 100 + c.trophies);
@@ -83,7 +84,8 @@ TEST_F(ResultsTest, RatePromptOpensFromTheEleventhResultsScreenUntilRated) {
         bool rated;
         bool prompt;
     };
-    const Case cases[] = {{0, false, false}, {9, false, false}, {10, false, true}, {25, false, true}, {10, true, false}};
+    const Case cases[] = {
+        {0, false, false}, {9, false, false}, {10, false, true}, {25, false, true}, {10, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "finished before " << c.finishedBefore << ", rated " << c.rated);
         TearDown();
