@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/store/memory_pref_store.h"
 #include "engine/store/pref_store.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/battle/enemy_manager.h"
 #include "game/battle/enemy_status.h"
