@@ -6,8 +6,9 @@
 #include "tests/game/results/results_fixture.h"
 
 TEST(RulletLanding, EachQuarterTakesItsUpperBoundary) {
-    const std::pair<float, int> cases[] = {{0, 0},   {45, 0},      {90, 0},   {90.01f, 1}, {180, 1}, {180.01f, 2},
-                                           {270, 2}, {270.01f, 3}, {359.9f, 3}, {360, 0},  {-90, 2}};
+    const std::pair<float, int> cases[] = {{0, 0},      {45, 0},      {90, 0},  {90.01f, 1},
+                                           {180, 1},    {180.01f, 2}, {270, 2}, {270.01f, 3},
+                                           {359.9f, 3}, {360, 0},     {-90, 2}};
     for (const auto& [angle, segment] : cases) EXPECT_EQ(RulletLanding::Segment(angle), segment) << angle;
 }
 
@@ -19,9 +20,10 @@ TEST_F(ResultsTest, LandingPaysTheBaseTimesTheQuarterMultiplier) {
         const char* label;
         int multiplier;
     };
-    const Case cases[] = {{0, true, "x1", 1},    {90, true, "x1", 1},   {180, true, "x2", 2},  {270, true, "x1", 1},
-                          {300, true, "x3", 3},  {0, false, "x4", 4},   {90, false, "x4", 4},  {180, false, "x5", 5},
-                          {270, false, "x6", 6}, {300, false, "x7", 7}};
+    const Case cases[] = {{0, true, "x1", 1},   {90, true, "x1", 1},   {180, true, "x2", 2},
+                          {270, true, "x1", 1}, {300, true, "x3", 3},  {0, false, "x4", 4},
+                          {90, false, "x4", 4}, {180, false, "x5", 5}, {270, false, "x6", 6},
+                          {300, false, "x7", 7}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.angle << (c.normal ? " normal" : " ads"));
         TearDown();
@@ -39,7 +41,8 @@ TEST_F(ResultsTest, LandingPaysTheBaseTimesTheQuarterMultiplier) {
         EXPECT_EQ(ui->text_xNum->text, c.label);
         EXPECT_EQ(LogCount("resultCoinValue ==  "), c.normal ? 1 : 0);
         if (c.normal) {
-            EXPECT_TRUE(Logger::CapturedContains("resultCoinValue ==  " + std::to_string(ui->resultCoinValue)));
+            EXPECT_TRUE(
+                Logger::CapturedContains("resultCoinValue ==  " + std::to_string(ui->resultCoinValue)));
         }
     }
 }
@@ -93,6 +96,6 @@ TEST_F(ResultsTest, PressingAStartButtonTwiceSpinsOnce) {
     EXPECT_EQ(ui->rt_rulletNormal->transform().localRotation(), angle);
     const int multiplier = ui->resultCoinValue / 70000;
     EXPECT_EQ(ui->resultCoinValue % 70000, 0);
-    EXPECT_EQ(multiplier,
-              RulletLanding::NormalMultiplier(RulletLanding::Segment(ui->rt_rulletNormal->transform().localRotation())));
+    EXPECT_EQ(multiplier, RulletLanding::NormalMultiplier(
+                              RulletLanding::Segment(ui->rt_rulletNormal->transform().localRotation())));
 }
