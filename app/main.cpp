@@ -1,1 +1,20 @@
-int main() { return 0; }
+// turret-arena: parses the command line and runs the game.
+#include <cstdio>
+
+#include "app/app_loop.h"
+#include "engine/platform/app_options.h"
+
+int main(int argc, char** argv) {
+    const AppOptions options = AppOptions::Parse(argc, argv);
+    if (options.help) {
+        std::fputs(AppOptions::Usage(), stdout);
+        return 0;
+    }
+    if (!options.errors.empty()) {
+        for (const std::string& error : options.errors)
+            std::fprintf(stderr, "turret-arena: %s\n", error.c_str());
+        std::fputs(AppOptions::Usage(), stderr);
+        return 2;
+    }
+    return RunApp(options);
+}

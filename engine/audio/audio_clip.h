@@ -12,9 +12,12 @@ struct AudioClip {
 };
 
 namespace AudioClips {
-/// Root folder that holds "Sounds/..." (the assets folder).
+/// Root folder that holds "Sounds/..." (the assets folder); "assets" until set.
 void SetAssetRoot(std::string root);
+const std::string& AssetRoot();
 /// "Sounds/SFX/" + "hit" → the clip, loaded on first use; null (and one log line) when missing.
 const AudioClip* Load(std::string_view folder, std::string_view name);
+/// Forgets every clip (and every miss, so a missing clip is reported again). Clips handed out
+/// earlier stay valid but silent until loaded again by name.
 void Clear();
 }  // namespace AudioClips

@@ -38,9 +38,9 @@ void SceneManager::LoadSceneNow(std::string_view name) {
     Time::timeScale = 1;
     active_ = it->first;
     Builder builder = it->second;  // a builder may re-register scenes
-    World::BeginBuild();
+    // Objects the builder creates start up inside their creating call, as everywhere else, so the
+    // builder's next line sees them set up.
     builder();
-    World::EndBuild();
 }
 
 void SceneManager::ProcessPendingLoad() {

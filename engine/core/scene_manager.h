@@ -1,6 +1,7 @@
 #pragma once
 // Scenes are builders registered by name. A load happens at the end of the frame: every object not
-// kept across loads is destroyed, the time scale returns to 1, then the builder runs.
+// kept across loads is destroyed, the time scale returns to 1, then the builder runs. What the builder
+// creates starts up at once, inside each creating call.
 #include <functional>
 #include <string>
 #include <string_view>

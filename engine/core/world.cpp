@@ -134,7 +134,10 @@ void World::FlushDestroys() {
         for (ObjectHandle h : handles)
             if (GameObject* o = Get(h)) FreeTree(o);
     }
-    if (componentHoles_ > 64 && componentHoles_ * 4 > components_.size()) CompactComponents();
+    // Never compact under a component pass that is walking the list by index (a scene loaded at once
+    // from an Update destroys objects mid-pass); the next end of frame does it.
+    if (walkingComponents_ == 0 && componentHoles_ > 64 && componentHoles_ * 4 > components_.size())
+        CompactComponents();
 }
 
 void World::CompactComponents() {
@@ -149,8 +152,11 @@ void World::CompactComponents() {
 }
 
 void World::DestroyNonPersistent() {
-    for (const Slot& s : slots_)
-        if (s.object && !s.object->parent_ && !s.object->persistent_) Destroy(s.object.get());
+    // By index: OnDisable may create objects and grow the slot array.
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        GameObject* o = slots_[i].object.get();
+        if (o && !o->parent_ && !o->persistent_) Destroy(o);
+    }
     FlushDestroys();
 }
 
@@ -168,7 +174,19 @@ void World::EndBuild() {
     }
 }
 
+void World::ForEachStarted(void (Component::*hook)()) {
+    // Components added during the pass wait for the next frame (and their Start).
+    ++walkingComponents_;
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n && i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->isActiveAndEnabled()) (c->*hook)();
+    }
+    --walkingComponents_;
+}
+
 void World::Frame(float unscaledDelta) {
+    ++framesBegun_;
     const float dt = std::clamp(unscaledDelta, 0.0f, Time::kMaxDeltaTime);
     Time::unscaledDeltaTime = dt;
     Time::deltaTime = dt * Time::timeScale;
@@ -187,24 +205,14 @@ void World::Frame(float unscaledDelta) {
         while (fixedAccumulator_ + kEpsilon >= Time::fixedDeltaTime) {
             fixedAccumulator_ -= Time::fixedDeltaTime;
             Time::deltaTime = Time::fixedDeltaTime;
-            const std::size_t n = components_.size();
-            for (std::size_t i = 0; i < n; ++i) {
-                Component* c = components_[i];
-                if (c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
-            }
+            ForEachStarted(&Component::FixedUpdate);
             Physics::Step();
         }
         Time::deltaTime = frameDelta;
     }
 
     // 3. Update.
-    {
-        const std::size_t n = components_.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
-        }
-    }
+    ForEachStarted(&Component::Update);
 
     // 4. Routines, then delayed calls.
     RoutineScheduler::ResumeFrameWaits();
@@ -214,13 +222,7 @@ void World::Frame(float unscaledDelta) {
     Tweens::Step();
 
     // 6. LateUpdate.
-    {
-        const std::size_t n = components_.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
-        }
-    }
+    ForEachStarted(&Component::LateUpdate);
 
     // 7. Render.
     RunHooks(Hook::Render);
@@ -234,9 +236,14 @@ void World::Frame(float unscaledDelta) {
 }
 
 void World::Reset() {
-    for (const Slot& s : slots_)
-        if (s.object && !s.object->parent_) Destroy(s.object.get());
-    FlushDestroys();
+    // By index, and again while hooks of the dying create new objects (bounded, in case one always does).
+    for (int round = 0; round < 8 && liveObjects_ > 0; ++round) {
+        for (std::size_t i = 0; i < slots_.size(); ++i) {
+            GameObject* o = slots_[i].object.get();
+            if (o && !o->parent_) Destroy(o);
+        }
+        FlushDestroys();
+    }
     RoutineScheduler::Reset();
     DelayedCalls::Reset();
     Tweens::Reset();

@@ -28,6 +28,10 @@ public:
     static GameObject* Find(std::string_view name);
     static std::vector<GameObject*> Roots();
     static std::size_t ObjectCount() { return liveObjects_; }
+    /// Frames begun so far, counting the one in progress. A wait stamped with this value resumes in a
+    /// frame with a larger one: a wait begun inside a frame skips the rest of it, while a wait begun
+    /// between frames (start-up, tests) counts the very next frame.
+    static uint64_t FramesBegun() { return framesBegun_; }
 
     static int AddHook(Hook hook, std::function<void()> fn);
     static void RemoveHook(int id);
@@ -66,12 +70,14 @@ private:
     static void RunStarts();
     static void RunHooks(Hook hook);
     static void CompactComponents();
+    static void ForEachStarted(void (Component::*hook)());
 
     static inline std::vector<Slot> slots_;
     static inline std::vector<uint32_t> freeSlots_;
     static inline std::size_t liveObjects_ = 0;
     static inline std::vector<Component*> components_;  ///< update order: creation order
     static inline std::size_t componentHoles_ = 0;
+    static inline int walkingComponents_ = 0;  ///< component passes in progress (no compaction then)
     static inline std::vector<Component*> startQueue_;
     static inline std::vector<GameObject*> destroyQueue_;
     static inline std::vector<HookEntry> hooks_;
@@ -79,4 +85,5 @@ private:
     static inline int buildDepth_ = 0;
     static inline std::vector<ObjectHandle> pendingRoots_;
     static inline double fixedAccumulator_ = 0;
+    static inline uint64_t framesBegun_ = 0;  ///< never reset, so no stamp from before a Reset can look new
 };

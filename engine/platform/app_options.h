@@ -12,14 +12,16 @@ struct AppOptions {
     std::optional<int> stage;
     bool autoplay = false;
     std::string screenshotFile;
-    long long screenshotAt = -1;
+    long long screenshotAt = -1;  ///< frame to capture, counted from 1; -1 when no screenshot
     std::string dataDir;
     std::string settingsFile;
     std::string loadout;  ///< "T0,...,T7[@L]"
     bool exitOnResults = false;
+    bool help = false;
     std::vector<std::string> errors;  ///< unknown flags or bad values, one message each
 
     static AppOptions Parse(int argc, char** argv);
+    static const char* Usage();
 };
 
 /// Asks the main loop to end after the current frame (the game's "quit").
@@ -27,4 +29,6 @@ namespace App {
 void RequestQuit(int exitCode = 0);
 bool QuitRequested();
 int ExitCode();
+/// Clears a quit request (tests, and the start of a run).
+void ResetQuit();
 }  // namespace App

@@ -8,4 +8,6 @@ constexpr int kReferenceWidth = 1080;
 constexpr int kReferenceHeight = 1920;
 /// Never sleep while the game runs (true keeps the display awake).
 void SetNeverSleep(bool neverSleep);
+/// The last value asked for (the display stays awake by default).
+inline bool neverSleepRequested = true;
 }  // namespace Screen

@@ -12,7 +12,7 @@ void DelayedCalls::Schedule(Component* owner, Component::Method method, float de
         index = static_cast<uint32_t>(calls_.size());
         calls_.push_back({});
     }
-    calls_[index] = {owner, owner->gameObject->handle(), method, delay, Time::frameCount, true};
+    calls_[index] = {owner, owner->gameObject->handle(), method, delay, World::FramesBegun(), true};
     ++pending_;
 }
 
@@ -47,7 +47,7 @@ bool DelayedCalls::IsPending(const Component* owner, Component::Method method) {
 }
 
 void DelayedCalls::Step() {
-    const uint64_t frame = Time::frameCount;
+    const uint64_t frame = World::FramesBegun();
     const std::size_t n = calls_.size();
     for (uint32_t i = 0; i < n; ++i) {
         Call& c = calls_[i];

@@ -24,7 +24,7 @@ private:
         ObjectHandle ownerObject;
         Component::Method method = nullptr;
         double remaining = 0;
-        uint64_t scheduledFrame = 0;
+        uint64_t scheduledFrame = 0;  ///< World::FramesBegun() when scheduled
         bool live = false;
     };
     static inline std::vector<Call> calls_;

@@ -59,7 +59,7 @@ void RoutineScheduler::Settle(uint32_t index) {
         return;
     }
     auto& p = r.coroutine.promise();
-    r.waitFrame = Time::frameCount;
+    r.waitFrame = World::FramesBegun();
     r.waitStamp = endOfFramePass_;
     r.remaining = p.waitSeconds;
 }
@@ -107,7 +107,7 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) {
 }
 
 void RoutineScheduler::ResumeFrameWaits() {
-    const uint64_t frame = Time::frameCount;
+    const uint64_t frame = World::FramesBegun();
     const std::size_t n = records_.size();
     for (uint32_t i = 0; i < n; ++i) {
         Record& r = records_[i];

@@ -28,7 +28,7 @@ private:
         Component* owner = nullptr;
         ObjectHandle ownerObject;
         uint32_t generation = 0;
-        uint64_t waitFrame = 0;  ///< frame in which the current wait began
+        uint64_t waitFrame = 0;  ///< World::FramesBegun() when the current wait began
         uint64_t waitStamp = 0;  ///< end-of-frame pass counter when the current wait began
         double remaining = 0;
         bool live = false;

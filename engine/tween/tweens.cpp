@@ -16,8 +16,10 @@ struct Tweens::Record {
     TweenSetter setter;
     TweenCallback onComplete;
     TweenValue start, end;
+    TweenValue finalValue;  ///< written exactly when the tween ends (the asked-for end, no arc)
     int count = 1;
-    float duration = 0, delay = 0, elapsed = 0;
+    float duration = 0, delay = 0;
+    double elapsed = 0;  ///< double, so that many small frames add up to the duration
     float jumpHeight = 0;
     int jumps = 0;
     Ease ease = Ease::OutQuad;
@@ -28,7 +30,8 @@ struct Tweens::Record {
 namespace {
 std::vector<Tweens::Record>& Records();
 uint32_t gNextId = 1;
-bool gStepping = false;
+constexpr double kTimeEpsilon = 1e-6;
+int gWalking = 0;  ///< Step or Kill loops in progress: dead records are erased only when none is
 }  // namespace
 
 namespace {
@@ -87,6 +90,7 @@ Tween Tweens::To(GameObject* target, TweenGetter getter, TweenSetter setter, Twe
     r.getter = std::move(getter);
     r.setter = std::move(setter);
     r.end = end;
+    r.finalValue = end;
     r.count = std::clamp(count, 1, 4);
     r.duration = duration;
     Records().push_back(std::move(r));
@@ -100,7 +104,9 @@ void Tweens::Finish(Record& r, bool runCallback) {
             r.start = r.getter();
             r.started = true;
         }
-        r.setter(Apply(r, 1.0f));
+        // The exact end, not start + (end - start) * 1: a tween must land on its end value bit for bit,
+        // and a jump's last arc term is not exactly 0 in floats.
+        r.setter(r.finalValue);
     }
     r.dead = true;
     if (runCallback && r.onComplete) {
@@ -111,7 +117,7 @@ void Tweens::Finish(Record& r, bool runCallback) {
 
 void Tweens::Step() {
     auto& rs = Records();
-    gStepping = true;
+    ++gWalking;
     const std::size_t n = rs.size();
     for (std::size_t i = 0; i < n; ++i) {
         if (rs[i].dead) continue;
@@ -121,30 +127,33 @@ void Tweens::Step() {
         }
         Record& r = rs[i];
         r.elapsed += r.unscaled ? Time::unscaledDeltaTime : Time::deltaTime;
-        if (r.elapsed < r.delay) continue;
+        if (r.elapsed + kTimeEpsilon < r.delay) continue;
         if (!r.started) {
             r.started = true;
             r.start = r.getter();
             if (r.kind == TweenKind::Rotation) r.end.v[0] = r.start.v[0] + Mathf::DeltaAngle(r.start.v[0], r.end.v[0]);
         }
-        float t = r.duration <= 0 ? 1.0f : std::min(1.0f, (r.elapsed - r.delay) / r.duration);
-        if (t >= 1.0f) {
+        const double run = r.elapsed - r.delay;
+        // Ends within a hair of the duration, as routine waits do: frames of 0.01 s add up to a
+        // little less than 1 s in floats, and a 1 s tween must still end on the 100th frame.
+        if (r.duration <= 0 || run + kTimeEpsilon >= r.duration) {
             Finish(rs[i], true);
         } else {
-            r.setter(Apply(r, t));
+            r.setter(Apply(r, static_cast<float>(std::max(0.0, run) / r.duration)));
         }
     }
-    gStepping = false;
-    std::erase_if(rs, [](const Record& r) { return r.dead; });
+    if (--gWalking == 0) std::erase_if(rs, [](const Record& r) { return r.dead; });
 }
 
 void Tweens::Kill(GameObject* target, bool complete) {
     if (!target) return;
     ObjectHandle h = target->handle();
     auto& rs = Records();
+    // A completion callback may kill other targets' tweens: erasing then would shift this loop's records.
+    ++gWalking;
     for (std::size_t i = 0; i < rs.size(); ++i)
         if (!rs[i].dead && rs[i].target == h) Finish(rs[i], complete);
-    if (!gStepping) std::erase_if(rs, [](const Record& r) { return r.dead; });
+    if (--gWalking == 0) std::erase_if(rs, [](const Record& r) { return r.dead; });
 }
 
 void Tweens::Reset() {

@@ -7,7 +7,7 @@
 #include "engine/ui/pointer_events.h"
 
 class Button : public Component, public IPointerHandler {
-public:
+  public:
     bool interactable = true;
     std::function<void()> onClick;
     float pressedScale = 0.95f;  ///< visual feedback while held
@@ -20,6 +20,8 @@ public:
     void SimulateClick();
     bool pressed() const { return pressed_; }
 
-private:
+    void OnDisable() override;
+
+  private:
     bool pressed_ = false;
 };

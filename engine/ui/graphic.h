@@ -5,7 +5,7 @@
 #include "engine/core/math.h"
 
 class Graphic : public Component {
-public:
+  public:
     Color color;
     bool raycastTarget = true;
 };

@@ -13,7 +13,7 @@ struct PointerEventData {
 
 /// Implemented by components that take pointer events (buttons, scroll views, touch panels).
 class IPointerHandler {
-public:
+  public:
     virtual ~IPointerHandler() = default;
     virtual void OnPointerDown(const PointerEventData&) {}
     virtual void OnDrag(const PointerEventData&) {}

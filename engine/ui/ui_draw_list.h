@@ -17,10 +17,10 @@ struct UiDrawItem {
     /// Corners in screen pixels (origin bottom-left, y up): bottom-left, bottom-right, top-right,
     /// top-left, with scale and rotation applied.
     Vector2 corners[4];
-    Color color;          ///< final colour (dimmed buttons and the like already applied)
-    float pixelsPerUnit;  ///< screen pixels per canvas unit (scales font sizes)
-    bool clipped = false; ///< inside a scroll view: draw only within `clip`
-    Rect clip;            ///< screen pixels
+    Color color;           ///< final colour (dimmed buttons and the like already applied)
+    float pixelsPerUnit;   ///< screen pixels per canvas unit (scales font sizes)
+    bool clipped = false;  ///< inside a scroll view: draw only within `clip`
+    Rect clip;             ///< screen pixels
 };
 
 namespace UiDrawList {

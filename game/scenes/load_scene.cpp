@@ -61,11 +61,13 @@ void BuildLoadScene() {
         BuildTurretDataManager(tuning),
     };
 
-    GameObject* root = GameObject::Create("Loading");
+    // Wired while inactive, so that Loading's activation sees its load order.
+    GameObject* root = GameObject::Create("Loading", nullptr, /*active=*/false);
     GameObject* logo = GameObject::Create("Logo", root, /*active=*/false);
     auto* loading = root->AddComponent<Loading>();
     loading->go_loadOrder = std::move(order);
     loading->img_logo = logo->AddComponent<Image>();
+    root->SetActive(true);
 }
 }  // namespace
 

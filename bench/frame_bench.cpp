@@ -1,0 +1,191 @@
+// Frame cost and steady-state heap use of the engine core.
+//   BM_SteadyFrameAllocations: 500 objects with routines that wait a frame or a little time (some finish
+//     and are restarted every frame), delayed calls and tweens that start and end every frame. Reports
+//     `allocs_per_frame` after a warm-up, counted by the global allocation functions replaced below;
+//     the goal is 0.
+//   BM_EmptyFrame: one frame of 1,000 objects with one trivial Update each.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "engine/core/component.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/routine/delayed_calls.h"
+#include "engine/routine/routine_scheduler.h"
+#include "engine/tween/tweens.h"
+
+namespace {
+// Every allocation in the process goes through these; counting is on only while a frame is measured.
+bool gCounting = false;
+std::size_t gAllocations = 0;
+
+void* CountedAlloc(std::size_t size, std::size_t align = 0) {
+    if (gCounting) ++gAllocations;
+    if (size == 0) size = 1;
+    void* p = align > alignof(std::max_align_t)
+                  ? std::aligned_alloc(align, (size + align - 1) / align * align)
+                  : std::malloc(size);
+    if (!p) throw std::bad_alloc();
+    return p;
+}
+}  // namespace
+
+void* operator new(std::size_t size) {
+    return CountedAlloc(size);
+}
+void* operator new[](std::size_t size) {
+    return CountedAlloc(size);
+}
+void* operator new(std::size_t size, std::align_val_t align) {
+    return CountedAlloc(size, static_cast<std::size_t>(align));
+}
+void* operator new[](std::size_t size, std::align_val_t align) {
+    return CountedAlloc(size, static_cast<std::size_t>(align));
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return CountedAlloc(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return CountedAlloc(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+// A busy object: a long routine, a short one restarted whenever it ends, a self-renewing delayed call
+// and a short tween restarted whenever it ends.
+class Busy : public Component {
+  public:
+    explicit Busy(int seed) : seed(seed) {}
+
+    void Start() override {
+        StartRoutine(Patrol());
+        Invoke(&Busy::Ping, 0.01f * static_cast<float>(seed % 5));
+    }
+    void Update() override {
+        if (!RoutineScheduler::IsRunning(blink)) blink = StartRoutine(Blink());
+        if (!pulse.IsActive()) {
+            pulse = Tweens::Float(gameObject, &value, value > 0.5f ? 0.0f : 1.0f, 0.02f + 0.01f * (seed % 3))
+                        .SetEase(Ease::OutBack)
+                        .OnComplete([this] { ++completions; });
+        }
+    }
+    void Ping() {
+        ++pings;
+        Invoke(&Busy::Ping, seed % 2 == 0 ? 0.0f : 0.03f);
+    }
+    Routine Patrol() {
+        for (;;) {
+            co_await NextFrame{};
+            transform().localPosition.x += 1;
+            co_await Seconds{0.05};
+        }
+    }
+    Routine Blink() {
+        co_await NextFrame{};
+        ++blinks;
+    }
+
+    int seed;
+    float value = 0;
+    int pings = 0, blinks = 0, completions = 0;
+    RoutineHandle blink;
+    Tween pulse;
+};
+
+class Idle : public Component {
+  public:
+    void Update() override { ++updates; }
+    int updates = 0;
+};
+}  // namespace
+
+namespace {
+struct Work {
+    long blinks = 0, tweenEnds = 0, pings = 0;
+};
+Work CountWork() {
+    Work w;
+    for (GameObject* o : World::Roots())
+        if (auto* b = o->GetComponent<Busy>()) {
+            w.blinks += b->blinks;
+            w.tweenEnds += b->completions;
+            w.pings += b->pings;
+        }
+    return w;
+}
+}  // namespace
+
+static void BM_SteadyFrameAllocations(benchmark::State& state) {
+    Logger::SetEcho(false);
+    World::Reset();
+    gAllocations = 0;
+    gCounting = true;  // building the world allocates: this shows the counter sees it
+    for (int i = 0; i < 500; ++i) GameObject::Create("busy")->AddComponent<Busy>(i);
+    gCounting = false;
+    state.counters["setup_allocs"] = static_cast<double>(gAllocations);
+    for (int i = 0; i < 240; ++i) World::Frame(1 / 60.f);  // warm-up: every buffer reaches its steady size
+
+    const Work before = CountWork();
+    double frames = 0;
+    gAllocations = 0;
+    for (auto _ : state) {
+        gCounting = true;
+        World::Frame(1 / 60.f);
+        gCounting = false;
+        ++frames;
+    }
+    const Work after = CountWork();
+    state.counters["allocs_per_frame"] = static_cast<double>(gAllocations) / frames;
+    // The work each frame did, to show the steady world really churns.
+    state.counters["routine_ends_per_frame"] = static_cast<double>(after.blinks - before.blinks) / frames;
+    state.counters["tween_ends_per_frame"] = static_cast<double>(after.tweenEnds - before.tweenEnds) / frames;
+    state.counters["delayed_calls_per_frame"] = static_cast<double>(after.pings - before.pings) / frames;
+    World::Reset();
+}
+BENCHMARK(BM_SteadyFrameAllocations);
+
+static void BM_EmptyFrame(benchmark::State& state) {
+    Logger::SetEcho(false);
+    World::Reset();
+    for (int i = 0; i < 1000; ++i) GameObject::Create("idle")->AddComponent<Idle>();
+    World::Frame(1 / 60.f);
+    for (auto _ : state) World::Frame(1 / 60.f);
+    state.SetItemsProcessed(state.iterations() * 1000);
+    World::Reset();
+}
+BENCHMARK(BM_EmptyFrame);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,93 @@
+#include "engine/audio/audio_clip.h"
+
+#include <deque>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+
+namespace {
+struct Library {
+    std::string root = "assets";
+    std::deque<AudioClip> clips;  // never shrinks: sources hold plain pointers to clips
+    std::unordered_map<std::string, AudioClip*> byKey;
+    std::unordered_set<std::string> missing;  // reported once each
+};
+Library& Lib() {
+    static Library library;
+    return library;
+}
+
+std::string NormalizeFolder(std::string_view folder) {
+    std::string f(folder);
+    while (!f.empty() && f.front() == '/') f.erase(f.begin());
+    if (!f.empty() && f.back() != '/') f += '/';
+    return f;
+}
+
+std::string PathOf(const AudioClip& clip) {
+    std::string path = Lib().root;
+    if (!path.empty() && path.back() != '/') path += '/';
+    path += clip.folder + clip.name;
+    if (!path.ends_with(".wav")) path += ".wav";
+    return path;
+}
+
+bool LoadInto(AudioClip& clip, std::string& error) {
+    float length = 0;
+    const int id = Audio::Backend().LoadClip(PathOf(clip), length, error);
+    clip.backendId = id;
+    if (id >= 0) clip.length = length;
+    return id >= 0;
+}
+}  // namespace
+
+namespace AudioClips {
+
+void SetAssetRoot(std::string root) {
+    Lib().root = std::move(root);
+}
+const std::string& AssetRoot() {
+    return Lib().root;
+}
+
+const AudioClip* Load(std::string_view folder, std::string_view name) {
+    Library& lib = Lib();
+    const std::string dir = NormalizeFolder(folder);
+    const std::string key = dir + std::string(name);
+    if (lib.missing.contains(key)) return nullptr;
+    AudioClip* clip = nullptr;
+    if (auto it = lib.byKey.find(key); it != lib.byKey.end()) {
+        clip = it->second;
+        if (clip->backendId >= 0) return clip;
+    } else {
+        clip = &lib.clips.emplace_back();
+        clip->folder = dir;
+        clip->name = std::string(name);
+        lib.byKey.emplace(key, clip);
+    }
+    std::string error;
+    if (LoadInto(*clip, error)) return clip;
+    lib.missing.insert(key);
+    Log("audio: missing clip {} ({}: {})", key, PathOf(*clip), error);
+    return nullptr;
+}
+
+void Clear() {
+    Library& lib = Lib();
+    Audio::Backend().UnloadAll();
+    for (AudioClip& clip : lib.clips) clip.backendId = -1;
+    lib.missing.clear();
+}
+
+void ReloadAll() {
+    // A new back end knows none of the old ids; clips that loaded before load again.
+    for (AudioClip& clip : Lib().clips) {
+        if (clip.backendId < 0) continue;
+        std::string error;
+        if (!LoadInto(clip, error)) Log("audio: cannot reload clip {}{} ({})", clip.folder, clip.name, error);
+    }
+}
+
+}  // namespace AudioClips

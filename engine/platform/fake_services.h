@@ -1,0 +1,28 @@
+#pragma once
+// Fakes of the platform services for tests: they record what was asked and return what they are told.
+#include <string>
+#include <vector>
+
+#include "engine/platform/services.h"
+
+class FakeUrlOpener : public IUrlOpener {
+  public:
+    std::vector<std::string> opened;  ///< addresses accepted, in order
+    bool Open(std::string_view url) override {
+        if (!Platform::IsSafeHttpsUrl(url)) return false;
+        opened.emplace_back(url);
+        return true;
+    }
+};
+
+class FakeNetworkStatus : public INetworkStatus {
+  public:
+    bool reachable = true;
+    bool IsReachable() override { return reachable; }
+};
+
+class FakeClock : public IClock {
+  public:
+    std::tm now{};
+    std::tm LocalNow() override { return now; }
+};

@@ -1,0 +1,282 @@
+#include "engine/platform/sdl/sdl_app_host.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/audio/audio_output.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/platform/app_options.h"
+#include "engine/platform/display_settings.h"
+#include "engine/platform/pointer_tracker.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/sdl/sdl_url_opener.h"
+#include "engine/platform/services.h"
+#include "engine/render/letterbox.h"
+#include "engine/render/sdl/sdl_renderer.h"
+#include "engine/ui/input.h"
+
+namespace {
+constexpr double kHeadlessFrame = 1.0 / 60.0;
+
+FontFiles Fonts() {
+    return {DisplaySettings::fontPath, DisplaySettings::boldFontPath};
+}
+}  // namespace
+
+struct SdlAppHost::Impl {
+    AppHostOptions options;
+    bool headless = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* sdlRenderer = nullptr;
+    SDL_Surface* offscreen = nullptr;  // headless screenshots draw here
+    std::unique_ptr<SdlRenderer> renderer;
+    int renderHook = 0;
+    long long framesRun = 0;
+    long long currentFrame = 0;  // counted from 1 while a frame runs
+    bool screenshotWritten = false;
+    bool quit = false;
+    // Window state: the game runs (and audio plays) only while focused and in the foreground.
+    bool focused = true, background = false, minimised = false, fullscreen = false;
+    PointerTracker pointers;
+    std::vector<RawPointerEvent> released;
+
+    bool OpenWindow();
+    void OpenHeadless();
+    void RenderStep();
+    void PumpEvents();
+    void Handle(const SDL_Event& e);
+    void SetActive(bool wasActive);
+    Vector2 ToScreen(float windowX, float windowY, bool normalised) const;
+    void Present();
+};
+
+bool SdlAppHost::Impl::OpenWindow() {
+    // Touches and the mouse are separate pointers; neither may impersonate the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        Log("Cannot open a display ({}); running headless", SDL_GetError());
+        return false;
+    }
+    window = SDL_CreateWindow(DisplaySettings::title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              DisplaySettings::windowWidth, DisplaySettings::windowHeight,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window) {
+        sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!window || !sdlRenderer) {
+        Log("Cannot open a display ({}); running headless", SDL_GetError());
+        if (window) SDL_DestroyWindow(window);
+        window = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+        return false;
+    }
+    Screen::SetNeverSleep(Screen::neverSleepRequested);
+    Platform::Install(std::make_unique<SdlUrlOpener>());
+    renderer = std::make_unique<SdlRenderer>(sdlRenderer, Fonts());
+    renderer->UpdateViewport();
+    return true;
+}
+
+void SdlAppHost::Impl::OpenHeadless() {
+    headless = true;
+    Screen::width = Screen::kReferenceWidth;
+    Screen::height = Screen::kReferenceHeight;
+    if (options.screenshotFile.empty()) return;
+    // A software renderer on a plain surface: no video driver or display needed.
+    offscreen = SDL_CreateRGBSurfaceWithFormat(0, Screen::kReferenceWidth, Screen::kReferenceHeight, 32,
+                                               SDL_PIXELFORMAT_RGBA32);
+    if (offscreen) sdlRenderer = SDL_CreateSoftwareRenderer(offscreen);
+    if (!sdlRenderer) {
+        Log("Cannot create a software renderer for the screenshot: {}", SDL_GetError());
+        return;
+    }
+    renderer = std::make_unique<SdlRenderer>(sdlRenderer, Fonts());
+}
+
+void SdlAppHost::Impl::RenderStep() {
+    const bool wanted = !options.screenshotFile.empty() && currentFrame == options.screenshotAt;
+    if (!renderer || (headless && !wanted)) return;
+    renderer->Render();
+    if (wanted) screenshotWritten = renderer->SaveScreenshot(options.screenshotFile);
+}
+
+Vector2 SdlAppHost::Impl::ToScreen(float x, float y, bool normalised) const {
+    int windowW = 1, windowH = 1, outputW = 1, outputH = 1;
+    SDL_GetWindowSize(window, &windowW, &windowH);
+    SDL_GetRendererOutputSize(sdlRenderer, &outputW, &outputH);
+    // Mouse positions are in window points, touches normalised to the window; both to output pixels.
+    const float px = normalised ? x * outputW : x * outputW / std::max(windowW, 1);
+    const float py = normalised ? y * outputH : y * outputH / std::max(windowH, 1);
+    return WindowToScreen({px, py},
+                          Letterbox(outputW, outputH, Screen::kReferenceWidth, Screen::kReferenceHeight));
+}
+
+void SdlAppHost::Impl::SetActive(bool wasActive) {
+    const bool active = focused && !background;
+    if (wasActive && !active) {
+        released.clear();
+        pointers.ReleaseAll(released);
+        for (const RawPointerEvent& e : released) Input::Push(e);
+        AudioOutput::SetPaused(true);
+        Platform::NotifyFocusLost();
+    } else if (!wasActive && active) {
+        AudioOutput::SetPaused(false);
+    }
+}
+
+void SdlAppHost::Impl::Handle(const SDL_Event& e) {
+    RawPointerEvent event;
+    const bool wasActive = focused && !background;
+    switch (e.type) {
+        case SDL_QUIT:
+            quit = true;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID &&
+                pointers.Down(PointerTracker::kMouse, ToScreen(e.button.x, e.button.y, false), event))
+                Input::Push(event);
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID &&
+                pointers.Move(PointerTracker::kMouse, ToScreen(e.motion.x, e.motion.y, false), event))
+                Input::Push(event);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID &&
+                pointers.Up(PointerTracker::kMouse, ToScreen(e.button.x, e.button.y, false), event))
+                Input::Push(event);
+            break;
+        case SDL_FINGERDOWN:
+            if (pointers.Down(e.tfinger.fingerId, ToScreen(e.tfinger.x, e.tfinger.y, true), event))
+                Input::Push(event);
+            break;
+        case SDL_FINGERMOTION:
+            if (pointers.Move(e.tfinger.fingerId, ToScreen(e.tfinger.x, e.tfinger.y, true), event))
+                Input::Push(event);
+            break;
+        case SDL_FINGERUP:
+            if (pointers.Up(e.tfinger.fingerId, ToScreen(e.tfinger.x, e.tfinger.y, true), event))
+                Input::Push(event);
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) Input::PushBack();
+            if (e.key.keysym.sym == SDLK_F11) {
+                fullscreen = !fullscreen;
+                SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            }
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            background = true;
+            SetActive(wasActive);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            background = false;
+            SetActive(wasActive);
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    focused = false;
+                    SetActive(wasActive);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    focused = true;
+                    SetActive(wasActive);
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    minimised = true;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    minimised = false;
+                    break;
+                default:
+                    break;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlAppHost::Impl::PumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Handle(e);
+    // Nothing to show while minimised or hidden: sleep until the window comes back.
+    while (minimised && !quit && SDL_WaitEvent(&e)) Handle(e);
+}
+
+SdlAppHost::SdlAppHost(const AppHostOptions& options) : impl_(std::make_unique<Impl>()) {
+    impl_->options = options;
+    if (options.headless || !impl_->OpenWindow()) impl_->OpenHeadless();
+    Impl* impl = impl_.get();
+    impl_->renderHook = World::AddHook(World::Hook::Render, [impl] { impl->RenderStep(); });
+}
+
+SdlAppHost::~SdlAppHost() {
+    World::RemoveHook(impl_->renderHook);
+    impl_->renderer.reset();
+    if (impl_->sdlRenderer) SDL_DestroyRenderer(impl_->sdlRenderer);
+    if (impl_->offscreen) SDL_FreeSurface(impl_->offscreen);
+    if (impl_->window) SDL_DestroyWindow(impl_->window);
+    if (impl_->window) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+}
+
+bool SdlAppHost::headless() const {
+    return impl_->headless;
+}
+long long SdlAppHost::framesRun() const {
+    return impl_->framesRun;
+}
+
+bool SdlAppHost::Run() {
+    Impl& s = *impl_;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    uint64_t last = SDL_GetPerformanceCounter();
+    uint64_t deadline = last;
+    while (!s.quit && !App::QuitRequested() && (s.options.frames < 0 || s.framesRun < s.options.frames)) {
+        double delta = kHeadlessFrame;
+        if (!s.headless) {
+            const bool wasMinimised = s.minimised;
+            s.PumpEvents();
+            if (s.quit) break;
+            const uint64_t now = SDL_GetPerformanceCounter();
+            // Back from a minimised sleep: the time away is not game time.
+            delta = wasMinimised ? kHeadlessFrame : static_cast<double>(now - last) / frequency;
+            last = now;
+            if (s.renderer) s.renderer->UpdateViewport();
+        }
+        s.currentFrame = s.framesRun + 1;
+        World::Frame(static_cast<float>(delta));
+        ++s.framesRun;
+        if (s.headless) continue;
+
+        SDL_RenderPresent(s.sdlRenderer);
+        // Vsync alone runs at the display's rate; hold the target rate with a deadline of our own.
+        if (Time::targetFrameRate <= 0) continue;
+        const auto period = static_cast<uint64_t>(frequency / Time::targetFrameRate);
+        deadline += period;
+        uint64_t now = SDL_GetPerformanceCounter();
+        if (now > deadline + period) deadline = now;  // fell behind (a long frame): start afresh
+        while (now < deadline) {
+            const double remainingMs = static_cast<double>(deadline - now) * 1000.0 / frequency;
+            if (remainingMs > 2.0) SDL_Delay(static_cast<uint32_t>(remainingMs - 1.0));
+            now = SDL_GetPerformanceCounter();
+        }
+    }
+    if (!s.options.screenshotFile.empty() && !s.screenshotWritten) {
+        if (s.framesRun < s.options.screenshotAt)
+            Log("Screenshot {} not written: the run ended after {} frames, before frame {}",
+                s.options.screenshotFile, s.framesRun, s.options.screenshotAt);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,243 @@
+#include "engine/render/frame_builder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/fx/particle_system.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_list.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+
+namespace {
+
+constexpr uint64_t kParticleSerialBase = uint64_t{1} << 62;
+
+UvRect FullUv(const SpriteInfo& info) {
+    return {info.u0, info.v0, info.u1, info.v1};
+}
+
+/// Where a ray from the centre of the square [-1, 1]^2 at `degrees` leaves it.
+Vector2 RayToSquareEdge(float degrees) {
+    const float dx = std::cos(degrees * kDeg2Rad), dy = std::sin(degrees * kDeg2Rad);
+    const float t = 1.0f / std::max(std::abs(dx), std::abs(dy));
+    return {dx * t, dy * t};
+}
+
+float AlignOffset(float free, TextAlign a) {
+    return a == TextAlign::Left ? 0 : a == TextAlign::Center ? free * 0.5f : free;
+}
+float VAlignOffset(float free, TextVAlign a) {
+    return a == TextVAlign::Bottom ? 0 : a == TextVAlign::Middle ? free * 0.5f : free;
+}
+
+bool IsAxisAligned(Vector2 xAxis) {
+    return std::abs(xAxis.y) < 1e-4f && xAxis.x > 0;
+}
+
+}  // namespace
+
+Vector2 FrameBuilder::WorldToScreen(Vector2 world) const {
+    return screenCentre_ + (world - cameraCentre_) * pixelsPerUnit_;
+}
+
+void FrameBuilder::Build(RenderBatch& batch, ITextSource* text, bool includeUi) {
+    batch.Begin(Screen::height);
+    AddWorld(batch, text);
+    if (!includeUi) return;
+    UiDrawList::Build(ui_);
+    AddUiItems(batch, ui_, text);
+}
+
+void FrameBuilder::AddWorld(RenderBatch& batch, ITextSource* text) {
+    const Camera* camera = Camera::main;
+    if (!camera || !camera->isActiveAndEnabled() || camera->orthographicSize <= 0) return;
+    cameraCentre_ = camera->transform().position();
+    pixelsPerUnit_ = static_cast<float>(Screen::height) / (2 * camera->orthographicSize);
+    screenCentre_ = {Screen::width * 0.5f, Screen::height * 0.5f};
+    batch.SetClip(false);
+
+    world_.clear();
+    for (const SpriteRenderer* r : RenderList::Sprites())
+        if (r->sprite >= 0 && r->color.a > 0 && r->isActiveAndEnabled())
+            world_.push_back({r->sortingOrder, r->creationSerial(), r, nullptr});
+    // Particle systems have no creation serial: at equal sorting order they draw above sprites, in
+    // the order they were enabled.
+    const auto& systems = ParticleSystem::All();
+    for (std::size_t i = 0; i < systems.size(); ++i)
+        if (systems[i]->aliveCount() > 0 && systems[i]->isActiveAndEnabled())
+            world_.push_back({systems[i]->sortingOrder, kParticleSerialBase + i, nullptr, systems[i]});
+    std::sort(world_.begin(), world_.end(), [](const WorldEntry& a, const WorldEntry& b) {
+        return a.order != b.order ? a.order < b.order : a.serial < b.serial;
+    });
+    for (const WorldEntry& e : world_) {
+        if (e.sprite)
+            AddSprite(batch, *e.sprite);
+        else
+            AddParticles(batch, *e.particles);
+    }
+
+    if (!text) return;
+    for (const Label* label : Label::All()) {
+        if (!label->isActiveAndEnabled() || label->text.empty() || label->color.a <= 0) continue;
+        if (label->gameObject->GetComponentInParent<Canvas>()) continue;  // its canvas draws it
+        const int pixelSize = static_cast<int>(std::lround(label->fontSize * pixelsPerUnit_));
+        if (pixelSize < 1) continue;
+        const TextImage image = text->Prepare(*label, pixelSize);
+        if (image.texture < 0) continue;
+        const Transform& t = label->transform();
+        const float scale = std::abs(t.lossyScale().x);
+        const Vector2 xAxis = Mathf::Rotate({1, 0}, t.rotation()),
+                      yAxis = Mathf::Rotate({0, 1}, t.rotation());
+        const float w = image.width * scale, h = image.height * scale;
+        // The object's position is the text's anchor point: its alignment says which part sits there.
+        const Vector2 anchor = WorldToScreen(t.position());
+        const Vector2 origin = anchor - xAxis * AlignOffset(w, label->alignment) -
+                               yAxis * VAlignOffset(h, label->verticalAlignment);
+        AddText(batch, image, origin, xAxis, yAxis, scale, label->color);
+    }
+}
+
+void FrameBuilder::AddSprite(RenderBatch& batch, const SpriteRenderer& r) {
+    const SpriteInfo& info = SpriteLibrary::Atlas().Info(r.sprite);
+    if (info.page < 0) return;
+    const Transform& t = r.transform();
+    const Vector3 scale = t.lossyScale();
+    const Vector2 size{r.size.x * scale.x, r.size.y * scale.y};
+    const Vector2 pivot = r.useSpritePivot ? info.pivot : r.pivot;
+    const Vector2 position = t.position();
+    const float rotation = t.rotation();
+    const float c = std::cos(rotation * kDeg2Rad), s = std::sin(rotation * kDeg2Rad);
+    const Vector2 local[4] = {{-pivot.x * size.x, -pivot.y * size.y},
+                              {(1 - pivot.x) * size.x, -pivot.y * size.y},
+                              {(1 - pivot.x) * size.x, (1 - pivot.y) * size.y},
+                              {-pivot.x * size.x, (1 - pivot.y) * size.y}};
+    Vector2 corners[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 world{position.x + local[i].x * c - local[i].y * s,
+                            position.y + local[i].x * s + local[i].y * c};
+        corners[i] = WorldToScreen(world);
+    }
+    batch.Quad(info.page, corners, FullUv(info), r.color);
+}
+
+void FrameBuilder::AddParticles(RenderBatch& batch, const ParticleSystem& system) {
+    int sprite = system.sprite >= 0 ? system.sprite : SpriteLibrary::Atlas().Find("soft_circle");
+    const SpriteInfo& info = SpriteLibrary::Atlas().Info(sprite);
+    if (info.page < 0) return;
+    const UvRect uv = FullUv(info);
+    for (const ParticleSystem::Particle& p : system.particles()) {
+        if (!p.alive || p.lifetime <= 0) continue;
+        const float half = system.SizeOf(p) * 0.5f * pixelsPerUnit_;
+        if (half <= 0) continue;
+        const Color color = system.ColorOf(p);
+        const Vector2 centre = WorldToScreen(p.position);
+        const Vector2 corners[4] = {{centre.x - half, centre.y - half},
+                                    {centre.x + half, centre.y - half},
+                                    {centre.x + half, centre.y + half},
+                                    {centre.x - half, centre.y + half}};
+        batch.Quad(info.page, corners, uv, color);
+    }
+}
+
+void FrameBuilder::AddUiItems(RenderBatch& batch, const std::vector<UiDrawItem>& items, ITextSource* text) {
+    for (const UiDrawItem& item : items) {
+        if (item.color.a <= 0) continue;
+        batch.SetClip(item.clipped, item.clip);
+        if (item.kind == UiDrawItem::Kind::Image && item.image)
+            AddImage(batch, item);
+        else if (item.kind == UiDrawItem::Kind::Label && item.label && text)
+            AddUiLabel(batch, item, *text);
+    }
+    batch.SetClip(false);
+}
+
+void FrameBuilder::AddImage(RenderBatch& batch, const UiDrawItem& item) {
+    const Image& image = *item.image;
+    const SpriteAtlas& atlas = SpriteLibrary::Atlas();
+    const int sprite = image.sprite >= 0 ? image.sprite : atlas.Find("white");
+    const SpriteInfo& info = atlas.Info(sprite);
+    if (info.page < 0) return;
+
+    // The element's rectangle as an affine map from the unit square (u right, v up).
+    const Vector2 origin = item.corners[0];
+    const Vector2 xEdge = item.corners[1] - item.corners[0], yEdge = item.corners[3] - item.corners[0];
+    auto at = [&](float u, float v) { return origin + xEdge * u + yEdge * v; };
+    auto texU = [&](float u) { return info.u0 + (info.u1 - info.u0) * u; };
+    auto texV = [&](float v) { return info.v1 + (info.v0 - info.v1) * v; };  // v up, texture rows down
+
+    float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+    if (image.preserveAspect && info.rect.height > 0) {
+        const float width = xEdge.Length(), height = yEdge.Length();
+        const float spriteAspect = static_cast<float>(info.rect.width) / info.rect.height;
+        if (width > 0 && height > 0) {
+            const float rectAspect = width / height;
+            if (rectAspect > spriteAspect) {
+                const float f = spriteAspect / rectAspect;
+                u0 = (1 - f) / 2, u1 = (1 + f) / 2;
+            } else {
+                const float f = rectAspect / spriteAspect;
+                v0 = (1 - f) / 2, v1 = (1 + f) / 2;
+            }
+        }
+    }
+    const float fill = Mathf::Clamp01(image.fillAmount);
+    if (image.fillMethod != Image::FillMethod::None && fill <= 0) return;
+    if (image.fillMethod == Image::FillMethod::Horizontal) u1 = u0 + (u1 - u0) * fill;
+    if (image.fillMethod == Image::FillMethod::Vertical) v1 = v0 + (v1 - v0) * fill;
+
+    if (image.fillMethod == Image::FillMethod::Radial360 && fill < 1) {
+        // Clockwise from `fillOrigin`, around the rectangle's centre, through the corners it passes.
+        auto point = [&](Vector2 square) {
+            const float u = u0 + (u1 - u0) * (square.x + 1) / 2, v = v0 + (v1 - v0) * (square.y + 1) / 2;
+            batch.FanPoint(at(u, v), {texU(u), texV(v)});
+        };
+        const float start = image.fillOrigin, end = image.fillOrigin - 360 * fill;
+        const float uc = (u0 + u1) / 2, vc = (v0 + v1) / 2;
+        batch.BeginFan(info.page, at(uc, vc), {texU(uc), texV(vc)}, item.color);
+        point(RayToSquareEdge(start));
+        for (float corner = 45 + 90 * std::floor((start - 45) / 90); corner > end; corner -= 90)
+            if (corner < start) point(RayToSquareEdge(corner));
+        point(RayToSquareEdge(end));
+        batch.EndFan();
+        return;
+    }
+    const Vector2 corners[4] = {at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)};
+    batch.Quad(info.page, corners, {texU(u0), texV(v1), texU(u1), texV(v0)}, item.color);
+}
+
+void FrameBuilder::AddUiLabel(RenderBatch& batch, const UiDrawItem& item, ITextSource& text) {
+    const Label& label = *item.label;
+    if (label.text.empty()) return;
+    // Text is rendered at the canvas's scale only; an element's own scale (a pressed button, a popup
+    // popping in) scales the quad instead, so an animated scale never rebuilds the texture.
+    const float canvasScale = Canvas::scaleFactor();
+    const int pixelSize = static_cast<int>(std::lround(label.fontSize * canvasScale));
+    if (pixelSize < 1 || item.pixelsPerUnit <= 0) return;
+    const TextImage image = text.Prepare(label, pixelSize);
+    if (image.texture < 0) return;
+    const float scale = item.pixelsPerUnit / canvasScale;
+
+    const Vector2 xEdge = item.corners[1] - item.corners[0], yEdge = item.corners[3] - item.corners[0];
+    const float width = xEdge.Length(), height = yEdge.Length();
+    const Vector2 xAxis = width > 0 ? xEdge / width : Vector2{1, 0};
+    const Vector2 yAxis = height > 0 ? yEdge / height : Vector2{-xAxis.y, xAxis.x};
+    const float w = image.width * scale, h = image.height * scale;
+    const Vector2 origin = item.corners[0] + xAxis * AlignOffset(width - w, label.alignment) +
+                           yAxis * VAlignOffset(height - h, label.verticalAlignment);
+    AddText(batch, image, origin, xAxis, yAxis, scale, item.color);
+}
+
+void FrameBuilder::AddText(RenderBatch& batch, const TextImage& image, Vector2 origin, Vector2 xAxis,
+                           Vector2 yAxis, float scale, Color color) {
+    const float w = image.width * scale, h = image.height * scale;
+    // Unrotated, unscaled text lands on whole pixels so glyphs stay sharp.
+    if (IsAxisAligned(xAxis) && std::abs(scale - 1) < 1e-3f)
+        origin = {std::round(origin.x), std::round(origin.y)};
+    const Vector2 corners[4] = {origin, origin + xAxis * w, origin + xAxis * w + yAxis * h,
+                                origin + yAxis * h};
+    batch.Quad(image.texture, corners, {0, 0, 1, 1}, color);
+}

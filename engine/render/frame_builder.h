@@ -1,0 +1,61 @@
+#pragma once
+// Turns the world and the canvases into one RenderBatch, in draw order: world sprites and particles
+// by sorting order then creation, then labels that live in the world (no Canvas above them), then the
+// canvases' items from UiDrawList. Atlas page i is texture key i; text textures get their keys from
+// the text source. Reuses its buffers: no allocation per frame once they have grown.
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/render_batch.h"
+#include "engine/ui/ui_draw_list.h"
+
+class Label;
+class SpriteRenderer;
+class ParticleSystem;
+struct SpriteInfo;
+
+/// A label rendered to a texture: white text (colour is applied per vertex), `width` x `height` pixels.
+struct TextImage {
+    int texture = -1;  ///< -1: nothing to draw (empty text or no font)
+    int width = 0, height = 0;
+};
+
+class ITextSource {
+  public:
+    virtual ~ITextSource() = default;
+    /// The label's text at `pixelSize`, rendered (or taken from the cache) for this frame.
+    virtual TextImage Prepare(const Label& label, int pixelSize) = 0;
+};
+
+class FrameBuilder {
+  public:
+    /// Fills `batch` for the current Screen size. `text` may be null (no text drawn).
+    void Build(RenderBatch& batch, ITextSource* text, bool includeUi = true);
+    /// Adds just the UI items (also used by tests with hand-made items).
+    void AddUiItems(RenderBatch& batch, const std::vector<UiDrawItem>& items, ITextSource* text);
+
+  private:
+    struct WorldEntry {
+        int order;
+        uint64_t serial;
+        const SpriteRenderer* sprite;
+        const ParticleSystem* particles;
+    };
+
+    void AddWorld(RenderBatch& batch, ITextSource* text);
+    void AddSprite(RenderBatch& batch, const SpriteRenderer& renderer);
+    void AddParticles(RenderBatch& batch, const ParticleSystem& system);
+    void AddImage(RenderBatch& batch, const UiDrawItem& item);
+    void AddUiLabel(RenderBatch& batch, const UiDrawItem& item, ITextSource& text);
+    /// Text laid out from `origin` (its bottom-left corner) along unit axes, scaled by `scale`.
+    void AddText(RenderBatch& batch, const TextImage& image, Vector2 origin, Vector2 xAxis, Vector2 yAxis,
+                 float scale, Color color);
+    Vector2 WorldToScreen(Vector2 world) const;
+
+    std::vector<WorldEntry> world_;
+    std::vector<UiDrawItem> ui_;
+    // Camera mapping of this frame.
+    Vector2 cameraCentre_;
+    float pixelsPerUnit_ = 1;
+    Vector2 screenCentre_;
+};

@@ -1,0 +1,100 @@
+#include "engine/render/render_batch.h"
+
+#include <cmath>
+
+namespace {
+uint8_t Channel(float v) {
+    return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f));
+}
+}  // namespace
+
+void RenderBatch::Begin(int viewportHeight) {
+    vertices_.clear();
+    indices_.clear();
+    commands_.clear();
+    viewportHeight_ = static_cast<float>(viewportHeight);
+    clipped_ = false;
+    fanCentre_ = -1;
+}
+
+void RenderBatch::SetClip(bool clipped, const Rect& screenClip) {
+    clipped_ = clipped;
+    if (!clipped) return;
+    const int x0 = static_cast<int>(std::floor(screenClip.x));
+    const int x1 = static_cast<int>(std::ceil(screenClip.x + screenClip.width));
+    const int top = static_cast<int>(std::floor(viewportHeight_ - (screenClip.y + screenClip.height)));
+    const int bottom = static_cast<int>(std::ceil(viewportHeight_ - screenClip.y));
+    clip_[0] = x0;
+    clip_[1] = top;
+    clip_[2] = std::max(0, x1 - x0);
+    clip_[3] = std::max(0, bottom - top);
+}
+
+RenderCommand& RenderBatch::CommandFor(int texture) {
+    if (!commands_.empty()) {
+        RenderCommand& last = commands_.back();
+        const bool sameClip = last.clipped == clipped_ &&
+                              (!clipped_ || (last.clipX == clip_[0] && last.clipY == clip_[1] &&
+                                             last.clipWidth == clip_[2] && last.clipHeight == clip_[3]));
+        if (last.texture == texture && sameClip) return last;
+    }
+    RenderCommand c;
+    c.texture = texture;
+    c.firstIndex = static_cast<int>(indices_.size());
+    c.clipped = clipped_;
+    if (clipped_) {
+        c.clipX = clip_[0];
+        c.clipY = clip_[1];
+        c.clipWidth = clip_[2];
+        c.clipHeight = clip_[3];
+    }
+    commands_.push_back(c);
+    return commands_.back();
+}
+
+void RenderBatch::AddVertex(Vector2 screen, Vector2 uv, Color color) {
+    RenderVertex v;
+    v.x = screen.x;
+    v.y = viewportHeight_ - screen.y;
+    v.r = Channel(color.r);
+    v.g = Channel(color.g);
+    v.b = Channel(color.b);
+    v.a = Channel(color.a);
+    v.u = uv.x;
+    v.v = uv.y;
+    vertices_.push_back(v);
+}
+
+void RenderBatch::Quad(int texture, const Vector2 corners[4], const UvRect& uv, Color color) {
+    RenderCommand& command = CommandFor(texture);
+    const int base = static_cast<int>(vertices_.size());
+    AddVertex(corners[0], {uv.u0, uv.v1}, color);
+    AddVertex(corners[1], {uv.u1, uv.v1}, color);
+    AddVertex(corners[2], {uv.u1, uv.v0}, color);
+    AddVertex(corners[3], {uv.u0, uv.v0}, color);
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    command.indexCount += 6;
+}
+
+void RenderBatch::BeginFan(int texture, Vector2 centre, Vector2 centreUv, Color color) {
+    CommandFor(texture);
+    fanCentre_ = static_cast<int>(vertices_.size());
+    fanPoints_ = 0;
+    fanColor_ = color;
+    AddVertex(centre, centreUv, color);
+}
+
+void RenderBatch::FanPoint(Vector2 point, Vector2 uv) {
+    if (fanCentre_ < 0) return;
+    AddVertex(point, uv, fanColor_);
+    if (++fanPoints_ < 2) return;
+    const int last = static_cast<int>(vertices_.size()) - 1;
+    indices_.push_back(fanCentre_);
+    indices_.push_back(last - 1);
+    indices_.push_back(last);
+    commands_.back().indexCount += 3;
+}
+
+void RenderBatch::EndFan() {
+    fanCentre_ = -1;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// One frame's geometry: textured triangles in draw order, grouped into commands that share a
+// texture and clip, so a back end issues one draw call per command. Positions are viewport pixels
+// with the origin at the top-left (y down), as the back ends want them; callers pass screen points
+// (origin bottom-left, y up) and the batch flips them.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/ui/rect_transform.h"
+
+struct RenderVertex {
+    float x = 0, y = 0;
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+    float u = 0, v = 0;
+};
+
+struct RenderCommand {
+    int texture = -1;  ///< back end's texture key
+    int firstIndex = 0;
+    int indexCount = 0;
+    bool clipped = false;
+    int clipX = 0, clipY = 0, clipWidth = 0, clipHeight = 0;  ///< viewport pixels, top-left origin
+};
+
+/// Texture coordinates of a sprite: (u0, v0) its top-left, (u1, v1) its bottom-right.
+struct UvRect {
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
+class RenderBatch {
+  public:
+    /// Empties the batch (keeping its memory) for a viewport this many pixels tall.
+    void Begin(int viewportHeight);
+    /// Clip for what follows, in screen pixels (origin bottom-left); off draws everywhere.
+    void SetClip(bool clipped, const Rect& screenClip = {});
+    /// A quad: corners bottom-left, bottom-right, top-right, top-left in screen points.
+    void Quad(int texture, const Vector2 corners[4], const UvRect& uv, Color color);
+    /// Starts a triangle fan around `centre`; add its rim with FanPoint and close it with EndFan.
+    void BeginFan(int texture, Vector2 centre, Vector2 centreUv, Color color);
+    void FanPoint(Vector2 point, Vector2 uv);
+    void EndFan();
+
+    const std::vector<RenderVertex>& vertices() const { return vertices_; }
+    const std::vector<int>& indices() const { return indices_; }
+    const std::vector<RenderCommand>& commands() const { return commands_; }
+
+  private:
+    /// The command the next triangles join: the last one if texture and clip match, else a new one.
+    RenderCommand& CommandFor(int texture);
+    void AddVertex(Vector2 screen, Vector2 uv, Color color);
+
+    std::vector<RenderVertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<RenderCommand> commands_;
+    float viewportHeight_ = 0;
+    bool clipped_ = false;
+    int clip_[4] = {0, 0, 0, 0};
+    // Fan in progress.
+    int fanCentre_ = -1, fanPoints_ = 0;
+    Color fanColor_;
+};

@@ -1,0 +1,47 @@
+#pragma once
+// The SDL back end: uploads the sprite atlas, builds each frame with FrameBuilder and draws it with
+// one SDL_RenderGeometry call per texture run, inside the letterboxed game viewport.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/render/frame_builder.h"
+#include "engine/render/letterbox.h"
+#include "engine/render/render_batch.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sdl/text_cache.h"
+
+class SdlRenderer : public IRenderer {
+  public:
+    /// Does not own `renderer`.
+    SdlRenderer(SDL_Renderer* renderer, const FontFiles& fonts);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    /// The game viewport for the current output size; also sets Screen::width/height.
+    Viewport UpdateViewport();
+    void Render() override;
+    bool SaveScreenshot(const std::string& path) override;
+    int drawCalls() const override { return drawCalls_; }
+
+    TextCache& text() { return text_; }
+    const RenderBatch& lastBatch() const { return batch_; }
+
+  private:
+    /// Uploads the atlas pages again when the sprite library was rebuilt.
+    void SyncAtlas();
+    SDL_Texture* TextureFor(int key) const;
+
+    SDL_Renderer* renderer_;
+    TextCache text_;
+    FrameBuilder builder_;
+    RenderBatch batch_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<SDL_Texture*> pages_;
+    uint64_t atlasVersion_ = 0;
+    Viewport viewport_;
+    int drawCalls_ = 0;
+};

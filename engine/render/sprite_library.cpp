@@ -1,0 +1,64 @@
+#include "engine/render/sprite_library.h"
+
+#include <memory>
+#include <set>
+
+#include "engine/core/log.h"
+#include "engine/render/raster/atlas_builder.h"
+
+namespace {
+struct LibraryState {
+    std::unique_ptr<AtlasBuilder> builder = std::make_unique<AtlasBuilder>();
+    SpriteAtlas atlas;
+    bool built = false;
+    uint64_t version = 0;
+    std::set<std::string, std::less<>> reportedMissing;
+};
+LibraryState& State() {
+    static LibraryState state;
+    return state;
+}
+}  // namespace
+
+int SpriteLibrary::Register(std::string name, PixelImage image, Vector2 pivot) {
+    LibraryState& s = State();
+    if (s.built) {
+        Log("SpriteLibrary: '{}' registered after the atlas was built; ignored", name);
+        return -1;
+    }
+    return s.builder->Add(std::move(name), std::move(image), pivot);
+}
+
+void SpriteLibrary::Build() {
+    LibraryState& s = State();
+    if (s.built) return;
+    s.atlas = s.builder->Build();
+    s.built = true;
+    ++s.version;
+}
+
+bool SpriteLibrary::IsBuilt() {
+    return State().built;
+}
+
+int SpriteLibrary::Find(std::string_view name) {
+    LibraryState& s = State();
+    const int id = s.built ? s.atlas.Find(name) : s.builder->Find(name);
+    if (id < 0 && s.reportedMissing.emplace(name).second) Log("Sprite '{}' not found", name);
+    return id;
+}
+
+const SpriteAtlas& SpriteLibrary::Atlas() {
+    return State().atlas;
+}
+
+uint64_t SpriteLibrary::Version() {
+    return State().version;
+}
+
+void SpriteLibrary::Reset() {
+    LibraryState& s = State();
+    const uint64_t version = s.version;
+    s = LibraryState{};
+    s.version = version + 1;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The named sprites of the game: procedural images registered at start-up (engine shapes first,
+// then the game's art), packed into one atlas once, then looked up by name. Ids are stable from
+// registration on, so a sprite may be looked up before the atlas is built.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/core/math.h"
+#include "engine/render/raster/pixel_image.h"
+#include "engine/render/raster/sprite_atlas.h"
+
+class SpriteLibrary {
+  public:
+    /// Adds a sprite before Build; returns its id, or -1 (logged) for a taken name, an unusable image
+    /// or a call after the atlas was built.
+    static int Register(std::string name, PixelImage image, Vector2 pivot = {0.5f, 0.5f});
+    /// Packs every registered sprite into the atlas. Later calls do nothing.
+    static void Build();
+    static bool IsBuilt();
+    /// The sprite's id, or -1 with one log line per missing name.
+    static int Find(std::string_view name);
+    /// The built atlas (empty before Build).
+    static const SpriteAtlas& Atlas();
+    /// Bumped on every build, so a renderer knows when to upload the pages again.
+    static uint64_t Version();
+    /// Forgets every sprite (tests).
+    static void Reset();
+};
+
+/// The engine's own shapes, all white so colour tints them: "white" (solid), "circle", "ring",
+/// "soft_circle" (a glow), "rounded_box", "rounded_box_outline", "triangle" (pointing right, the
+/// forward direction), "hexagon", "diamond", "star", "beam" (pivot at its base).
+void RegisterBuiltInSprites();

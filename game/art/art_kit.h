@@ -1,0 +1,32 @@
+#pragma once
+// Shared drawing helpers for the game's procedural sprites: the palette and the neon look (a soft
+// glow, a flat fill, a bright edge). Both sides' art is drawn with these.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/raster/painter.h"
+#include "engine/render/raster/pixel_image.h"
+#include "engine/render/raster/shape.h"
+
+namespace ArtKit {
+inline constexpr Color kNavy = Color::Hex(0x0B1020);
+inline constexpr Color kPanel = Color::Hex(0x18213A);
+inline constexpr Color kPanelEdge = Color::Hex(0x8FA3D9);
+inline constexpr Color kGold = Color::Hex(0xFFC83D);
+inline constexpr Color kPlayerCyan = Color::Hex(0x39F5E0);
+inline constexpr Color kPlayerTeal = Color::Hex(0x0E8C8C);
+inline constexpr Color kWallRed = Color::Hex(0xFF3B4E);
+
+/// A transparent square image of `size` pixels; the painter's units are pixels, origin bottom-left.
+PixelImage Blank(int width, int height);
+/// Glow, fill, then a bright edge: the flat neon style.
+void Neon(Painter& painter, const Shape& shape, Color fill, Color edge, float edgeWidth, float glowWidth);
+
+/// A named picture waiting for the sprite library.
+struct NamedImage {
+    std::string name;
+    PixelImage image;
+};
+}  // namespace ArtKit

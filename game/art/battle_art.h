@@ -1,0 +1,24 @@
+#pragma once
+// The battle's own pictures: the player's ship (cyan/teal neon), its bar, the walls, the reach ring,
+// the background grid, the HUD panel, the touch pad and the 18 flags.
+#include <string>
+#include <vector>
+
+#include "game/art/art_kit.h"
+
+namespace BattleArt {
+inline constexpr const char* kPlayerHull = "player_hull";
+inline constexpr const char* kPlayerBar = "player_hp_bar";
+inline constexpr const char* kWall = "arena_wall";
+inline constexpr const char* kReachRing = "reach_ring";
+inline constexpr const char* kGrid = "bg_grid";
+inline constexpr const char* kHudPanel = "hud_panel";
+inline constexpr const char* kTouchPad = "touch_pad";
+inline constexpr int kFlagCount = 18;
+
+std::string FlagName(int flagIndex);  ///< "flag_<n>"
+/// Draws every battle picture (deterministic: the same pixels every run).
+std::vector<ArtKit::NamedImage> DrawAll();
+/// Draws one flag design: stripes, a cross or a disc in its own two or three colours.
+PixelImage DrawFlag(int flagIndex);
+}  // namespace BattleArt

@@ -1,0 +1,85 @@
+#include "game/autopilot/autopilot.h"
+
+#include "engine/core/time.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/ui/input.h"
+#include "game/battle/enemy_manager.h"
+#include "game/battle/enemy_status.h"
+#include "game/battle/in_game_manager.h"
+#include "game/battle/player_move_manager.h"
+
+namespace {
+constexpr float kReach = 6.5f;
+
+Vector2 PadCentre() { return {Screen::width * 0.5f, Screen::height * 0.3f}; }
+}  // namespace
+
+Vector2 Autopilot::DesiredDirection(Vector2 ship, float xLimit, float yLimit, float wallMargin) {
+    Vector2 goal = ship;
+    const EnemyManager* roster = EnemyManager::Instance;
+    float bestHP = 1e30f, bestDistance = 1e30f;
+    bool inReach = false;
+    if (roster) {
+        for (const auto& ref : roster->go_enemy) {
+            const GameObject* enemy = ref.get();
+            if (!enemy || !enemy->activeInHierarchy()) continue;
+            const EnemyStatus* status = enemy->GetComponent<EnemyStatus>();
+            if (!status || !status->isLive) continue;
+            const Vector2 at = enemy->transform.position();
+            const float d = Vector2::Distance(at, ship);
+            const bool reach = d < kReach;
+            // Weakest within reach first; with nobody in reach, the nearest.
+            if (reach && (!inReach || status->f_hp < bestHP)) {
+                inReach = true;
+                bestHP = status->f_hp;
+                goal = at;
+            } else if (!inReach && d < bestDistance) {
+                bestDistance = d;
+                goal = at;
+            }
+        }
+    }
+    Vector2 dir = goal - ship;
+    // Hold a little off the target, inside the reach, rather than ramming it.
+    if (dir.Length() < 2.5f) dir = dir * -0.5f;
+    if (ship.x > xLimit - wallMargin) dir.x -= 3;
+    if (ship.x < -xLimit + wallMargin) dir.x += 3;
+    if (ship.y > yLimit - wallMargin) dir.y -= 3;
+    if (ship.y < -yLimit + wallMargin) dir.y += 3;
+    const float length = dir.Length();
+    return length > 1e-4f ? dir / length : Vector2{0, 0};
+}
+
+void Autopilot::Update() {
+    const PlayerMoveManager* ship = PlayerMoveManager::Instance;
+    const InGameManager* arena = InGameManager::Instance;
+    if (!ship || !arena || !ship->isPlayerLive) return;
+    if (!isDown_) {
+        finger_ = PadCentre();
+        Input::Push({PointerPhase::Down, kPointerId, finger_});
+        isDown_ = true;
+        holdTime_ = 0;
+        return;
+    }
+    holdTime_ += Time::deltaTime;
+    const Vector2 dir =
+        DesiredDirection(ship->transform().position(), arena->f_xLimit, arena->f_yLimit, f_wallMargin);
+    const float orthographic = Camera::main ? Camera::main->orthographicSize : 8.5f;
+    const float pixelsPerUnit = Screen::height / (2 * orthographic);
+    const float pixels = f_speed * Time::deltaTime * pixelsPerUnit / 1.2f;
+    finger_ += dir * pixels;
+    const Vector2 centre = PadCentre();
+    // Re-centre the finger before it leaves the drag area (and now and then, like a thumb does).
+    if (Vector2::Distance(finger_, centre) > Screen::height * 0.25f || holdTime_ > 4) {
+        Input::Push({PointerPhase::Up, kPointerId, finger_});
+        isDown_ = false;
+        return;
+    }
+    Input::Push({PointerPhase::Move, kPointerId, finger_});
+}
+
+void Autopilot::OnDisable() {
+    if (isDown_) Input::Push({PointerPhase::Up, kPointerId, finger_});
+    isDown_ = false;
+}

@@ -1,0 +1,215 @@
+#include "game/battle/in_game_ui_mgr.h"
+
+#include "engine/core/log.h"
+#include "engine/core/number_format.h"
+#include "engine/core/random.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/platform/app_options.h"
+#include "engine/platform/services.h"
+#include "engine/tween/tweens.h"
+#include "game/battle/battle_data.h"
+#include "game/battle/battle_outcome.h"
+#include "game/battle/enemy_manager.h"
+#include "game/battle/enemy_status.h"
+#include "game/battle/in_game_manager.h"
+#include "game/battle/player_move_manager.h"
+#include "game/services/sound_manager.h"
+
+namespace {
+constexpr float kDeadAlpha = 0.3f;
+
+void PlayEffect(std::string_view name) {
+    if (SoundManager::Instance) SoundManager::Instance->PlayEffect(name);
+}
+
+void SetActive(const Ref<GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+void ShowRow(Label* place, Label* name, bool alive, int placeNumber) {
+    const Color colour = alive ? Color::White() : Color::White().WithAlpha(kDeadAlpha);
+    if (place) {
+        // A dead row keeps the number it had: its finishing place.
+        if (alive) place->text = std::to_string(placeNumber);
+        place->color = colour;
+    }
+    if (name) {
+        name->color = colour;
+        name->fontStyle = alive ? FontStyle::Normal : FontStyle::Strikethrough;
+    }
+}
+}  // namespace
+
+void InGameUIMgr::OnEnable() {
+    isInternetSuccess = true;
+    Instance = this;
+    if (text_coinValue) text_coinValue->text = FormatN0(BattleData::Coins());
+    SetActive(go_loadingScene, true);
+    StartRoutine(Countdown());
+}
+
+void InGameUIMgr::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+Routine InGameUIMgr::Countdown() {
+    co_await Seconds(Random::Range(1.0f, 2.5f));
+    // Each step starts when the previous one's fade ends; the tween callbacks chain them.
+    struct Step {
+        static void Count(InGameUIMgr& hud, int n) {
+            PlayEffect("beep");
+            Label* label = hud.text_count.get();
+            if (!label) return hud.StartSignal();
+            if (n == 3) SetActive(hud.go_loadingScene, false);
+            label->gameObject->SetActive(true);
+            label->transform().localScale = {1, 1, 1};
+            label->color = hud.color_Count;
+            label->text = static_cast<char>('0' + n);
+            Tween grow = Tweens::Scale(label->transform(), 3.0f, 1);
+            Tween fade = Tweens::Alpha(label->gameObject, &label->color, 0, 1);
+            if (n == 3) {
+                grow.Delay(0.5f);
+                fade.Delay(0.5f);
+                if (Image* dim = hud.img_fade.get()) {
+                    dim->gameObject->SetActive(true);
+                    dim->color = Color::Black().WithAlpha(0.7f);
+                }
+            }
+            InGameUIMgr* self = &hud;
+            fade.OnComplete([self, n] {
+                if (n > 1) {
+                    Count(*self, n - 1);
+                } else {
+                    self->StartSignal();
+                }
+            });
+        }
+    };
+    Step::Count(*this, 3);
+}
+
+void InGameUIMgr::StartSignal() {
+    PlayEffect("beeps");
+    Label* label = text_count.get();
+    if (label) {
+        label->gameObject->SetActive(true);
+        label->color = color_Start;
+        label->transform().localScale = {1, 1, 1};
+        label->text = "Start!";
+        Tweens::Scale(label->transform(), 3.0f, 1);
+        Tweens::Alpha(label->gameObject, &label->color, 0, 1);
+    }
+    Image* dim = img_fade.get();
+    if (!dim) return GameStart();
+    InGameUIMgr* self = this;
+    Tweens::Alpha(dim->gameObject, &dim->color, 0, 0.5f).Delay(0.6f).OnComplete([self] { self->GameStart(); });
+}
+
+void InGameUIMgr::GameStart() {
+    if (SoundManager* sound = SoundManager::Instance) {
+        // "BGM" + a draw from 1 up to but excluding 2: always the first track.
+        char key[16] = "BGM";
+        key[3] = static_cast<char>('0' + Random::Range(1, 2));
+        sound->SetBGM(key);
+        sound->PlayBGM(true, 5);
+    }
+    if (text_count) text_count->gameObject->SetActive(false);
+    if (img_fade) img_fade->gameObject->SetActive(false);
+    if (EnemyManager::Instance) EnemyManager::Instance->EnemySetActiveTrue();
+    if (InGameManager::Instance) InGameManager::Instance->isGameStart = true;
+    Invoke(&InGameUIMgr::RankingAfterStart, 0.5f);
+}
+
+void InGameUIMgr::RankingAfterStart() {
+    RankingTextUpdate();
+    RankingImgLoadingOnce();
+}
+
+void InGameUIMgr::RankingImgLoadingOnce() {
+    const EnemyManager* roster = EnemyManager::Instance;
+    if (!roster) return;
+    const int rows = static_cast<int>(imgFlag.size());
+    for (int i = 0; i + 1 < rows && i < static_cast<int>(roster->go_enemy.size()); ++i) {
+        const GameObject* enemy = roster->go_enemy[i].get();
+        const EnemyStatus* status = enemy ? enemy->GetComponent<EnemyStatus>() : nullptr;
+        if (!status || !imgFlag[i]) continue;
+        const int flag = status->i_flagIndex;
+        if (flag < 0 || flag >= static_cast<int>(img_flag_sources.size()) || !img_flag_sources[flag]) {
+            Log("Ranking row {}: no flag picture {}", i, flag);
+            continue;
+        }
+        imgFlag[i]->sprite = img_flag_sources[flag]->sprite;
+    }
+}
+
+void InGameUIMgr::RankingTextUpdate() {
+    const EnemyManager* roster = EnemyManager::Instance;
+    const int rows = static_cast<int>(text_rank.size());
+    for (int i = 0; i < rows; ++i) {
+        const int place = (roster ? roster->i_enemyLiveCount() : 0) + 1;
+        Label* placeLabel = text_rank[i].get();
+        Label* nameLabel = i < static_cast<int>(text_UserName.size()) ? text_UserName[i].get() : nullptr;
+        if (i == rows - 1) {
+            if (nameLabel) nameLabel->text = "Player";
+            const PlayerMoveManager* ship = PlayerMoveManager::Instance;
+            ShowRow(placeLabel, nameLabel, ship && ship->isPlayerLive, place);
+            continue;
+        }
+        const GameObject* enemy =
+            roster && i < static_cast<int>(roster->go_enemy.size()) ? roster->go_enemy[i].get() : nullptr;
+        const EnemyStatus* status = enemy ? enemy->GetComponent<EnemyStatus>() : nullptr;
+        const bool alive = status && status->isLive;
+        if (nameLabel && status) nameLabel->text = status->str_Name;
+        ShowRow(placeLabel, nameLabel, alive, place);
+        if (i < static_cast<int>(imgFlag.size()) && imgFlag[i])
+            imgFlag[i]->color = alive ? Color::White() : Color::White().WithAlpha(kDeadAlpha);
+        if (place == 1) EndingPopupOpen();
+    }
+}
+
+void InGameUIMgr::EndingPopupOpen() {
+    // The player's death and the last enemy's can both ask in one battle; the results open once.
+    if (resultsOpened_++ > 0) return;
+    if (EnemyManager::Instance) BattleOutcome::i_rank = EnemyManager::Instance->i_enemyLiveCount() + 1;
+    SetActive(endingUIManager, true);
+    if (BattleOutcome::isExitOnResults) App::RequestQuit(0);
+}
+
+void InGameUIMgr::Update() {
+    if (isInternetSuccess && !Platform::Network().IsReachable()) {
+        isInternetSuccess = false;
+        SetActive(go_InternetFailed, true);
+        StartRoutine(InternetRecheck());
+    }
+}
+
+Routine InGameUIMgr::InternetRecheck() {
+    float elapsed = 0;
+    for (;;) {
+        elapsed += Time::deltaTime;
+        if (Platform::Network().IsReachable()) {
+            isInternetSuccess = true;
+            SetActive(go_InternetFailed, false);
+            co_return;
+        }
+        if (elapsed >= kNoticeSeconds) SetActive(go_InternetFailed, false);
+        co_await NextFrame{};
+    }
+}
+
+void InGameUIMgr::GetBtnHome() {
+    PlayEffect("btn");
+    SceneManager::LoadScene("Upgrade");
+}
+
+void InGameUIMgr::GetBtnRating() { Platform::Url().Open(str_storeUrl); }
+
+void InGameUIMgr::AdLoadingOn() {
+    SetActive(go_adLoading, true);
+    Invoke(&InGameUIMgr::AdLoadingOff, 3);
+}
+
+void InGameUIMgr::AdLoadingOff() { SetActive(go_adLoading, false); }
+void InGameUIMgr::AdloadFailOn() { SetActive(go_adLoadFail, true); }
+void InGameUIMgr::AdLoadFailOff() { SetActive(go_adLoadFail, false); }

@@ -1,0 +1,61 @@
+#pragma once
+// The battle's screen layer: loading cover, countdown "3" "2" "1" "Start!", battle start, the ranking
+// board, the results opening, the connection watch and the HUD's buttons.
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+
+class InGameUIMgr : public Component {
+public:
+    static inline InGameUIMgr* Instance = nullptr;
+    /// The store page opened by the rating button (a setting).
+    static inline std::string str_storeUrl = "https://turret-arena.example/store";
+
+    Ref<Label> text_coinValue;
+    Ref<Image> img_fade;
+    Color color_Count = Color::White();
+    Color color_Start = Color::Hex(0xFFC83D);
+    Ref<Label> text_count;
+    std::vector<Ref<Label>> text_rank;      ///< one per enemy, then the player's row
+    std::vector<Ref<Label>> text_UserName;  ///< same rows
+    std::vector<Ref<Image>> imgFlag;        ///< same rows
+    std::vector<Ref<Image>> img_flag_sources;  ///< flag pictures by flag index 0..17
+    Ref<GameObject> go_loadingScene;
+    Ref<GameObject> endingUIManager;  ///< the results screen, inactive until the battle ends
+    bool isInternetSuccess = true;
+    Ref<GameObject> go_InternetFailed;
+    Ref<GameObject> go_adLoading;
+    Ref<GameObject> go_adLoadFail;
+
+    static constexpr float kNoticeSeconds = 5;
+
+    void EndingPopupOpen();
+    void RankingTextUpdate();
+    void RankingImgLoadingOnce();
+    void GameStart();
+    void GetBtnHome();
+    void GetBtnRating();
+    void AdLoadingOn();
+    void AdLoadingOff();
+    void AdloadFailOn();
+    void AdLoadFailOff();
+
+    void OnEnable() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    /// How many times the results screen was opened (it opens once per battle).
+    int resultsOpenCount() const { return resultsOpened_; }
+
+private:
+    Routine Countdown();
+    void StartSignal();
+    Routine InternetRecheck();
+    void RankingAfterStart();
+    int resultsOpened_ = 0;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// Enemy ship templates: hull art, "Enemy" tag and hit circle, EnemyStatus with its bar, flag spot
+// and name label, EnemyMoveAuto and an EnemyTurretSpawner with four to six turret slots.
+#include "engine/core/game_object.h"
+
+namespace EnemyShipTemplate {
+inline constexpr int kMinSlots = 4;
+inline constexpr int kMaxSlots = 6;
+/// An enemy ship with `slots` (clamped to 4..6) turret spots, built inactive for the roster.
+void Build(GameObject& root, int slots);
+/// The roster's ship for index `i`: slot count and hull look vary with the index.
+Template ForIndex(int i);
+/// A flag picture for flag index 0..17.
+Template Flag(int flagIndex);
+/// Builds the roster object's ships under `parent` at the tuned start positions and fills a
+/// roster's `go_enemy`, `go_flag`; returns the number of ships.
+int BuildRoster(class EnemyManager& roster, GameObject* parent);
+}  // namespace EnemyShipTemplate

@@ -1,0 +1,213 @@
+#include "game/scenes/game_scene.h"
+
+#include <string>
+
+#include "engine/core/scene_manager.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "game/art/battle_art.h"
+#include "game/autopilot/autopilot.h"
+#include "game/battle/battle_startup.h"
+#include "game/battle/arena_wall.h"
+#include "game/battle/camera_move_ctrl.h"
+#include "game/battle/enemy_manager.h"
+#include "game/battle/in_game_manager.h"
+#include "game/battle/in_game_ui_mgr.h"
+#include "game/battle/touch_pad.h"
+#include "game/battle/touch_pannel.h"
+#include "game/scenes/enemy_ship_template.h"
+#include "game/scenes/player_ship_template.h"
+#include "game/scenes/weapon_templates.h"
+#include "game/weapons/pool_manager.h"
+
+namespace GameScene {
+namespace {
+constexpr int kStageCount = 5;
+constexpr Color kStageTints[kStageCount] = {Color::Hex(0x2A3A66, 0.5f), Color::Hex(0x2A5A66, 0.5f),
+                                            Color::Hex(0x4A2A66, 0.5f), Color::Hex(0x66402A, 0.5f),
+                                            Color::Hex(0x662A3A, 0.5f)};
+
+GameObject* UiElement(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                      Vector2 pivot = {0.5f, 0.5f}) {
+    GameObject* o = GameObject::Create(name, parent);
+    o->AddComponent<RectTransform>()->Place(anchor, position, size, pivot);
+    return o;
+}
+
+Label* Text(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size, float fontSize,
+            TextAlign align = TextAlign::Center) {
+    auto* label = UiElement(name, parent, anchor, position, size)->AddComponent<Label>();
+    label->fontSize = fontSize;
+    label->alignment = align;
+    return label;
+}
+
+GameObject* Background(int stage) {
+    GameObject* bg = GameObject::Create("Bg" + std::to_string(stage + 1), nullptr, false);
+    auto* grid = bg->AddComponent<SpriteRenderer>();
+    grid->SetSprite(BattleArt::kGrid);
+    grid->size = {48, 48};  // a 1-unit grid over the whole arena and its margin
+    grid->color = kStageTints[stage];
+    grid->sortingOrder = -100;
+    return bg;
+}
+
+GameObject* Wall(const char* name, bool vertical, Vector3 at) {
+    GameObject* wall = GameObject::Create(name);
+    wall->transform.SetPosition(at);
+    auto* glow = wall->AddComponent<ArenaWall>();
+    glow->isVertical = vertical;
+    glow->spr_wall = wall->AddComponent<SpriteRenderer>();
+    glow->spr_wall->SetSprite(BattleArt::kWall);
+    glow->spr_wall->sortingOrder = 2;
+    if (!vertical) wall->transform.SetLocalRotation(90);
+    return wall;
+}
+
+void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
+    hudObject->AddComponent<Canvas>()->sortingOrder = 10;
+    hudObject->AddComponent<RectTransform>();
+
+    // The lower two thirds: the drag area, with the pad under the finger.
+    GameObject* panel = GameObject::Create("TouchPannel", hudObject);
+    auto* panelRect = panel->AddComponent<RectTransform>();
+    panelRect->anchorMin = {0, 0};
+    panelRect->anchorMax = {1, 2.0f / 3};
+    panelRect->sizeDelta = {0, 0};
+    auto* panelImage = panel->AddComponent<Image>();
+    panelImage->color = Color::Clear();
+    GameObject* padObject = UiElement("TouchPad", panel, {0.5f, 0.5f}, {0, 0}, {260, 260});
+    padObject->AddComponent<Image>()->SetSprite(BattleArt::kTouchPad);
+    auto* pad = padObject->AddComponent<TouchPad>();
+    auto* touch = panel->AddComponent<TouchPannel>();
+    touch->myTouchPad = pad;
+
+    // Ranking board, top-left: flag, name, place; the player's row highlighted.
+    GameObject* board = UiElement("Ranking", hudObject, {0, 1}, {24, -24}, {470, 44.0f * rows + 24}, {0, 1});
+    board->AddComponent<Image>()->SetSprite(BattleArt::kHudPanel);
+    board->GetComponent<Image>()->raycastTarget = false;
+    for (int i = 0; i < rows; ++i) {
+        const float y = -24 - 44.0f * i;
+        const bool player = i == rows - 1;
+        if (player) {
+            auto* highlight = UiElement("PlayerRow", board, {0, 1}, {8, y + 4}, {454, 44}, {0, 1})->AddComponent<Image>();
+            highlight->color = Color::Hex(0x39F5E0, 0.18f);
+            highlight->raycastTarget = false;
+        }
+        auto* flag = UiElement("Flag" + std::to_string(i), board, {0, 1}, {20, y}, {54, 36}, {0, 1})->AddComponent<Image>();
+        flag->raycastTarget = false;
+        if (player) flag->SetSprite(BattleArt::FlagName(0));
+        hud.imgFlag.push_back(flag);
+        Label* name = Text("Name" + std::to_string(i), board, {0, 1}, {240, y - 18}, {300, 40}, 36, TextAlign::Left);
+        hud.text_UserName.push_back(name);
+        hud.text_rank.push_back(Text("Rank" + std::to_string(i), board, {0, 1}, {430, y - 18}, {60, 40}, 36));
+    }
+    for (int f = 0; f < BattleArt::kFlagCount; ++f) {
+        GameObject* source = GameObject::Create("FlagSource" + std::to_string(f), hudObject, false);
+        auto* image = source->AddComponent<Image>();
+        image->SetSprite(BattleArt::FlagName(f));
+        hud.img_flag_sources.push_back(image);
+    }
+
+    // Coins, top-right.
+    hud.text_coinValue = Text("Coins", hudObject, {1, 1}, {-160, -60}, {280, 64}, 48, TextAlign::Right);
+    hud.text_coinValue->color = Color::Hex(0xFFC83D);
+
+    auto* home = UiElement("BtnHome", hudObject, {1, 1}, {-80, -150}, {120, 120})->AddComponent<Image>();
+    home->SetSprite(BattleArt::kHudPanel);
+    InGameUIMgr* hudPtr = &hud;
+    home->gameObject->AddComponent<Button>()->onClick = [hudPtr] { hudPtr->GetBtnHome(); };
+    auto* rate = UiElement("BtnRating", hudObject, {1, 1}, {-80, -290}, {120, 120})->AddComponent<Image>();
+    rate->SetSprite(BattleArt::kHudPanel);
+    rate->gameObject->AddComponent<Button>()->onClick = [hudPtr] { hudPtr->GetBtnRating(); };
+
+    // Countdown dimmer and digits, the loading cover, the connection banner, ad covers.
+    GameObject* fade = GameObject::Create("Fade", hudObject, false);
+    fade->AddComponent<RectTransform>()->Stretch();
+    hud.img_fade = fade->AddComponent<Image>();
+    hud.img_fade->color = Color::Black().WithAlpha(0.7f);
+    hud.text_count = Text("Count", hudObject, {0.5f, 0.5f}, {0, 120}, {800, 300}, 200);
+    hud.text_count->gameObject->SetActive(false);
+    GameObject* cover = GameObject::Create("LoadingCover", hudObject, false);
+    cover->AddComponent<RectTransform>()->Stretch();
+    cover->AddComponent<Image>()->color = Color::Hex(0x0B1020);
+    Text("Loading", cover, {0.5f, 0.5f}, {0, 0}, {800, 100}, 64)->text = "Loading...";
+    hud.go_loadingScene = cover;
+    GameObject* notice = UiElement("InternetFailed", hudObject, {0.5f, 1}, {0, -70}, {1080, 100});
+    notice->AddComponent<Image>()->color = Color::Hex(0xB3263A, 0.9f);
+    Text("NoticeText", notice, {0.5f, 0.5f}, {0, 0}, {1000, 80}, 40)->text = "Connection lost";
+    notice->SetActive(false);
+    hud.go_InternetFailed = notice;
+    GameObject* adLoading = GameObject::Create("AdLoading", hudObject, false);
+    adLoading->AddComponent<RectTransform>()->Stretch();
+    adLoading->AddComponent<Image>()->color = Color::Black().WithAlpha(0.7f);
+    hud.go_adLoading = adLoading;
+    GameObject* adFail = GameObject::Create("AdLoadFail", hudObject, false);
+    adFail->AddComponent<RectTransform>()->Stretch();
+    adFail->AddComponent<Image>()->color = Color::Black().WithAlpha(0.7f);
+    hud.go_adLoadFail = adFail;
+
+    // Results stand-in: an empty panel until the results screen takes its place.
+    GameObject* results = GameObject::Create("EndingUIManager", hudObject, false);
+    results->AddComponent<RectTransform>()->Stretch();
+    results->AddComponent<Image>()->color = Color::Black().WithAlpha(0.6f);
+    hud.endingUIManager = results;
+}
+}  // namespace
+
+void Build() {
+    GameObject* managerObject = GameObject::Create("InGameManager", nullptr, false);
+    auto* manager = managerObject->AddComponent<InGameManager>();
+
+    for (int s = 0; s < kStageCount; ++s) manager->goBgList.push_back(Background(s));
+
+    GameObject* player = Instantiate(&PlayerShipTemplate::Build);
+    player->SetActive(false);
+    manager->go_player = player;
+    GameObject* body = player->FindChild("Body");
+    for (int i = 0; i < 8; ++i) manager->tr_spot.push_back(body->FindChild("Spot" + std::to_string(i)));
+    for (const Template& t : WeaponTemplates::PlayerTurrets()) manager->goTurretTemplates.push_back(t);
+
+    GameObject* rosterObject = GameObject::Create("EnemyManager", nullptr, false);
+    auto* roster = rosterObject->AddComponent<EnemyManager>();
+    const int enemies = EnemyShipTemplate::BuildRoster(*roster, rosterObject);
+    manager->go_enemyManager = rosterObject;
+
+    GameObject* hudObject = GameObject::Create("InGameUIMgr", nullptr, false);
+    auto* hud = hudObject->AddComponent<InGameUIMgr>();
+    BuildHud(hudObject, *hud, enemies + 1);
+    manager->go_ingameUIMgr = hudObject;
+
+    GameObject* poolObject = GameObject::Create("PoolManager", nullptr, false);
+    auto* pools = poolObject->AddComponent<PoolManager>();
+    // Needs weapon_templates.h to declare FillPools with ::PoolManager (forward-declared at file scope);
+    // as written it names WeaponTemplates::PoolManager. Until then the pools start empty.
+    (void)pools;
+    manager->go_poolMgr = poolObject;
+
+    manager->tr_Xlimit = Wall("WallRight", true, {20, 0, 0});
+    manager->tr_NegXlimit = Wall("WallLeft", true, {-20, 0, 0});
+    manager->tr_Ylimit = Wall("WallTop", false, {0, 20, 0});
+    manager->tr_NegYlimit = Wall("WallBottom", false, {0, -20, 0});
+
+    // Portrait view of about the 6.5-unit reach around the ship.
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->transform.localPosition = {0, 0, -10};
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->orthographicSize = 8.5f;
+    camera->backgroundColor = Color::Hex(0x0B1020);
+    auto* follow = cameraObject->AddComponent<CameraMoveCtrl>();
+    follow->target = player;
+
+    if (BattleStartup::isAutoplay) GameObject::Create("Autopilot")->AddComponent<Autopilot>();
+
+    managerObject->SetActive(true);
+}
+
+void Register() { SceneManager::Register(kName, &Build); }
+}  // namespace GameScene

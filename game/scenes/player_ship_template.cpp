@@ -1,0 +1,91 @@
+#include "game/scenes/player_ship_template.h"
+
+#include "engine/fx/particle_system.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/art/battle_art.h"
+#include "game/battle/player_move_manager.h"
+
+namespace PlayerShipTemplate {
+float SpotHeading(int slot) {
+    if (slot == 6) return 90;   // fore
+    if (slot == 7) return 270;  // aft
+    return 30 + 60.0f * slot;
+}
+
+Vector2 SpotPosition(int slot) {
+    const float heading = SpotHeading(slot);
+    const float r = slot >= 6 ? kAxisSpot : kSpotRadius;
+    return Mathf::Rotate({r, 0}, heading);
+}
+
+void Build(GameObject& root) {
+    root.name = "Player";
+    root.tag = "Player";
+    auto* collider = root.AddComponent<CircleCollider>();
+    collider->radius = 0.5f;
+
+    GameObject* body = GameObject::Create("Body", &root);
+    auto* hull = body->AddComponent<SpriteRenderer>();
+    hull->SetSprite(BattleArt::kPlayerHull);
+    hull->size = {1.3f, 1.3f};
+    hull->sortingOrder = 5;
+
+    GameObject* ring = GameObject::Create("ReachRing", &root);
+    auto* ringSprite = ring->AddComponent<SpriteRenderer>();
+    ringSprite->SetSprite(BattleArt::kReachRing);
+    ringSprite->size = {2 * kReach, 2 * kReach};
+    ringSprite->color = Color::Hex(0x39F5E0, 0.18f);
+    ringSprite->sortingOrder = 1;
+
+    for (int i = 0; i < 8; ++i) {
+        GameObject* spot = GameObject::Create("Spot" + std::to_string(i), body);
+        spot->transform.localPosition = SpotPosition(i);
+        spot->transform.SetLocalRotation(SpotHeading(i) - 90);  // a turret's "up" points outward
+    }
+
+    GameObject* barRoot = GameObject::Create("HPBarRoot", &root);
+    barRoot->transform.localPosition = {-0.6f, 0.95f, 0};
+    GameObject* back = GameObject::Create("HPBarBack", barRoot);
+    auto* backSprite = back->AddComponent<SpriteRenderer>();
+    backSprite->SetSprite(BattleArt::kPlayerBar);
+    backSprite->useSpritePivot = false;
+    backSprite->pivot = {0, 0.5f};
+    backSprite->size = {1.2f, 0.14f};
+    backSprite->color = Color(0, 0, 0, 0.5f);
+    backSprite->sortingOrder = 20;
+    GameObject* bar = GameObject::Create("HPBar", barRoot);
+    auto* barSprite = bar->AddComponent<SpriteRenderer>();
+    barSprite->SetSprite(BattleArt::kPlayerBar);
+    barSprite->useSpritePivot = false;
+    barSprite->pivot = {0, 0.5f};  // grows from the left: scale x is the fraction left
+    barSprite->size = {1.2f, 0.14f};
+    barSprite->sortingOrder = 21;
+    GameObject* end = GameObject::Create("HPBarEnd", bar);
+    end->transform.localPosition = {1.2f, 0, 0};
+    GameObject* flash = GameObject::Create("HPBarDMG", barRoot);
+    auto* flashSprite = flash->AddComponent<SpriteRenderer>();
+    flashSprite->SetSprite(BattleArt::kPlayerBar);
+    flashSprite->useSpritePivot = false;
+    flashSprite->pivot = {1, 0.5f};  // placed at the bar's end, stretches back over the lost part
+    flashSprite->size = {1.2f, 0.14f};
+    flashSprite->sortingOrder = 22;
+
+    GameObject* empObject = GameObject::Create("EMP", &root);
+    auto* emp = empObject->AddComponent<ParticleSystem>();
+    emp->loop = true;
+    emp->playOnEnable = false;
+    emp->emissionRate = 30;
+    emp->burstCount = 0;
+    emp->colorStart = Color::Hex(0x8AB4FF);
+    emp->colorEnd = Color::Hex(0x8AB4FF, 0);
+
+    auto* ship = root.AddComponent<PlayerMoveManager>();
+    ship->myCirCol2D = collider;
+    ship->go_body = body;
+    ship->spr_HPbar = barSprite;
+    ship->spr_HPbarDMG = flashSprite;
+    ship->go_hpBarEndPos = end;
+    ship->ptcl_EMP = emp;
+}
+}  // namespace PlayerShipTemplate

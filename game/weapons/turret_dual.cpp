@@ -1,0 +1,38 @@
+#include "game/weapons/turret_dual.h"
+
+#include "engine/fx/particle_system.h"
+#include "game/weapons/pool_manager.h"
+#include "game/weapons/turret_type.h"
+#include "game/weapons/weapon_sounds.h"
+
+int TurretDual::TurretTypeIndex() const { return TurretType::kDual; }
+
+void TurretDual::MissilePositionSetting() {
+    GameObject* centre = trCenterPosition.get();
+    ParticleSystem* left = ptcl_fireL.get();
+    ParticleSystem* right = ptcl_fireR.get();
+    if (!centre || !left || !right) return;
+    Vector3 c = centre->transform.position();
+    zL = GetDegree(c, left->transform().position()) - 90;
+    zR = GetDegree(c, right->transform().position()) - 90;
+    moveDirL = GunNormalised(left->transform().localPosition - centre->transform.localPosition);
+    moveDirR = GunNormalised(right->transform().localPosition - centre->transform.localPosition);
+}
+
+void TurretDual::Shooting() {
+    MissilePositionSetting();
+    PoolManager* pools = PoolManager::Instance;
+    ParticleSystem* left = ptcl_fireL.get();
+    ParticleSystem* right = ptcl_fireR.get();
+    if (!pools || !left || !right) return;
+    if (GameObject* shot = Launch(pools->pool_playerMissileNormal, left->transform().position(), zL, moveDirL)) {
+        shot->transform.localScale = {1, 1, 1};
+        left->Play();
+    }
+    // A starved left barrel does not stop the right one; the sound follows the right barrel.
+    if (GameObject* shot = Launch(pools->pool_playerMissileNormal, right->transform().position(), zR, moveDirR)) {
+        shot->transform.localScale = {1, 1, 1};
+        right->Play();
+        WeaponSounds::Play(WeaponSounds::Kind::FireNormal);
+    }
+}

@@ -1,0 +1,39 @@
+#include "game/weapons/turret_missile.h"
+
+#include "engine/fx/particle_system.h"
+#include "engine/tween/tweens.h"
+#include "game/weapons/pool_manager.h"
+#include "game/weapons/turret_type.h"
+
+int TurretMissile::TurretTypeIndex() const { return TurretType::kMissile; }
+
+void TurretMissile::MissilePositionSetting() {
+    if (ParticleSystem* muzzle = ptcl_fire.get())
+        z = GetDegree(ShipCentre(), muzzle->transform().position()) - 90;
+}
+
+void TurretMissile::SettingFake() {
+    GameObject* image = go_missileImg.get();
+    if (!image) return;
+    image->transform.localScale = {0, 0, 0};
+    image->SetActive(true);
+    Ref<TurretMissile> self = this;
+    Tweens::Scale(image->transform, 1, 0.5f).OnComplete([self] {
+        if (TurretMissile* launcher = self.get()) launcher->Shooting();
+    });
+}
+
+void TurretMissile::Shooting() {
+    GameObject* image = go_missileImg.get();
+    if (!image) return;
+    image->transform.localScale = {0, 0, 0};
+    image->SetActive(false);
+    MissilePositionSetting();
+    PoolManager* pools = PoolManager::Instance;
+    if (!pools) return;
+    GameObject* shot = Launch(pools->pool_playerMissieMissile, image->transform.position(), z, moveDir);
+    if (!shot) return;
+    shot->transform.localScale = {1, 1, 1};
+    Tweens::Scale(shot->transform, 2, 1);
+    if (ParticleSystem* muzzle = ptcl_fire.get()) muzzle->Play();
+}

@@ -1,0 +1,47 @@
+#include "game/weapons/turret_triple.h"
+
+#include "engine/fx/particle_system.h"
+#include "game/weapons/pool_manager.h"
+#include "game/weapons/turret_type.h"
+#include "game/weapons/weapon_sounds.h"
+
+int TurretTriple::TurretTypeIndex() const { return TurretType::kTriple; }
+
+void TurretTriple::MissilePositionSetting() {
+    GameObject* centre = trCenterPosition.get();
+    ParticleSystem* left = ptcl_fireL.get();
+    ParticleSystem* right = ptcl_fireR.get();
+    GameObject* middle = trCenterFire.get();
+    if (!centre || !left || !right || !middle) return;
+    Vector3 c = centre->transform.position();
+    zL = GetDegree(c, left->transform().position()) - 90;
+    zR = GetDegree(c, right->transform().position()) - 90;
+    zC = GetDegree(c, middle->transform.position()) - 90;
+    Vector3 origin = centre->transform.localPosition;
+    moveDirL = GunNormalised(left->transform().localPosition - origin);
+    moveDirR = GunNormalised(right->transform().localPosition - origin);
+    moveDirC = GunNormalised(middle->transform.localPosition - origin);
+}
+
+void TurretTriple::Shooting() {
+    MissilePositionSetting();
+    PoolManager* pools = PoolManager::Instance;
+    ParticleSystem* left = ptcl_fireL.get();
+    ParticleSystem* right = ptcl_fireR.get();
+    GameObject* middle = trCenterFire.get();
+    if (pools && left && right && middle) {
+        ObjectPool& pool = pools->pool_playerMissileNormal;
+        if (GameObject* shot = Launch(pool, left->transform().position(), zL, moveDirL)) {
+            shot->transform.localScale = {1, 1, 1};
+            left->Play();
+        }
+        if (GameObject* shot = Launch(pool, right->transform().position(), zR, moveDirR)) {
+            shot->transform.localScale = {1, 1, 1};
+            right->Play();
+        }
+        if (GameObject* shot = Launch(pool, middle->transform.position(), zC, moveDirC))
+            shot->transform.localScale = {1, 1, 1};
+    }
+    // The triple gun sounds at every firing, whatever its barrels obtained.
+    WeaponSounds::Play(WeaponSounds::Kind::FireNormal);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// What the weapons and enemy ships read from the turret data manager: damage per ship slot, the
+// assist weapon's damage and the reload time per turret type. Until that manager is part of the
+// build these are plain values (a fresh install's), which tests may set.
+#include <array>
+
+#include "game/weapons/turret_type.h"
+
+namespace WeaponData {
+constexpr int kSlotCount = 8;
+
+struct Values {
+    std::array<float, kSlotCount> f_turretDMG{};  ///< by ship slot 0..7
+    float f_assistDMG = 10;
+    std::array<float, TurretType::kCount> f_reloadTime{0.5f, 0.6f, 1.2f, 1.0f, 1.4f, 1.0f, 0.7f, 1.5f, 1.5f, 1.2f};
+};
+/// Stand-in for the manager's fields.
+Values& Fallback();
+
+/// Damage of one hit from ship slot `slot`; 0 outside 0..7.
+float TurretDMG(int slot);
+float AssistDMG();
+/// Seconds between firings of turret type `type`; 1 s for an unknown type.
+float ReloadTime(int type);
+}  // namespace WeaponData

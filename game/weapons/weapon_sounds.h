@@ -1,0 +1,9 @@
+#pragma once
+// The sounds that weapons and enemy ships ask for, forwarded to the sound manager when there is
+// one. A listener sees every request (the sound manager may still drop it).
+namespace WeaponSounds {
+enum class Kind { FireNormal, EMP, Big, Explosion, Hit };
+void Play(Kind kind);
+/// Called with every request before it is forwarded; null when nobody listens.
+inline void (*listener)(Kind) = nullptr;
+}  // namespace WeaponSounds

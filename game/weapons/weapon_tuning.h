@@ -1,0 +1,36 @@
+#pragma once
+// Numbers of the weapons and enemy ships that the scenes carry: projectile speeds, collider
+// radii, pool sizes, enemy start positions and turret slot placement. Loaded from
+// assets/config/weapon_tuning.json.
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+struct ProjectileTuning {
+    float moveSpeed = 0.2f;  ///< units per frame (enemy shots always fly at 0.07)
+    float radius = 0.15f;    ///< collider radius
+    float stunRadius = 0;    ///< EMP shots: radius of the stun area
+    int poolSize = 64;
+};
+
+struct WeaponTuning {
+    ProjectileTuning playerNormal, playerBig, playerEMP, playerMissile;
+    ProjectileTuning enemyNormal, enemyBig, enemyEMP, enemyMissile;
+    int enemyDestroyPoolSize = 12;
+    float enemyShipRadius = 0.6f;
+    std::vector<Vector2> enemyStartPositions;  ///< one per enemy ship, in roster order
+    std::vector<Vector2> enemySlotPositions;   ///< 4..6 turret spots on an enemy hull
+
+    /// The shipped defaults (what the committed file holds).
+    static WeaponTuning Defaults();
+    /// Parses a file; on failure returns nothing and sets `error` to a message naming file and field.
+    static std::optional<WeaponTuning> Load(const std::string& path, std::string& error);
+    static std::optional<WeaponTuning> Parse(const std::string& text, const std::string& fileName,
+                                             std::string& error);
+    /// The tuning in use: the shipped file if it loads, otherwise the defaults (the failure is logged).
+    static const WeaponTuning& Get();
+    static void Set(const WeaponTuning& tuning);
+};

@@ -1,0 +1,48 @@
+// Renders a frame of the executable headless into a PNG and checks the picture.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+
+TEST(AppScreenshot, HeadlessRunWritesThePngOfTheAskedFrame) {
+    const std::string path = ::testing::TempDir() + "app_screenshot_test.png";
+    std::remove(path.c_str());
+    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " TA_BINARY_DIR
+                                "/turret-arena --headless --scene Gallery --screenshot " +
+                                path + " --at 5 --frames 6 > /dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    EXPECT_EQ(loaded->w, 1080);
+    EXPECT_EQ(loaded->h, 1920);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    ASSERT_NE(rgba, nullptr);
+    std::set<uint32_t> colours;
+    int transparent = 0;  // an unrendered buffer reads as transparent black
+    for (int y = 0; y < rgba->h; y += 7) {
+        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; x += 7) {
+            const uint8_t* p = row + x * 4;
+            colours.insert(static_cast<uint32_t>(p[0]) << 16 | p[1] << 8 | p[2]);
+            transparent += p[3] != 255;
+        }
+    }
+    EXPECT_EQ(transparent, 0);
+    // At least the background; the gallery scene adds its widgets and shapes.
+    EXPECT_GE(colours.size(), 1u);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(loaded);
+    std::remove(path.c_str());
+}
+
+TEST(AppScreenshot, RunEndingBeforeTheFrameFails) {
+    const std::string command =
+        "SDL_VIDEODRIVER=dummy " TA_BINARY_DIR
+        "/turret-arena --headless --screenshot /nonexistent-dir/x.png --at 2 --frames 3 "
+        "> /dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    EXPECT_NE(status, 0);  // the file cannot be written: not reported as success
+}

@@ -1,0 +1,108 @@
+// The order of one frame and the frame's time: delta clamp, time scale, fixed steps.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/tween/tweens.h"
+#include "tests/support/test_world.h"
+
+using Lines = std::vector<std::string>;
+
+namespace {
+// Does each kind of frame work once, recording when it runs.
+class FrameProbe : public Component {
+  public:
+    explicit FrameProbe(Lines& log) : log(log) {}
+    void Start() override {
+        log.push_back("Start");
+        StartRoutine(AfterNextFrame());
+        StartRoutine(AtEndOfFrame());
+        Invoke(&FrameProbe::Delayed, 0);
+        Tweens::Float(gameObject, &value, 1, 0).OnComplete([this] { log.push_back("tween"); });
+    }
+    void FixedUpdate() override { log.push_back("FixedUpdate"); }
+    void Update() override { log.push_back("Update"); }
+    void LateUpdate() override { log.push_back("LateUpdate"); }
+    void Delayed() { log.push_back("delayed call"); }
+    Routine AfterNextFrame() {
+        co_await NextFrame{};
+        log.push_back("routine");
+    }
+    Routine AtEndOfFrame() {
+        co_await EndOfFrame{};
+        log.push_back("end-of-frame routine");
+    }
+    Lines& log;
+    float value = 0;
+};
+
+class FixedCounter : public Component {
+  public:
+    void FixedUpdate() override {
+        ++calls;
+        stepSeen = Time::deltaTime;
+    }
+    int calls = 0;
+    float stepSeen = 0;
+};
+}  // namespace
+
+class WorldFrame : public WorldTest {};
+
+TEST_F(WorldFrame, StepsRunInTheContractOrder) {
+    Lines log;
+    std::vector<int> hooks;
+    for (auto [hook, text] :
+         {std::pair{World::Hook::Input, "input"}, std::pair{World::Hook::Render, "render"},
+          std::pair{World::Hook::AfterFrame, "after frame"}})
+        hooks.push_back(World::AddHook(hook, [&log, text] { log.push_back(text); }));
+    GameObject::Create("probe")->AddComponent<FrameProbe>(log);
+
+    // Frames of 0.025 s: one fixed step each.
+    Step(2, 0.025f);
+    for (int id : hooks) World::RemoveHook(id);
+    EXPECT_EQ(log, (Lines{"input", "Start", "FixedUpdate", "Update", "tween", "LateUpdate", "render",
+                          "end-of-frame routine", "after frame",  //
+                          "input", "FixedUpdate", "Update", "routine", "delayed call", "LateUpdate", "render",
+                          "after frame"}));
+}
+
+TEST_F(WorldFrame, DeltaIsClampedAndScaled) {
+    struct Case {
+        float delta, scale, expectScaled, expectUnscaled;
+    };
+    for (Case c : {Case{1 / 60.f, 1, 1 / 60.f, 1 / 60.f}, Case{0.5f, 1, 0.1f, 0.1f},
+                   Case{0.25f, 0.5f, 0.05f, 0.1f}, Case{0.05f, 0, 0, 0.05f}, Case{-1, 1, 0, 0}}) {
+        Time::timeScale = c.scale;
+        const double before = Time::time;
+        Step(1, c.delta);
+        EXPECT_FLOAT_EQ(Time::deltaTime, c.expectScaled) << c.delta << " at scale " << c.scale;
+        EXPECT_FLOAT_EQ(Time::unscaledDeltaTime, c.expectUnscaled) << c.delta;
+        EXPECT_FLOAT_EQ(static_cast<float>(Time::time - before), c.expectScaled);
+    }
+    EXPECT_EQ(Time::frameCount, 5u);
+}
+
+TEST_F(WorldFrame, FixedStepsOfTwoHundredthsComeFromScaledTime) {
+    struct Case {
+        int frames;
+        float delta, scale;
+        int expectCalls;
+    };
+    for (Case c : {Case{60, 1 / 60.f, 1, 50}, Case{3, 1 / 60.f, 1, 2}, Case{600, 1 / 60.f, 1, 500},
+                   Case{60, 1 / 60.f, 0.5f, 25}, Case{60, 1 / 60.f, 0, 0}, Case{1, 0.1f, 1, 5},
+                   Case{10, 0.5f, 1, 50}}) {
+        World::Reset();
+        Time::timeScale = c.scale;
+        auto* counter = GameObject::Create("fixed")->AddComponent<FixedCounter>();
+        Step(c.frames, c.delta);
+        EXPECT_EQ(counter->calls, c.expectCalls)
+            << c.frames << " frames of " << c.delta << " at scale " << c.scale;
+        if (c.expectCalls > 0) {
+            EXPECT_FLOAT_EQ(counter->stepSeen, 0.02f) << "FixedUpdate sees the fixed step";
+        }
+    }
+}

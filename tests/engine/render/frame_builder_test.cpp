@@ -1,0 +1,89 @@
+#include "engine/render/frame_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/render/sprite_library.h"
+#include "engine/ui/image.h"
+
+namespace {
+// Sum of the triangles' areas in pixels.
+float Area(const RenderBatch& batch) {
+    float area = 0;
+    const auto& v = batch.vertices();
+    const auto& idx = batch.indices();
+    for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
+        const RenderVertex &a = v[idx[i]], &b = v[idx[i + 1]], &c = v[idx[i + 2]];
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    return area;
+}
+
+class FrameBuilderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SpriteLibrary::Reset();
+        RegisterBuiltInSprites();
+        SpriteLibrary::Build();
+        image = GameObject::Create("image")->AddComponent<Image>();
+        item.kind = UiDrawItem::Kind::Image;
+        item.image = image;
+        item.pixelsPerUnit = 1;
+        // A 100 x 50 rectangle with its bottom-left corner at (10, 20).
+        item.corners[0] = {10, 20}, item.corners[1] = {110, 20}, item.corners[2] = {110, 70};
+        item.corners[3] = {10, 70};
+        batch.Begin(200);
+    }
+    void TearDown() override {
+        World::Reset();
+        SpriteLibrary::Reset();
+    }
+    Image* image = nullptr;
+    UiDrawItem item;
+    RenderBatch batch;
+    FrameBuilder builder;
+};
+}  // namespace
+
+TEST_F(FrameBuilderTest, FilledImagesCoverTheirShare) {
+    struct Case {
+        Image::FillMethod method;
+        float amount;
+        float expectedArea;
+    };
+    const Case cases[] = {
+        {Image::FillMethod::None, 0.3f, 5000},        {Image::FillMethod::Horizontal, 0.3f, 1500},
+        {Image::FillMethod::Vertical, 0.5f, 2500},    {Image::FillMethod::Radial360, 0.25f, 1250},
+        {Image::FillMethod::Radial360, 0.625f, 3125},  // passes one corner, ends on the next
+        {Image::FillMethod::Radial360, 0.0f, 0},
+    };
+    for (const Case& c : cases) {
+        image->fillMethod = c.method;
+        image->fillAmount = c.amount;
+        batch.Begin(200);
+        builder.AddUiItems(batch, {item}, nullptr);
+        EXPECT_NEAR(Area(batch), c.expectedArea, 1.0f) << static_cast<int>(c.method) << " " << c.amount;
+    }
+}
+
+TEST_F(FrameBuilderTest, QuadsFlipToTopLeftOriginAndClipsSplitBatches) {
+    builder.AddUiItems(batch, {item}, nullptr);
+    ASSERT_EQ(batch.vertices().size(), 4u);
+    EXPECT_EQ(batch.vertices()[0].x, 10);
+    EXPECT_EQ(batch.vertices()[0].y, 180);  // bottom-left corner: 200 - 20
+
+    UiDrawItem clipped = item;
+    clipped.clipped = true;
+    clipped.clip = {0, 0, 50, 100};
+    batch.Begin(200);
+    builder.AddUiItems(batch, {item, item, clipped, clipped, item}, nullptr);
+    ASSERT_EQ(batch.commands().size(), 3u);
+    EXPECT_EQ(batch.commands()[0].indexCount, 12);
+    EXPECT_TRUE(batch.commands()[1].clipped);
+    EXPECT_EQ(batch.commands()[1].clipY, 100);  // top edge of the clip, from the top: 200 - 100
+    EXPECT_EQ(batch.commands()[1].clipHeight, 100);
+    EXPECT_FALSE(batch.commands()[2].clipped);
+}

@@ -1,0 +1,176 @@
+#include "engine/render/sdl/sdl_renderer.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/fx/particle_system.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_list.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "sdl_test_surface.h"
+
+namespace {
+// A 108 x 192 viewport showing 10 world units of height: 19.2 pixels per unit, origin at (54, 96).
+class SdlRendererTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_NE(target.renderer, nullptr) << SDL_GetError();
+        SpriteLibrary::Reset();
+        RegisterBuiltInSprites();
+        SpriteLibrary::Build();
+        GameObject::Create("Main Camera")->AddComponent<Camera>()->orthographicSize = 5;
+    }
+    void TearDown() override {
+        World::Reset();
+        RenderList::Clear();
+        SpriteLibrary::Reset();
+        Screen::width = Screen::kReferenceWidth;
+        Screen::height = Screen::kReferenceHeight;
+    }
+    SpriteRenderer* Box(Vector2 position, Vector2 size, Color color, int order = 0) {
+        GameObject* o = GameObject::Create("box");
+        o->transform.localPosition = position;
+        auto* r = o->AddComponent<SpriteRenderer>();
+        r->SetSprite("white");
+        r->size = size;
+        r->color = color;
+        r->sortingOrder = order;
+        return r;
+    }
+    SdlTestSurface target{108, 192};
+    const Color background = Color::Hex(0x0B1020);
+    const Color red = Color(1, 0, 0), green = Color(0, 1, 0), blue = Color(0, 0, 1), yellow = Color(1, 1, 0);
+};
+}  // namespace
+
+TEST_F(SdlRendererTest, DrawsSpritesBySortingOrderThenCreationInOneCall) {
+    Box({-0.5f, 0}, {2, 2}, green, 1);  // created first but drawn above the red box
+    Box({-1.5f, 0}, {2, 2}, red, 0);
+    Box({1.5f, 3}, {2, 2}, blue, 5);
+    Box({2.0f, 3}, {2, 2}, yellow, 5);  // same order, created later: on top
+    Box({0, -4}, {2, 2}, red)->gameObject->SetActive(false);
+
+    SdlRenderer renderer(target.renderer, {});
+    renderer.Render();
+    EXPECT_EQ(Screen::width, 108);
+    EXPECT_EQ(Screen::height, 192);
+    EXPECT_TRUE(Near(target.At(15, 96), red));
+    EXPECT_TRUE(Near(target.At(35, 96), green));  // the overlap
+    EXPECT_TRUE(Near(target.At(55, 96), green));
+    EXPECT_TRUE(Near(target.At(70, 96), background));
+    EXPECT_TRUE(Near(target.At(68, 154), blue));
+    EXPECT_TRUE(Near(target.At(88, 154), yellow));     // the overlap
+    EXPECT_TRUE(Near(target.At(54, 19), background));  // the inactive box
+    EXPECT_EQ(renderer.drawCalls(), 1);
+}
+
+TEST_F(SdlRendererTest, PlacesTheSpriteByItsPivotAndTurnsItAboutIt) {
+    SpriteRenderer* r = Box({0, -3}, {1, 2}, green);
+    r->useSpritePivot = false;
+    r->pivot = {0, 0};  // bottom-left corner at the position: covers x 0..1, y -3..-1
+    SdlRenderer renderer(target.renderer, {});
+    renderer.Render();
+    EXPECT_TRUE(Near(target.At(60, 45), green));
+    EXPECT_TRUE(Near(target.At(60, 70), green));
+    EXPECT_TRUE(Near(target.At(50, 45), background));
+
+    r->transform().SetLocalRotation(90);  // now covers x -2..0, y -3..-2
+    renderer.Render();
+    EXPECT_TRUE(Near(target.At(40, 45), green));
+    EXPECT_TRUE(Near(target.At(60, 45), background));
+}
+
+TEST_F(SdlRendererTest, WorldLabelIsDrawnAtItsObject) {
+    GameObject* o = GameObject::Create("Ship Name");
+    o->transform.localPosition = {0, 3};
+    auto* label = o->AddComponent<Label>();
+    label->text = "HHHH";
+    label->fontSize = 1;  // world units: 19 pixels
+    label->color = yellow;
+    RenderList::Add(label);
+
+    SdlRenderer renderer(target.renderer, {});
+    renderer.Render();
+    ASSERT_TRUE(renderer.text().hasFont());
+    int lit = 0;  // text pixels near (54, 153.6), none elsewhere
+    for (int y = 140; y < 168; ++y)
+        for (int x = 30; x < 78; ++x) lit += Near(target.At(x, y), yellow, 0.1f);
+    EXPECT_GT(lit, 20);
+    EXPECT_TRUE(Near(target.At(54, 60), background));
+    EXPECT_EQ(renderer.drawCalls(), 1);
+    RenderList::Remove(label);
+}
+
+TEST_F(SdlRendererTest, ScreenshotWritesWhatWasDrawn) {
+    Box({0, 0}, {4, 4}, red);
+    SdlRenderer renderer(target.renderer, {});
+    renderer.Render();
+    const std::string path = ::testing::TempDir() + "render_test_shot.png";
+    ASSERT_TRUE(renderer.SaveScreenshot(path));
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    EXPECT_EQ(loaded->w, 108);
+    EXPECT_EQ(loaded->h, 192);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    const auto* centre = static_cast<const uint8_t*>(rgba->pixels) + 96 * rgba->pitch + 54 * 4;
+    EXPECT_EQ(centre[0], 255);
+    EXPECT_EQ(centre[1], 0);
+    const auto* corner = static_cast<const uint8_t*>(rgba->pixels);
+    EXPECT_EQ(corner[2], 0x20);  // background blue channel
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(loaded);
+    std::remove(path.c_str());
+}
+
+TEST_F(SdlRendererTest, CanvasItemsDrawOverTheWorldAndKeepTheirLabelsOutOfIt) {
+    Box({0, 0}, {8, 8}, red, 100);
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* panel = GameObject::Create("Panel", canvas);
+    panel->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {540, 540});  // 54 x 54 pixels here
+    panel->AddComponent<Image>()->color = blue;
+    GameObject* caption = GameObject::Create("Caption", canvas);
+    caption->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 700}, {1000, 200});
+    auto* label = caption->AddComponent<Label>();
+    label->text = "TITLE";
+    label->fontSize = 120;
+    RenderList::Add(label);  // registered, but its canvas draws it: once, not also in the world
+
+    SdlRenderer renderer(target.renderer, {});
+    renderer.Render();
+    EXPECT_TRUE(Near(target.At(54, 96), blue));
+    EXPECT_TRUE(Near(target.At(54 - 24, 96 + 24), blue));
+    EXPECT_TRUE(Near(target.At(54 - 30, 96), red));
+    EXPECT_EQ(renderer.drawCalls(), 2);  // world and panel share the atlas: one run; then the caption
+    RenderList::Remove(label);
+}
+
+TEST_F(SdlRendererTest, LiveParticlesAreDrawnAtTheirPlaceWithTheirSystemsOrder) {
+    Box({2, 0}, {2, 2}, red, 20);  // above the particles
+    GameObject* o = GameObject::Create("Sparks", nullptr, false);
+    o->transform.localPosition = {1, 0};
+    auto* sparks = o->AddComponent<ParticleSystem>();
+    sparks->sprite = SpriteLibrary::Find("white");
+    sparks->burstCount = 5;
+    sparks->speedMin = sparks->speedMax = 0;
+    sparks->sizeStart = sparks->sizeEnd = 2;
+    sparks->colorStart = sparks->colorEnd = green;
+    o->SetActive(true);
+    ASSERT_GT(sparks->aliveCount(), 0u);
+
+    SdlRenderer renderer(target.renderer, {});
+    renderer.Render();
+    EXPECT_TRUE(Near(target.At(60, 96), green));  // x 0..2 in the world
+    EXPECT_TRUE(Near(target.At(80, 96), red));    // where the box covers them
+    EXPECT_TRUE(Near(target.At(40, 96), background));
+}
