@@ -7,7 +7,8 @@
 #include "game/saved/coin_balance.h"
 #include "saved_data_fixture.h"
 
-// The display back end is not part of these tests; the real definition wins wherever it is linked.
+// The SDL definition sits in a library the test binaries link before ta_game, so ta_game's call would go
+// unresolved; this stand-in does nothing, and the real one wins wherever the linker already has it.
 __attribute__((weak)) void Screen::SetNeverSleep(bool) {}
 
 namespace {
