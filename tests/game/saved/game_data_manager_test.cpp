@@ -3,13 +3,9 @@
 #include <climits>
 #include <variant>
 
-#include "engine/platform/screen.h"
 #include "game/saved/coin_balance.h"
 #include "saved_data_fixture.h"
 
-// The SDL definition sits in a library the test binaries link before ta_game, so ta_game's call would go
-// unresolved; this stand-in does nothing, and the real one wins wherever the linker already has it.
-__attribute__((weak)) void Screen::SetNeverSleep(bool) {}
 
 namespace {
 struct KeyDefault {
