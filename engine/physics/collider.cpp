@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/physics/collider_registry.h"
+#include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace {
@@ -13,14 +14,13 @@ Vector2 WorldCenter(const Transform& t, Vector2 localCenter) {
     if (localCenter == Vector2{}) return t.position();
     return t.TransformPoint(Vector3(localCenter));
 }
-// Only the renderer's plain fields are read, so the physics needs none of its code linked; the
-// sanitizer's dynamic type check would need its type information, hence no check here.
-__attribute__((no_sanitize("vptr"))) void FollowSprite(const SpriteRenderer& sprite, Vector2& size,
-                                                       Vector2& center) {
-    // The sprite's pivot sits at the object's origin, so the drawn box is shifted off it.
-    // A sprite using its own pivot is taken as centred: the sprite library keeps no pivot yet.
+void FollowSprite(const SpriteRenderer& sprite, Vector2& size, Vector2& center) {
+    // The sprite's pivot sits at the object's origin, so the drawn box is shifted off it
+    // (a beam with its pivot at the base reaches out from its turret).
     size = sprite.size;
-    Vector2 pivot = sprite.useSpritePivot ? Vector2{0.5f, 0.5f} : sprite.pivot;
+    Vector2 pivot = sprite.pivot;
+    if (sprite.useSpritePivot)
+        pivot = sprite.sprite >= 0 ? SpriteLibrary::Atlas().Info(sprite.sprite).pivot : Vector2{0.5f, 0.5f};
     center += Vector2{(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y};
 }
 }  // namespace

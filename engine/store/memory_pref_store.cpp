@@ -1,4 +1,3 @@
-// Temporary stand-in until the preference store lands.
 #include "engine/store/memory_pref_store.h"
 
 int MemoryPrefStore::GetInt(std::string_view key, int defaultValue) {

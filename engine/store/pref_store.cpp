@@ -1,4 +1,3 @@
-// Temporary stand-in until the preference store lands.
 #include "engine/store/pref_store.h"
 
 #include "engine/store/memory_pref_store.h"

@@ -1,27 +1,256 @@
-// Temporary stand-in until the preference store lands: keeps values in memory.
+// Reading and writing the SQLite preference store. Opening and recovery are in sqlite_pref_store_open.cpp.
 #include "engine/store/sqlite_pref_store.h"
 
-#include "engine/store/memory_pref_store.h"
+#include <array>
+#include <vector>
 
-struct SqlitePrefStore::Impl {
-    MemoryPrefStore memory;
-    std::string db, keyFile;
+#include "engine/core/log.h"
+#include "engine/store/data_dir.h"
+#include "engine/store/sqlite_pref_store_impl.h"
+
+namespace {
+struct StoredRow {
+    bool found = false;
+    bool wellFormed = false;  ///< an integer type and two blobs
+    sqlite3_int64 type = 0;
+    std::vector<uint8_t> nonce;
+    std::vector<uint8_t> sealed;
 };
 
-SqlitePrefStore::SqlitePrefStore(std::unique_ptr<Impl> i) : impl(std::move(i)) {}
-SqlitePrefStore::~SqlitePrefStore() = default;
-std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const std::string& dataDir, std::optional<std::string> keyFile) {
-    auto i = std::make_unique<Impl>();
-    i->db = dataDir + "/" + kDatabaseName;
-    i->keyFile = keyFile ? *keyFile : dataDir + "/" + kKeyFileName;
-    return std::unique_ptr<SqlitePrefStore>(new SqlitePrefStore(std::move(i)));
+enum class Damage { None, UnknownType, WrongLength, FailedAuthentication, ImpossibleValue };
+
+const char* Describe(Damage damage) {
+    switch (damage) {
+        case Damage::None:
+            return "is sound";
+        case Damage::UnknownType:
+            return "has an unknown type";
+        case Damage::WrongLength:
+            return "has the wrong length";
+        case Damage::FailedAuthentication:
+            return "failed authentication";
+        case Damage::ImpossibleValue:
+            return "holds an impossible value";
+    }
+    return "is damaged";
 }
-bool SqlitePrefStore::IsOpen() const { return true; }
-const std::string& SqlitePrefStore::DatabasePath() const { return impl->db; }
-const std::string& SqlitePrefStore::KeyFilePath() const { return impl->keyFile; }
-int SqlitePrefStore::GetInt(std::string_view key, int d) { return impl->memory.GetInt(key, d); }
-void SqlitePrefStore::SetInt(std::string_view key, int v) { impl->memory.SetInt(key, v); }
-bool SqlitePrefStore::GetBool(std::string_view key, bool d) { return impl->memory.GetBool(key, d); }
-void SqlitePrefStore::SetBool(std::string_view key, bool v) { impl->memory.SetBool(key, v); }
-bool SqlitePrefStore::HasKey(std::string_view key) { return impl->memory.HasKey(key); }
-void SqlitePrefStore::DeleteAll() { impl->memory.DeleteAll(); }
+
+const char* TypeName(PrefType type) {
+    return type == PrefType::Bool ? "boolean" : "integer";
+}
+
+constexpr size_t PlainSize(PrefType type) {
+    return type == PrefType::Int ? 4 : 1;
+}
+
+std::array<uint8_t, 4> EncodeInt(int value) {
+    const auto bits = static_cast<uint32_t>(value);
+    return {static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits >> 16),
+            static_cast<uint8_t>(bits >> 24)};
+}
+
+int DecodeInt(std::span<const uint8_t, 4> bytes) {
+    const uint32_t bits =
+        uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 | uint32_t{bytes[3]} << 24;
+    return static_cast<int>(bits);
+}
+
+struct Decoded {
+    Damage damage = Damage::None;
+    PrefType type = PrefType::Int;
+    int value = 0;  ///< the integer, or 0/1 for a boolean
+};
+
+Decoded Decode(const SealKey& key, std::string_view name, const StoredRow& row) {
+    Decoded out;
+    if (!row.wellFormed) {
+        out.damage = Damage::WrongLength;
+        return out;
+    }
+    if (row.type != static_cast<int>(PrefType::Int) && row.type != static_cast<int>(PrefType::Bool)) {
+        out.damage = Damage::UnknownType;
+        return out;
+    }
+    out.type = static_cast<PrefType>(row.type);
+    const size_t plainSize = PlainSize(out.type);
+    if (row.nonce.size() != kSealNonceBytes || row.sealed.size() != plainSize + kSealTagBytes) {
+        out.damage = Damage::WrongLength;
+        return out;
+    }
+    std::array<uint8_t, 4> plain{};
+    if (!OpenPrefValue(key, out.type, name, row.nonce, row.sealed, std::span(plain.data(), plainSize))) {
+        out.damage = Damage::FailedAuthentication;
+    } else if (out.type == PrefType::Int) {
+        out.value = DecodeInt(plain);
+    } else if (plain[0] <= 1) {
+        out.value = plain[0];
+    } else {
+        out.damage = Damage::ImpossibleValue;
+    }
+    return out;
+}
+
+// False (with `error`) when the database did not answer; an absent key is not an error.
+bool ReadRow(sqlite3* db, const SqliteStatement& select, std::string_view name, StoredRow& row,
+             std::string& error) {
+    SqliteRun run(select);
+    const int rc = run.Text(1, name).Step();
+    if (rc == SQLITE_DONE) return true;
+    if (rc != SQLITE_ROW) {
+        error = sqlite3_errmsg(db);
+        return false;
+    }
+    sqlite3_stmt* stmt = run.Get();
+    row.found = true;
+    row.wellFormed = sqlite3_column_type(stmt, 0) == SQLITE_INTEGER &&
+                     sqlite3_column_type(stmt, 1) == SQLITE_BLOB &&
+                     sqlite3_column_type(stmt, 2) == SQLITE_BLOB;
+    row.type = sqlite3_column_int64(stmt, 0);
+    row.nonce = run.ColumnBlob(1);
+    row.sealed = run.ColumnBlob(2);
+    return true;
+}
+
+enum class Kept { NewCopy, AlreadyThere, Failed };
+
+// Copies the key's row into quarantine, unless that very row is already there.
+Kept Quarantine(sqlite3* db, const SqliteStatement& quarantine, std::string_view name, const char* reason) {
+    SqliteRun run(quarantine);
+    if (run.Text(1, name).Text(2, reason).Step() != SQLITE_DONE) return Kept::Failed;
+    return sqlite3_changes(db) > 0 ? Kept::NewCopy : Kept::AlreadyThere;
+}
+
+std::string KeptNote(sqlite3* db, Kept kept) {
+    return kept == Kept::Failed ? std::string("could not keep a copy in quarantine: ") + sqlite3_errmsg(db)
+                                : std::string("a copy is kept in quarantine");
+}
+}  // namespace
+
+std::optional<int> SqlitePrefStore::Impl::Get(std::string_view name, PrefType wanted) {
+    if (!db) return std::nullopt;
+    StoredRow row;
+    std::string error;
+    if (!ReadRow(db, select, name, row, error)) {
+        Log("Preference store: cannot read key \"{}\": {}; using the default", name, error);
+        return std::nullopt;
+    }
+    if (!row.found) return std::nullopt;
+    const Decoded decoded = Decode(key, name, row);
+    if (decoded.damage == Damage::None && decoded.type == wanted) return decoded.value;
+
+    std::string problem = Describe(decoded.damage);
+    if (decoded.damage == Damage::None)
+        problem = std::string("has the wrong type: it was saved as a ") + TypeName(decoded.type) +
+                  ", not as a " + TypeName(wanted);
+    const Kept kept = Quarantine(db, quarantine, name,
+                                 decoded.damage == Damage::None ? "wrong type" : Describe(decoded.damage));
+    Log("Preference store: the value of key \"{}\" {}; using the default ({})", name, problem,
+        KeptNote(db, kept));
+    return std::nullopt;
+}
+
+void SqlitePrefStore::Impl::Set(std::string_view name, PrefType type, std::span<const uint8_t> plain) {
+    if (!db) {
+        Log("Preference store: not available; key \"{}\" was not saved", name);
+        return;
+    }
+    const SealedValue value = SealPrefValue(key, type, name, plain);
+    if (SqliteRun(begin).Step() != SQLITE_DONE) {
+        Log("Preference store: cannot save key \"{}\": {}", name, Error());
+        return;
+    }
+    std::string error;
+    StoredRow old;
+    if (!ReadRow(db, select, name, old, error)) {
+        error = "cannot read the stored value first: " + error;
+    } else if (const Damage damage = old.found ? Decode(key, name, old).damage : Damage::None;
+               damage != Damage::None) {
+        // A damaged value is never replaced without a trace.
+        const Kept kept = Quarantine(db, quarantine, name, Describe(damage));
+        if (kept == Kept::Failed)
+            error = KeptNote(db, kept) + "; the damaged value stays as it is";
+        else if (kept == Kept::NewCopy)
+            Log("Preference store: the stored value of key \"{}\" {}; it is replaced now ({})", name,
+                Describe(damage), KeptNote(db, kept));
+    }
+    if (error.empty()) {
+        SqliteRun run(upsert);
+        if (run.Text(1, name)
+                .Int(2, static_cast<int>(type))
+                .Blob(3, value.nonce)
+                .Blob(4, value.sealed)
+                .Step() != SQLITE_DONE)
+            error = Error();
+    }
+    if (error.empty() && SqliteRun(commit).Step() != SQLITE_DONE) error = Error();
+    if (!error.empty()) {
+        SqliteRun(rollback).Step();
+        Log("Preference store: cannot save key \"{}\": {}", name, error);
+    }
+}
+
+SqlitePrefStore::SqlitePrefStore(std::unique_ptr<Impl> impl_) : impl(std::move(impl_)) {}
+SqlitePrefStore::~SqlitePrefStore() = default;
+
+std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const std::string& dataDir,
+                                                       std::optional<std::string> keyFile) {
+    auto impl = std::make_unique<Impl>();
+    impl->dataDir = dataDir;
+    impl->dbPath = dataDir + "/" + kDatabaseName;
+    impl->keyPath = keyFile && !keyFile->empty() ? *keyFile : dataDir + "/" + kKeyFileName;
+    if (EnsureSodium()) {
+        if (std::string error = CreatePrivateDirectories(dataDir); !error.empty())
+            Log("Preference store: data folder {} unusable: {}; saved data is not available this run",
+                dataDir, error);
+        else
+            impl->Start();
+    }
+    return std::unique_ptr<SqlitePrefStore>(new SqlitePrefStore(std::move(impl)));
+}
+
+bool SqlitePrefStore::IsOpen() const {
+    return impl->db != nullptr;
+}
+const std::string& SqlitePrefStore::DatabasePath() const {
+    return impl->dbPath;
+}
+const std::string& SqlitePrefStore::KeyFilePath() const {
+    return impl->keyPath;
+}
+
+int SqlitePrefStore::GetInt(std::string_view key, int defaultValue) {
+    return impl->Get(key, PrefType::Int).value_or(defaultValue);
+}
+
+void SqlitePrefStore::SetInt(std::string_view key, int value) {
+    impl->Set(key, PrefType::Int, EncodeInt(value));
+}
+
+bool SqlitePrefStore::GetBool(std::string_view key, bool defaultValue) {
+    const std::optional<int> value = impl->Get(key, PrefType::Bool);
+    return value ? *value != 0 : defaultValue;
+}
+
+void SqlitePrefStore::SetBool(std::string_view key, bool value) {
+    const std::array<uint8_t, 1> plain = {static_cast<uint8_t>(value ? 1 : 0)};
+    impl->Set(key, PrefType::Bool, plain);
+}
+
+bool SqlitePrefStore::HasKey(std::string_view key) {
+    if (!impl->db) return false;
+    SqliteRun run(impl->exists);
+    const int rc = run.Text(1, key).Step();
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        Log("Preference store: cannot look up key \"{}\": {}", key, impl->Error());
+    return rc == SQLITE_ROW;
+}
+
+// One statement, so one transaction: either every key goes or none does.
+void SqlitePrefStore::DeleteAll() {
+    if (!impl->db) {
+        Log("Preference store: not available; nothing was erased");
+        return;
+    }
+    if (SqliteRun(impl->deleteAll).Step() != SQLITE_DONE)
+        Log("Preference store: cannot erase the saved values: {}", impl->Error());
+}

@@ -1,13 +1,21 @@
 #pragma once
-// Procedural sprites of the ten turret kinds (one look per type) and of the player's shots.
+// Procedural sprites of the ten turret kinds (one look per type, white and light so a tint can
+// colour them for either side) and of the player's shots in cyan and white.
 #include <string>
+#include <vector>
+
+#include "game/art/enemy_art.h"
 
 namespace TurretArt {
-void Register();
 std::string TurretName(int turretType);  ///< "turret_<type>"
 inline constexpr const char* kShotNormal = "player_shot";
 inline constexpr const char* kShotBig = "player_shot_big";
 inline constexpr const char* kShotEMP = "player_shot_emp";
 inline constexpr const char* kShotMissile = "player_missile";
 inline constexpr const char* kMuzzle = "muzzle_flash";
+inline constexpr const char* kSawBlade = "saw_blade";
+inline constexpr const char* kBeam = "turret_beam";  ///< pivot at its base
+
+std::vector<ArtSprite> Sprites();
+void Register();
 }  // namespace TurretArt

@@ -62,32 +62,56 @@ int EnemyManager::LevelForDraw(float r) {
     return 1;
 }
 
-int EnemyManager::i_lvSetting() { return LevelForDraw(Random::Value()); }
+int EnemyManager::i_lvSetting() {
+    return LevelForDraw(Random::Value());
+}
 
 float EnemyManager::HPForStageAndLevel(int stage, int lv) {
     float base = 100;
     switch (stage) {
-        case 1: base = 90; break;
-        case 2: base = 110; break;
-        case 3: base = 150; break;
-        case 4: base = 200; break;
-        case 5: base = 250; break;
-        default: break;
+        case 1:
+            base = 90;
+            break;
+        case 2:
+            base = 110;
+            break;
+        case 3:
+            base = 150;
+            break;
+        case 4:
+            base = 200;
+            break;
+        case 5:
+            base = 250;
+            break;
+        default:
+            break;
     }
     float factor = 1;
     switch (lv) {
-        case 2: factor = 1.1f; break;
-        case 3: factor = 1.2f; break;
-        case 4: factor = 1.5f; break;
-        case 5: factor = 1.8f; break;
-        default: break;
+        case 2:
+            factor = 1.1f;
+            break;
+        case 3:
+            factor = 1.2f;
+            break;
+        case 4:
+            factor = 1.5f;
+            break;
+        case 5:
+            factor = 1.8f;
+            break;
+        default:
+            break;
     }
     // Single-precision product, then halves to even.
     float hp = base * factor;
     return std::nearbyint(hp);
 }
 
-float EnemyManager::f_hpSetting(int lv) const { return HPForStageAndLevel(i_stage, lv); }
+float EnemyManager::f_hpSetting(int lv) const {
+    return HPForStageAndLevel(i_stage, lv);
+}
 
 std::string EnemyManager::str_playerNameMaking(int i) {
     std::size_t row = i < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(i), kNameRanges.size() - 1);
@@ -105,7 +129,9 @@ int EnemyManager::FlagForDraw(float r) {
     return flag;
 }
 
-int EnemyManager::i_flagIndex() { return FlagForDraw(Random::Value()); }
+int EnemyManager::i_flagIndex() {
+    return FlagForDraw(Random::Value());
+}
 
 void EnemyManager::EnmeyTruretSetting() {
     for (std::size_t i = 0; i < go_enemy.size(); ++i) {

@@ -9,7 +9,7 @@
 #include "engine/core/ref.h"
 
 class EnemyManager : public Component {
-public:
+  public:
     static inline EnemyManager* Instance = nullptr;
 
     std::vector<Ref<GameObject>> go_enemy;  ///< enemy ships in roster order

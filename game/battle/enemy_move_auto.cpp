@@ -23,7 +23,9 @@ Vector2 Direction(Vector2 from, Vector2 to) {
 }
 
 // A paused battle looks paused: ships take no steps while the time scale is 0.
-bool Paused() { return Time::timeScale == 0; }
+bool Paused() {
+    return Time::timeScale == 0;
+}
 }  // namespace
 
 Vector2 EnemyMoveAuto::Limits() {
@@ -31,7 +33,9 @@ Vector2 EnemyMoveAuto::Limits() {
     return {20, 20};
 }
 
-void EnemyMoveAuto::OnEnable() { Invoke(&EnemyMoveAuto::MoveStart, kStartDelay); }
+void EnemyMoveAuto::OnEnable() {
+    Invoke(&EnemyMoveAuto::MoveStart, kStartDelay);
+}
 
 void EnemyMoveAuto::MoveStart() {
     ++moveToken_;
@@ -152,13 +156,16 @@ Routine EnemyMoveAuto::StayInPlace(unsigned token) {
 }
 
 void EnemyMoveAuto::HitEMP() {
+    if (!gameObject->activeInHierarchy()) return;  // a hidden or finished ship has nothing to stun
     ++moveToken_;
     StopRoutine(cor_Move);
     cor_Move = {};
     Invoke(&EnemyMoveAuto::StartStun, kMoveGap);
 }
 
-void EnemyMoveAuto::StartStun() { StartRoutine(StunRoutine()); }
+void EnemyMoveAuto::StartStun() {
+    StartRoutine(StunRoutine());
+}
 
 Routine EnemyMoveAuto::StunRoutine() {
     float elapsed = 0;
@@ -178,7 +185,8 @@ Routine EnemyMoveAuto::StunRoutine() {
 void EnemyMoveAuto::CheckPosition() {
     Vector2 limits = Limits();
     Vector3 p = transform().position();
-    if (p.x >= limits.x - kEdge || p.x <= kEdge - limits.x || p.y >= limits.y - kEdge || p.y <= kEdge - limits.y)
+    if (p.x >= limits.x - kEdge || p.x <= kEdge - limits.x || p.y >= limits.y - kEdge ||
+        p.y <= kEdge - limits.y)
         MoveStart();
 }
 
@@ -212,5 +220,9 @@ float PullBack(float v, float limit) {
 }
 }  // namespace
 
-float EnemyMoveAuto::CheckXPos(float x) { return PullBack(x, Limits().x); }
-float EnemyMoveAuto::CheckYPos(float y) { return PullBack(y, Limits().y); }
+float EnemyMoveAuto::CheckXPos(float x) {
+    return PullBack(x, Limits().x);
+}
+float EnemyMoveAuto::CheckYPos(float y) {
+    return PullBack(y, Limits().y);
+}

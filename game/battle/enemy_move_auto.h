@@ -9,7 +9,7 @@
 class EnemyStatus;
 
 class EnemyMoveAuto : public Component {
-public:
+  public:
     static constexpr float kStunSeconds = 3.0f;
     static constexpr float kMoveGap = 0.1f;
 
@@ -44,7 +44,7 @@ public:
     /// The arena's half-sizes (20 x 20 without a battle manager).
     static Vector2 Limits();
 
-private:
+  private:
     void StartStun();
     void Begin(Routine move, unsigned token);
     Routine StraightRun(unsigned token, bool pickTarget, Vector2 target);

@@ -24,10 +24,14 @@ constexpr float kDeathShrink = 0.2f;
 Color NormalColor() {
     return InGameManager::Instance ? InGameManager::Instance->color_HPNormal : Color::Hex(0x39F5C8);
 }
-Color LowColor() { return InGameManager::Instance ? InGameManager::Instance->color_HPLow : Color::Hex(0xFF4D5E); }
+Color LowColor() {
+    return InGameManager::Instance ? InGameManager::Instance->color_HPLow : Color::Hex(0xFF4D5E);
+}
 }  // namespace
 
-void EnemyStatus::OnEnable() { Invoke(&EnemyStatus::SettingOn, 0.1f); }
+void EnemyStatus::OnEnable() {
+    Invoke(&EnemyStatus::SettingOn, 0.1f);
+}
 
 void EnemyStatus::SettingOn() {
     if (!myCircleColr2d) myCircleColr2d = gameObject->GetComponent<CircleCollider>();
@@ -46,13 +50,14 @@ void EnemyStatus::SettingOn() {
 
     EnemyManager* roster = EnemyManager::Instance;
     GameObject* spot = tr_flagPos.get();
-    if (roster && spot && i_flagIndex >= 0 && static_cast<std::size_t>(i_flagIndex) < roster->go_flag.size()) {
+    if (roster && spot && i_flagIndex >= 0 &&
+        static_cast<std::size_t>(i_flagIndex) < roster->go_flag.size()) {
         Destroy(flagCopy_.get());  // a second setup replaces the picture
-        flagCopy_ = Instantiate(roster->go_flag[static_cast<std::size_t>(i_flagIndex)], spot,
-                                [](GameObject& flag) {
-                                    flag.transform.localPosition = {0, 0, 0};
-                                    flag.transform.localScale = {1, 1, 1};
-                                });
+        flagCopy_ =
+            Instantiate(roster->go_flag[static_cast<std::size_t>(i_flagIndex)], spot, [](GameObject& flag) {
+                flag.transform.localPosition = {0, 0, 0};
+                flag.transform.localScale = {1, 1, 1};
+            });
     }
 }
 

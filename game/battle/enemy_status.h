@@ -14,7 +14,7 @@ class SpriteRenderer;
 class EnemyMoveAuto;
 
 class EnemyStatus : public Component {
-public:
+  public:
     /// An enemy loses hit points only while closer than this to the player's ship.
     static constexpr float kDamageReach = 6.5f;
     /// A bar at this fraction or less turns to the low colour.
@@ -49,6 +49,6 @@ public:
     /// Damage that a touching object's tag deals (0 for none); EMP tags stun through `HitEMP`.
     float DamageForTag(const std::string& tag);
 
-private:
+  private:
     Ref<GameObject> flagCopy_;
 };

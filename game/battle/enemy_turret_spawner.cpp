@@ -1,6 +1,8 @@
 #include "game/battle/enemy_turret_spawner.h"
 
-void EnemyTurretSpawner::OnEnable() { SpawnAuto(); }
+void EnemyTurretSpawner::OnEnable() {
+    SpawnAuto();
+}
 
 void EnemyTurretSpawner::SpawnAuto() {
     // The loadout patterns arrive with the enemy weapons.

@@ -7,9 +7,9 @@
 #include "engine/core/ref.h"
 
 class EnemyTurretSpawner : public Component {
-public:
-    int i_turretLv = 1;                   ///< the ship's level 1..5, set by the roster
-    std::vector<Ref<GameObject>> tr_slot; ///< turret slots; a slot is free while it has no child
+  public:
+    int i_turretLv = 1;                    ///< the ship's level 1..5, set by the roster
+    std::vector<Ref<GameObject>> tr_slot;  ///< turret slots; a slot is free while it has no child
 
     void OnEnable() override;
     /// Chooses and applies a loadout pattern (hook: the enemy weapons fill it in).

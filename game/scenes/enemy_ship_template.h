@@ -3,6 +3,8 @@
 // and name label, EnemyMoveAuto and an EnemyTurretSpawner with four to six turret slots.
 #include "engine/core/game_object.h"
 
+class EnemyManager;
+
 namespace EnemyShipTemplate {
 inline constexpr int kMinSlots = 4;
 inline constexpr int kMaxSlots = 6;
@@ -14,5 +16,5 @@ Template ForIndex(int i);
 Template Flag(int flagIndex);
 /// Builds the roster object's ships under `parent` at the tuned start positions and fills a
 /// roster's `go_enemy`, `go_flag`; returns the number of ships.
-int BuildRoster(class EnemyManager& roster, GameObject* parent);
+int BuildRoster(EnemyManager& roster, GameObject* parent);
 }  // namespace EnemyShipTemplate

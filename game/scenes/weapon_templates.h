@@ -5,19 +5,21 @@
 #include "engine/core/game_object.h"
 #include "game/weapons/turret_type.h"
 
+class PoolManager;
+
 namespace WeaponTemplates {
 // Player turrets, one per type 0..9. Each carries a TurretIndex and its weapon class; the beam and
 // saw kinds carry their art and muzzle points only, their behaviour comes with those weapons.
-void PlayerTurret0(GameObject& root);        // 0 single gun
-void PlayerTurretDual(GameObject& root);     // 1 twin gun
-void PlayerTurretLazor(GameObject& root);    // 2 laser
-void PlayerTurretStayLazor(GameObject& root);// 3 steady laser
-void PlayerTurretLazorDual(GameObject& root);// 4 twin laser
-void PlayerTurretSaw(GameObject& root);      // 5 saw
-void PlayerTurretTriple(GameObject& root);   // 6 triple gun
-void PlayerTurretEMP(GameObject& root);      // 7 EMP gun
-void PlayerTurretMissile(GameObject& root);  // 8 missile launcher
-void PlayerTurretBIG(GameObject& root);      // 9 heavy gun
+void PlayerTurret0(GameObject& root);          // 0 single gun
+void PlayerTurretDual(GameObject& root);       // 1 twin gun
+void PlayerTurretLazor(GameObject& root);      // 2 laser
+void PlayerTurretStayLazor(GameObject& root);  // 3 steady laser
+void PlayerTurretLazorDual(GameObject& root);  // 4 twin laser
+void PlayerTurretSaw(GameObject& root);        // 5 saw
+void PlayerTurretTriple(GameObject& root);     // 6 triple gun
+void PlayerTurretEMP(GameObject& root);        // 7 EMP gun
+void PlayerTurretMissile(GameObject& root);    // 8 missile launcher
+void PlayerTurretBIG(GameObject& root);        // 9 heavy gun
 /// The ten player turret templates in type order.
 std::array<Template, TurretType::kCount> PlayerTurrets();
 
@@ -34,6 +36,7 @@ void EnemyDestroyExplosion(GameObject& root);
 /// A projectile that grows on the player's hull before flying.
 void PlayerBulletMissile(GameObject& root);
 
-/// Fills every pool of `pools` (a PoolManager on `root`'s object) with copies under `root`.
-void FillPools(class PoolManager& pools, GameObject* holder);
+/// Fills every pool of `pools` with copies under `holder` (kept at the world origin), sized by the
+/// weapon tuning.
+void FillPools(PoolManager& pools, GameObject* holder);
 }  // namespace WeaponTemplates

@@ -14,7 +14,9 @@ constexpr float kGrowSeconds = 0.5f;
 constexpr float kExplosionSeconds = 0.4f;
 }  // namespace
 
-void BulletMissileMove::OnEnable() { Initisize(); }
+void BulletMissileMove::OnEnable() {
+    Initisize();
+}
 
 void BulletMissileMove::OnDisable() {
     if (GameObject* body = go_missile.get()) Tweens::Kill(body);
@@ -70,7 +72,9 @@ void BulletMissileMove::HitAndDestroy() {
     Invoke(&BulletMissileMove::DisableObject, kExplosionSeconds);
 }
 
-void BulletMissileMove::DisableObject() { gameObject->SetActive(false); }
+void BulletMissileMove::DisableObject() {
+    gameObject->SetActive(false);
+}
 
 void BulletMissileMove::OnTriggerEnter(Collider& other) {
     if (other.gameObject->CompareTag(Tags::kEnemy)) HitAndDestroy();

@@ -9,7 +9,7 @@ class CircleCollider;
 class ParticleSystem;
 
 class BulletMissileMove : public Component {
-public:
+  public:
     Ref<CircleCollider> myCirCol2d;
     RoutineHandle corShoot;
     float moveSpeed = 0.2f;
@@ -29,6 +29,6 @@ public:
     void HitAndDestroy();
     void DisableObject();
 
-private:
+  private:
     Routine Shoot();
 };

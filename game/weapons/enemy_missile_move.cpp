@@ -15,7 +15,9 @@ void EnemyMissileMove::OnEnable() {
     Invoke(&EnemyMissileMove::PositionCheck, kFirstCheckDelay);
 }
 
-void EnemyMissileMove::OnDisable() { StopRoutine(corShoot); }
+void EnemyMissileMove::OnDisable() {
+    StopRoutine(corShoot);
+}
 
 void EnemyMissileMove::Initisize() {
     if (!myCirCol2d) myCirCol2d = gameObject->GetComponent<CircleCollider>();
@@ -62,7 +64,9 @@ void EnemyMissileMove::HitAndDestroy() {
     Invoke(&EnemyMissileMove::DisableObject, kExplosionSeconds);
 }
 
-void EnemyMissileMove::DisableObject() { gameObject->SetActive(false); }
+void EnemyMissileMove::DisableObject() {
+    gameObject->SetActive(false);
+}
 
 void EnemyMissileMove::JustDisable() {
     StopAllRoutines();

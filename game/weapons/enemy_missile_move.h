@@ -10,7 +10,7 @@ class CircleCollider;
 class ParticleSystem;
 
 class EnemyMissileMove : public Component {
-public:
+  public:
     static constexpr float kSpeed = 0.07f;
     static constexpr float kLifeSeconds = 5.0f;
     static constexpr float kExplosionSeconds = 0.4f;
@@ -20,8 +20,8 @@ public:
 
     Ref<CircleCollider> myCirCol2d;
     RoutineHandle corShoot;
-    float f_myDMG = 0;   ///< damage of this shot, set by the firing turret
-    int i_index = 0;     ///< roster index of the ship that fired it
+    float f_myDMG = 0;  ///< damage of this shot, set by the firing turret
+    int i_index = 0;    ///< roster index of the ship that fired it
     float moveSpeed = kSpeed;
     Vector3 moveDir{0, 1, 0};
     bool isExplosionOnce = false;
@@ -43,6 +43,6 @@ public:
     /// Roster index of the ship nearest to `p` within 10 units (first strictly nearer wins), or 0.
     static int NearestRosterIndex(Vector2 p);
 
-private:
+  private:
     Routine Shoot();
 };

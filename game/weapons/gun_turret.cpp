@@ -21,9 +21,13 @@ Vector2 GunNormalised(Vector3 offset) {
     return length > 0 ? v / length : Vector2{0, 1};
 }
 
-void GunTurret::OnEnable() { StartRoutine(ShootingStart()); }
+void GunTurret::OnEnable() {
+    StartRoutine(ShootingStart());
+}
 
-float GunTurret::Cadence() const { return WeaponData::ReloadTime(TurretTypeIndex()); }
+float GunTurret::Cadence() const {
+    return WeaponData::ReloadTime(TurretTypeIndex());
+}
 
 Routine GunTurret::ShootingStart() {
     if (StartDelay() > 0) co_await Seconds{StartDelay()};
@@ -46,7 +50,8 @@ int GunTurret::Slot() const {
 }
 
 Vector3 GunTurret::ShipCentre() const {
-    if (PlayerMoveManager* player = PlayerMoveManager::Instance) return player->gameObject->transform.position();
+    if (PlayerMoveManager* player = PlayerMoveManager::Instance)
+        return player->gameObject->transform.position();
     return transform().position();
 }
 

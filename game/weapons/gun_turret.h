@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 
+class ObjectPool;
 class TurretIndex;
 
 /// Direction from one world point to another, degrees counter-clockwise from +x.
@@ -15,7 +16,7 @@ float GunGetDegree(Vector2 from, Vector2 to);
 Vector2 GunNormalised(Vector3 offset);
 
 class GunTurret : public Component {
-public:
+  public:
     void OnEnable() override;
 
     /// The firing routine; started by activation, ends with the object.
@@ -42,8 +43,8 @@ public:
     float duration = 0;
     float total = 0;
 
-protected:
+  protected:
     /// Requests a projectile and gives it heading, tag and step; null when the pool is empty.
-    GameObject* Launch(class ObjectPool& pool, Vector3 at, float heading, Vector2 step);
+    GameObject* Launch(ObjectPool& pool, Vector3 at, float heading, Vector2 step);
     virtual Ref<TurretIndex> IndexRef() const = 0;
 };

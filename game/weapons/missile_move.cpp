@@ -11,7 +11,9 @@ void MissileMove::OnEnable() {
     Invoke(&MissileMove::PositionCheck, kFirstCheckDelay);
 }
 
-void MissileMove::OnDisable() { StopRoutine(corShoot); }
+void MissileMove::OnDisable() {
+    StopRoutine(corShoot);
+}
 
 void MissileMove::Initisize() {
     if (!myCirCol2d) myCirCol2d = gameObject->GetComponent<CircleCollider>();
@@ -49,7 +51,9 @@ void MissileMove::HitAndDestroy() {
     Invoke(&MissileMove::DisableObject, kExplosionSeconds);
 }
 
-void MissileMove::DisableObject() { gameObject->SetActive(false); }
+void MissileMove::DisableObject() {
+    gameObject->SetActive(false);
+}
 
 void MissileMove::OnTriggerEnter(Collider& other) {
     if (other.gameObject->CompareTag(Tags::kEnemy)) HitAndDestroy();

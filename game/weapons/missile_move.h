@@ -10,14 +10,14 @@ class CircleCollider;
 class ParticleSystem;
 
 class MissileMove : public Component {
-public:
+  public:
     static constexpr float kExplosionSeconds = 0.4f;
     static constexpr float kFirstCheckDelay = 0.1f;
 
     Ref<CircleCollider> myCirCol2d;
     RoutineHandle corShoot;
-    float moveSpeed = 0.2f;      ///< distance per frame along moveDir; a template setting
-    Vector3 moveDir{0, 1, 0};    ///< step in the projectile's own frame; set by the turret
+    float moveSpeed = 0.2f;    ///< distance per frame along moveDir; a template setting
+    Vector3 moveDir{0, 1, 0};  ///< step in the projectile's own frame; set by the turret
     bool isExplosionOnce = false;
     Ref<ParticleSystem> ptcl_hit;
     Ref<GameObject> go_missile;
@@ -31,6 +31,6 @@ public:
     void HitAndDestroy();
     void DisableObject();
 
-private:
+  private:
     Routine Shoot();
 };

@@ -4,7 +4,7 @@
 #include "engine/pool/object_pool.h"
 
 class PoolManager : public Component {
-public:
+  public:
     static inline PoolManager* Instance = nullptr;
 
     ObjectPool pool_playerMissileNormal;  ///< single, twin and triple guns

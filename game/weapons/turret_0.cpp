@@ -5,7 +5,9 @@
 #include "game/weapons/turret_type.h"
 #include "game/weapons/weapon_sounds.h"
 
-int Turret0::TurretTypeIndex() const { return TurretType::kSingle; }
+int Turret0::TurretTypeIndex() const {
+    return TurretType::kSingle;
+}
 
 void Turret0::MissilePositionSetting() {
     if (ParticleSystem* muzzle = ptcl_fire.get())

@@ -6,7 +6,9 @@
 #include "game/weapons/turret_type.h"
 #include "game/weapons/weapon_sounds.h"
 
-int TurretBIG::TurretTypeIndex() const { return TurretType::kBig; }
+int TurretBIG::TurretTypeIndex() const {
+    return TurretType::kBig;
+}
 
 void TurretBIG::MissilePositionSetting() {
     if (ParticleSystem* muzzle = ptcl_fire.get())

@@ -5,7 +5,7 @@
 class ParticleSystem;
 
 class TurretDual : public GunTurret {
-public:
+  public:
     Ref<ParticleSystem> ptcl_fireL;
     Ref<ParticleSystem> ptcl_fireR;
     Ref<GameObject> trCenterPosition;
@@ -17,6 +17,6 @@ public:
     void Shooting() override;
     int TurretTypeIndex() const override;
 
-protected:
+  protected:
     Ref<TurretIndex> IndexRef() const override { return turretIndex; }
 };

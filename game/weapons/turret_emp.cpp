@@ -6,7 +6,9 @@
 #include "game/weapons/turret_type.h"
 #include "game/weapons/weapon_sounds.h"
 
-int TurretEMP::TurretTypeIndex() const { return TurretType::kEMP; }
+int TurretEMP::TurretTypeIndex() const {
+    return TurretType::kEMP;
+}
 
 void TurretEMP::MissilePositionSetting() {
     if (ParticleSystem* muzzle = ptcl_fire.get())
@@ -18,7 +20,8 @@ void TurretEMP::Shooting() {
     PoolManager* pools = PoolManager::Instance;
     ParticleSystem* muzzle = ptcl_fire.get();
     if (pools && muzzle) {
-        if (GameObject* shot = Launch(pools->pool_playerMissilEMP, muzzle->transform().position(), z, moveDir)) {
+        if (GameObject* shot =
+                Launch(pools->pool_playerMissilEMP, muzzle->transform().position(), z, moveDir)) {
             shot->transform.localScale = {0.1f, 0.1f, 0};
             Tweens::Scale(shot->transform, 1, 0.7f);
             muzzle->Play();

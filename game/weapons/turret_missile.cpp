@@ -5,7 +5,9 @@
 #include "game/weapons/pool_manager.h"
 #include "game/weapons/turret_type.h"
 
-int TurretMissile::TurretTypeIndex() const { return TurretType::kMissile; }
+int TurretMissile::TurretTypeIndex() const {
+    return TurretType::kMissile;
+}
 
 void TurretMissile::MissilePositionSetting() {
     if (ParticleSystem* muzzle = ptcl_fire.get())

@@ -5,7 +5,7 @@
 class ParticleSystem;
 
 class TurretMissile : public GunTurret {
-public:
+  public:
     static constexpr float kCadence = 1.5f;
 
     Ref<ParticleSystem> ptcl_fire;
@@ -23,6 +23,6 @@ public:
     float StartDelay() const override { return 0.1f; }
     int TurretTypeIndex() const override;
 
-protected:
+  protected:
     Ref<TurretIndex> IndexRef() const override { return turretIndex; }
 };

@@ -5,7 +5,9 @@
 #include "game/weapons/turret_type.h"
 #include "game/weapons/weapon_sounds.h"
 
-int TurretTriple::TurretTypeIndex() const { return TurretType::kTriple; }
+int TurretTriple::TurretTypeIndex() const {
+    return TurretType::kTriple;
+}
 
 void TurretTriple::MissilePositionSetting() {
     GameObject* centre = trCenterPosition.get();

@@ -5,7 +5,7 @@
 class ParticleSystem;
 
 class TurretTriple : public GunTurret {
-public:
+  public:
     Ref<ParticleSystem> ptcl_fireL;
     Ref<ParticleSystem> ptcl_fireR;
     Ref<GameObject> trCenterFire;  ///< centre muzzle (no particle effect)
@@ -18,6 +18,6 @@ public:
     void Shooting() override;
     int TurretTypeIndex() const override;
 
-protected:
+  protected:
     Ref<TurretIndex> IndexRef() const override { return turretIndex; }
 };

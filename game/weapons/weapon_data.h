@@ -1,7 +1,7 @@
 #pragma once
 // What the weapons and enemy ships read from the turret data manager: damage per ship slot, the
-// assist weapon's damage and the reload time per turret type. Until that manager is part of the
-// build these are plain values (a fresh install's), which tests may set.
+// assist weapon's damage and the reload time per turret type. Without a manager (a scene started on
+// its own, unit tests) the fallback values below serve.
 #include <array>
 
 #include "game/weapons/turret_type.h"
@@ -12,7 +12,8 @@ constexpr int kSlotCount = 8;
 struct Values {
     std::array<float, kSlotCount> f_turretDMG{};  ///< by ship slot 0..7
     float f_assistDMG = 10;
-    std::array<float, TurretType::kCount> f_reloadTime{0.5f, 0.6f, 1.2f, 1.0f, 1.4f, 1.0f, 0.7f, 1.5f, 1.5f, 1.2f};
+    std::array<float, TurretType::kCount> f_reloadTime{0.5f, 0.6f, 1.2f, 1.0f, 1.4f,
+                                                       1.0f, 0.7f, 1.5f, 1.5f, 1.2f};
 };
 /// Stand-in for the manager's fields.
 Values& Fallback();

@@ -8,11 +8,21 @@ void Play(Kind kind) {
     SoundManager* sound = SoundManager::Instance;
     if (!sound) return;
     switch (kind) {
-        case Kind::FireNormal: sound->PlayFireNormal(); break;
-        case Kind::EMP: sound->EMPPlay(); break;
-        case Kind::Big: sound->BigPlay(); break;
-        case Kind::Explosion: sound->PlayEffect("explosion"); break;
-        case Kind::Hit: sound->PlayEffect("hit"); break;
+        case Kind::FireNormal:
+            sound->PlayFireNormal();
+            break;
+        case Kind::EMP:
+            sound->EMPPlay();
+            break;
+        case Kind::Big:
+            sound->BigPlay();
+            break;
+        case Kind::Explosion:
+            sound->PlayEffect("explosion");
+            break;
+        case Kind::Hit:
+            sound->PlayEffect("hit");
+            break;
     }
 }
 }  // namespace WeaponSounds

@@ -30,6 +30,10 @@ struct WeaponTuning {
     static std::optional<WeaponTuning> Load(const std::string& path, std::string& error);
     static std::optional<WeaponTuning> Parse(const std::string& text, const std::string& fileName,
                                              std::string& error);
+    static std::string ShippedPath();
+    /// Loads the shipped file as the tuning in use; false with the message when it is invalid (start-up
+    /// refuses to run then).
+    static bool LoadShipped(std::string& error);
     /// The tuning in use: the shipped file if it loads, otherwise the defaults (the failure is logged).
     static const WeaponTuning& Get();
     static void Set(const WeaponTuning& tuning);

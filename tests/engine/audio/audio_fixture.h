@@ -19,7 +19,10 @@ inline std::vector<char> WavBytes(float seconds, int rate = 8000, int channels =
                                   bool extraChunk = false) {
     const uint32_t dataBytes = static_cast<uint32_t>(seconds * rate) * channels * (bits / 8);
     std::vector<char> out;
-    auto text = [&](const char* s) { out.insert(out.end(), s, s + 4); };
+    out.reserve(64 + dataBytes);
+    auto text = [&](const char* s) {
+        for (int i = 0; i < 4; ++i) out.push_back(s[i]);
+    };
     auto u32 = [&](uint32_t v) {
         for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
     };

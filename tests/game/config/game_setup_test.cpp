@@ -59,6 +59,11 @@ TEST_F(GameSetupTest, StartsOnTheStoreInTheDataFolderAndAppliesStageAndLoadout) 
     EXPECT_EQ(TurretDataManager::Instance->str_turretName.size(), 10u);
     EXPECT_EQ(GameSummaryLine(), "summary: scene=Load stage=3 coins=5000 trophies=0 frames=0");
 
+    // The loadout went through to the database on disk.
+    PrefStore::Install(SqlitePrefStore::Open(options.dataDir));
+    EXPECT_EQ(PrefStore::Current().GetInt("i_player_turret_equipped_index7", -1), 9);
+    EXPECT_EQ(PrefStore::Current().GetInt("i_countTurret", 0), 2);
+
     ReportBattleRank(2);
     World::Frame(1.0f / 60);
     EXPECT_EQ(GameSummaryLine(), "summary: scene=Load stage=3 rank=2 coins=5000 trophies=0 frames=1");

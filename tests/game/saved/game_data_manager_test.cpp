@@ -3,12 +3,9 @@
 #include <climits>
 #include <variant>
 
-#include "engine/platform/screen.h"
 #include "game/saved/coin_balance.h"
 #include "saved_data_fixture.h"
 
-// The display back end is not part of these tests; the real definition wins wherever it is linked.
-__attribute__((weak)) void Screen::SetNeverSleep(bool) {}
 
 namespace {
 struct KeyDefault {

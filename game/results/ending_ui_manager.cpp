@@ -1,0 +1,182 @@
+#include "game/results/ending_ui_manager.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/platform/services.h"
+#include "engine/store/pref_store.h"
+#include "engine/tween/tweens.h"
+#include "game/battle/enemy_manager.h"
+#include "game/battle/in_game_ui_mgr.h"
+#include "game/config/settings.h"
+#include "game/results/ending_ui_helpers.h"
+#include "game/results/results_games_service.h"
+#include "game/results/reward_table.h"
+#include "game/saved/game_data_manager.h"
+#include "game/saved/saved_keys.h"
+
+using namespace EndingUI;
+
+namespace {
+constexpr float kPopSeconds = 0.5f;
+constexpr int kRatePromptAfterBattles = 10;
+
+template <typename T>
+void Pop(const Ref<T>& ref, float delay) {
+    if (GameObject* o = ObjectOf(ref))
+        Tweens::Scale(o->transform, 1, kPopSeconds).Delay(delay).SetEase(Ease::OutBack);
+}
+
+void WriteText(const Ref<Label>& label, const std::string& text) {
+    if (label) label->text = text;
+}
+}  // namespace
+
+void EndingUIManager::Awake() {
+    rtCoinUIList.reserve(kBurstCoins);
+}
+
+void EndingUIManager::OnEnable() {
+    Init();
+    Instance = this;
+}
+
+void EndingUIManager::OnDisable() {
+    PayPendingResult();
+}
+
+void EndingUIManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+int EndingUIManager::Rank() const {
+    return (EnemyManager::Instance ? EnemyManager::Instance->i_enemyLiveCount() : 0) + 1;
+}
+
+int EndingUIManager::TrohphyRewardValue() const {
+    return RewardTable::Trophies(EnemyManager::Instance ? EnemyManager::Instance->i_stage : 0, Rank());
+}
+
+int EndingUIManager::CoinRewardValue() const {
+    return RewardTable::Coins(EnemyManager::Instance ? EnemyManager::Instance->i_stage : 0, Rank());
+}
+
+std::string_view EndingUIManager::str_rankSecondWord(int _rank) {
+    return RewardTable::RankSuffix(_rank);
+}
+
+void EndingUIManager::Init() {
+    SetActive(go_endingPopupGroup, true);
+    isBottomAnimationOnce = false;
+
+    GameDataManager* data = GameDataManager::Instance;
+    if (data) {
+        data->AdCountUp();
+    } else {
+        Log("EndingUIManager: no GameDataManager, the battle is not counted");
+    }
+
+    const int trophies = TrohphyRewardValue();
+    WriteText(text_rewardValueTrophy, std::to_string(trophies));
+    WriteText(text_rewardValueCoin, std::to_string(CoinRewardValue()));
+    WriteText(text_btnRewardCoinValue, std::to_string(CoinRewardValue()));
+    WriteText(text_btnRewardCoinValueAds, std::to_string(CoinRewardValue()));
+
+    const int rank = Rank();
+    WriteText(text_rankingValue, std::to_string(rank));
+    WriteText(text_rankingSecondText, std::string(str_rankSecondWord(rank)));
+
+    SetActive(img_fade, true);
+    if (img_fade) img_fade->color = Color::Clear();
+
+    constexpr Vector3 kZero{0, 0, 0};
+    SetScale(rt_textRanking, kZero);
+    SetScale(text_rankingValue, kZero);
+    SetScale(rt_textReward, kZero);
+    SetScale(text_rewardValueTrophy, kZero);
+    SetScale(text_rewardValueCoin, kZero);
+    SetScale(rt_rulletNormal, kZero);
+    SetScale(rt_btnNormalRulletStart, kZero);
+    SetScale(rt_rulletAds, kZero);
+    SetScale(rt_btnAdsRulletStart, kZero);
+
+    // Trophies are banked before any animation, so leaving at once still keeps them.
+    if (data) {
+        data->i_trophy += trophies;
+        data->DataSaveTrophy();
+    }
+    LeaderboardUpload();
+    StartAnimation();
+
+    isRated = PrefStore::Current().GetBool(SavedKeys::kRated, SavedKeys::kRatedDefault);
+    if (data && data->i_adCount > kRatePromptAfterBattles && !isRated) RatePopupOn();
+}
+
+void EndingUIManager::LeaderboardUpload() {
+    if (!ResultsGamesService::isLogIn || !ResultsGamesService::isLogIn()) return;
+    if (!GameDataManager::Instance || !ResultsGamesService::LeaderBoardReport) return;
+    ResultsGamesService::LeaderBoardReport(GameDataManager::Instance->i_trophy, 0);
+}
+
+void EndingUIManager::StartAnimation() {
+    if (img_fade) Tweens::Alpha(img_fade->gameObject, &img_fade->color, 0.8f, 0.5f);
+    Pop(rt_textRanking, 0.3f);
+    Pop(text_rankingValue, 0.3f);
+    Pop(rt_textReward, 0.5f);
+    Pop(text_rewardValueCoin, 0.6f);
+    Pop(text_rewardValueTrophy, 0.6f);
+    Pop(rt_rulletNormal, 0.8f);
+    Pop(rt_btnNormalRulletStart, 1.2f);
+}
+
+void EndingUIManager::ButtonAnimation() {
+    isBottomAnimationOnce = true;
+    if (rt_btnNormalRulletStart) {
+        Tweens::Jump(rt_btnNormalRulletStart->gameObject, &rt_btnNormalRulletStart->anchoredPosition,
+                     {0, 121}, 20, 15, 10);
+    }
+}
+
+void EndingUIManager::BottomAnimation() {
+    isBottomAnimationOnce = true;
+    const Ref<RectTransform>* buttons[] = {&rt_btnRanking, &rt_btnHome, &rt_btnRate};
+    float delay = 0;
+    for (const Ref<RectTransform>* button : buttons) {
+        if (RectTransform* rt = button->get()) {
+            rt->gameObject->SetActive(true);
+            Tweens::Vec2(rt->gameObject, &rt->anchoredPosition, {rt->anchoredPosition.x, kBottomButtonY},
+                         0.5f)
+                .Delay(delay)
+                .SetEase(Ease::OutBack);
+        }
+        delay += 0.2f;
+    }
+}
+
+void EndingUIManager::GetBtnRanking() {
+    if (ResultsGamesService::ShowLeaderBoard) ResultsGamesService::ShowLeaderBoard();
+}
+
+void EndingUIManager::RatePopupOn() {
+    SetActive(go_rateGroup, true);
+    if (rt_ratePopup) {
+        rt_ratePopup->transform().localScale = {0, 0, 0};
+        Tweens::Scale(rt_ratePopup->transform(), 1, 0.5f).SetEase(Ease::OutBack);
+    }
+}
+
+void EndingUIManager::RatePopupOff() {
+    if (!rt_ratePopup) {
+        SetActive(go_rateGroup, false);
+        return;
+    }
+    Ref<GameObject> group = go_rateGroup;
+    Tweens::Scale(rt_ratePopup->transform(), 0, 0.3f).OnComplete([group] { SetActive(group, false); });
+}
+
+void EndingUIManager::GetBtnRateBtn() {
+    PlayEffect("normal_button");
+    PrefStore::Current().SetBool(SavedKeys::kRated, true);
+    Platform::Url().Open(Settings::Current().storePageUrl);
+    if (IsActive(go_rateGroup)) RatePopupOff();
+}

@@ -1,0 +1,126 @@
+#include "game/scenes/enemy_ship_template.h"
+
+#include <algorithm>
+
+#include "engine/fx/particle_system.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/label.h"
+#include "game/art/enemy_art.h"
+#include "game/battle/enemy_manager.h"
+#include "game/battle/enemy_move_auto.h"
+#include "game/battle/enemy_status.h"
+#include "game/battle/enemy_turret_spawner.h"
+#include "game/weapons/collision_tags.h"
+#include "game/weapons/weapon_tuning.h"
+
+namespace EnemyShipTemplate {
+namespace {
+constexpr float kHullSize = 1.6f;
+constexpr float kBarWidth = 1.2f;
+constexpr float kBarHeight = 0.14f;
+constexpr float kBarY = 1.05f;
+constexpr int kHullOrder = 3;
+constexpr int kBarOrder = 20;
+
+SpriteRenderer* Sprite(GameObject& o, std::string_view name, Vector2 size, int order,
+                       Color color = Color::White()) {
+    auto* r = o.AddComponent<SpriteRenderer>();
+    r->SetSprite(name);
+    r->size = size;
+    r->sortingOrder = order;
+    r->color = color;
+    return r;
+}
+}  // namespace
+
+void Build(GameObject& root, int slots) {
+    slots = std::clamp(slots, kMinSlots, kMaxSlots);
+    const WeaponTuning& tuning = WeaponTuning::Get();
+    root.tag = std::string(Tags::kEnemy);
+    auto* hitCircle = root.AddComponent<CircleCollider>();
+    hitCircle->radius = tuning.enemyShipRadius;
+    auto* status = root.AddComponent<EnemyStatus>();
+    auto* move = root.AddComponent<EnemyMoveAuto>();
+    auto* spawner = root.AddComponent<EnemyTurretSpawner>();
+    status->myCircleColr2d = hitCircle;
+    status->enemyMoveAuto = move;
+    move->enemystatus = status;
+
+    GameObject* hull = GameObject::Create("Hull", &root);
+    Sprite(*hull, EnemyArt::HullName(slots - kMinSlots), {kHullSize, kHullSize}, kHullOrder);
+
+    for (int s = 0; s < slots; ++s) {
+        GameObject* slot = GameObject::Create("Slot" + std::to_string(s), &root);
+        Vector2 at = tuning.enemySlotPositions[static_cast<std::size_t>(s)];
+        slot->transform.localPosition = at;
+        // Slots face outward from the hull's centre, as the turrets fire away from it.
+        if (at.x != 0 || at.y != 0) slot->transform.SetLocalRotation(Mathf::Angle(at) - 90);
+        spawner->tr_slot.emplace_back(slot);
+    }
+
+    GameObject* bar = GameObject::Create("HPBar", &root);
+    bar->transform.localPosition = {-kBarWidth / 2, kBarY, 0};
+    status->spr_HPBar = Sprite(*bar, EnemyArt::kBar, {kBarWidth, kBarHeight}, kBarOrder);
+    GameObject* end = GameObject::Create("HPBarEnd", &root);
+    end->transform.localPosition = {kBarWidth / 2, kBarY, 0};
+    status->go_endPos = end;
+    GameObject* flash = GameObject::Create("HPDMG", &root, false);
+    status->spr_HPDMG = Sprite(*flash, EnemyArt::kBarFlash, {kBarWidth, kBarHeight}, kBarOrder + 1);
+
+    GameObject* flagPos = GameObject::Create("FlagPos", &root);
+    flagPos->transform.localPosition = {-kBarWidth / 2 - 0.22f, kBarY + 0.25f, 0};
+    status->tr_flagPos = flagPos;
+    GameObject* name = GameObject::Create("UserName", &root);
+    name->transform.localPosition = {0.1f, kBarY + 0.25f, 0};
+    auto* label = name->AddComponent<Label>();
+    label->fontSize = 28;
+    label->color = Color::White();
+    status->text_userName = label;
+
+    GameObject* emp = GameObject::Create("EMPEffect", &root);
+    auto* effect = emp->AddComponent<ParticleSystem>();
+    effect->sprite = SpriteLibrary::Find("soft_circle");
+    effect->playOnEnable = false;
+    effect->burstCount = 24;
+    effect->speedMin = 0.3f;
+    effect->speedMax = 1.2f;
+    effect->colorStart = Color::Hex(0x9FF6FF);
+    effect->colorEnd = Color::Hex(0x9FF6FF, 0);
+    effect->sortingOrder = kBarOrder - 1;
+    status->ptclEMP = effect;
+}
+
+Template ForIndex(int i) {
+    int slots = kMinSlots + ((i % 3) + 3) % 3;
+    return [slots, i](GameObject& root) {
+        root.name = "Enemy" + std::to_string(i);
+        Build(root, slots);
+    };
+}
+
+Template Flag(int flagIndex) {
+    return [flagIndex](GameObject& root) {
+        root.name = "Flag" + std::to_string(flagIndex);
+        Sprite(root, EnemyArt::FlagName(flagIndex), {0.36f, 0.24f}, kBarOrder);
+    };
+}
+
+int BuildRoster(EnemyManager& roster, GameObject* parent) {
+    const std::vector<Vector2>& starts = WeaponTuning::Get().enemyStartPositions;
+    roster.go_enemy.clear();
+    roster.go_flag.clear();
+    for (int f = 0; f < EnemyArt::kFlagCount; ++f) roster.go_flag.push_back(Flag(f));
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        Vector2 at = starts[i];
+        // Hidden until the countdown ends, so the roster's draws reach their setup.
+        GameObject* ship = Instantiate(ForIndex(static_cast<int>(i)), parent, [at](GameObject& o) {
+            o.transform.localPosition = at;
+            o.SetActive(false);
+        });
+        roster.go_enemy.emplace_back(ship);
+    }
+    return static_cast<int>(starts.size());
+}
+}  // namespace EnemyShipTemplate

@@ -1,0 +1,284 @@
+#include "game/scenes/weapon_templates.h"
+
+#include "engine/fx/particle_system.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/art/enemy_art.h"
+#include "game/art/turret_art.h"
+#include "game/battle/turret_index.h"
+#include "game/weapons/bullet_missile_move.h"
+#include "game/weapons/collision_tags.h"
+#include "game/weapons/enemy_missile_move.h"
+#include "game/weapons/missile_move.h"
+#include "game/weapons/pool_manager.h"
+#include "game/weapons/turret_0.h"
+#include "game/weapons/turret_big.h"
+#include "game/weapons/turret_dual.h"
+#include "game/weapons/turret_emp.h"
+#include "game/weapons/turret_missile.h"
+#include "game/weapons/turret_triple.h"
+#include "game/weapons/weapon_tuning.h"
+
+namespace WeaponTemplates {
+namespace {
+// Turret art is 0.6 units square with its pivot on the base centre; barrel tips sit 0.3 above it.
+constexpr float kTurretSize = 0.6f;
+constexpr float kPx = kTurretSize / 96;  // one art pixel in world units
+constexpr int kTurretOrder = 5;
+constexpr int kShotOrder = 8;
+const Color kCyan = Color::Hex(0x39F5E0);
+const Color kEnemyOrange = Color::Hex(0xFF7A2A);
+
+SpriteRenderer* Sprite(GameObject& o, std::string_view name, Vector2 size, int order,
+                       Color color = Color::White()) {
+    auto* r = o.AddComponent<SpriteRenderer>();
+    r->SetSprite(name);
+    r->size = size;
+    r->sortingOrder = order;
+    r->color = color;
+    return r;
+}
+
+/// A muzzle point carrying a short flash effect, at art pixel (x, y) of the 96 px turret.
+ParticleSystem* Muzzle(GameObject& turret, const char* name, float x, float y, Color color) {
+    GameObject* o = GameObject::Create(name, &turret);
+    o->transform.localPosition = {(x - 48) * kPx, (y - 40) * kPx, 0};
+    auto* p = o->AddComponent<ParticleSystem>();
+    p->sprite = SpriteLibrary::Find("soft_circle");
+    p->playOnEnable = false;
+    p->burstCount = 6;
+    p->lifetimeMin = 0.08f;
+    p->lifetimeMax = 0.15f;
+    p->speedMin = 0.5f;
+    p->speedMax = 1.5f;
+    p->sizeStart = 0.12f;
+    p->spreadDegrees = 60;
+    p->colorStart = color;
+    p->colorEnd = color.WithAlpha(0);
+    p->sortingOrder = kShotOrder + 1;
+    return p;
+}
+
+GameObject* Point(GameObject& turret, const char* name, float x, float y) {
+    GameObject* o = GameObject::Create(name, &turret);
+    o->transform.localPosition = {(x - 48) * kPx, (y - 40) * kPx, 0};
+    return o;
+}
+
+TurretIndex* TurretBase(GameObject& root, int type) {
+    root.name = "Turret" + std::to_string(type);
+    Sprite(root, TurretArt::TurretName(type), {kTurretSize, kTurretSize}, kTurretOrder);
+    return root.AddComponent<TurretIndex>();
+}
+
+ParticleSystem* HitEffect(GameObject& root, Color color, int burst) {
+    GameObject* o = GameObject::Create("Hit", &root);
+    auto* p = o->AddComponent<ParticleSystem>();
+    p->sprite = SpriteLibrary::Find("soft_circle");
+    p->playOnEnable = false;
+    p->burstCount = burst;
+    p->lifetimeMin = 0.15f;
+    p->lifetimeMax = 0.35f;
+    p->speedMin = 1;
+    p->speedMax = 3;
+    p->sizeStart = 0.15f;
+    p->colorStart = color;
+    p->colorEnd = color.WithAlpha(0);
+    p->sortingOrder = kShotOrder + 1;
+    return p;
+}
+
+GameObject* Body(GameObject& root, std::string_view sprite, Vector2 size) {
+    GameObject* body = GameObject::Create("Body", &root);
+    Sprite(*body, sprite, size, kShotOrder);
+    return body;
+}
+
+void StunArea(GameObject& root, std::string_view tag, float radius) {
+    GameObject* area = GameObject::Create("Stun", &root);
+    area->tag = std::string(tag);
+    area->AddComponent<CircleCollider>()->radius = radius;
+}
+
+void PlayerShot(GameObject& root, const ProjectileTuning& t, std::string_view sprite, Vector2 size,
+                Color hit) {
+    root.tag = Tags::PlayerMissile(0);  // the firing turret names its own slot
+    root.AddComponent<CircleCollider>()->radius = t.radius;
+    auto* move = root.AddComponent<MissileMove>();
+    move->moveSpeed = t.moveSpeed;
+    move->go_missile = Body(root, sprite, size);
+    move->ptcl_hit = HitEffect(root, hit, 12);
+}
+
+void EnemyShot(GameObject& root, const ProjectileTuning& t, std::string_view sprite, Vector2 size) {
+    root.tag = std::string(Tags::kEnemyMissile);
+    root.AddComponent<CircleCollider>()->radius = t.radius;
+    auto* move = root.AddComponent<EnemyMissileMove>();
+    move->go_missile = Body(root, sprite, size);
+    move->ptcl_hit = HitEffect(root, kEnemyOrange, 12);
+}
+}  // namespace
+
+void PlayerTurret0(GameObject& root) {
+    TurretIndex* index = TurretBase(root, TurretType::kSingle);
+    auto* gun = root.AddComponent<Turret0>();
+    gun->turretIndex = index;
+    gun->ptcl_fire = Muzzle(root, "Fire", 48, 88, kCyan);
+}
+
+void PlayerTurretDual(GameObject& root) {
+    TurretIndex* index = TurretBase(root, TurretType::kDual);
+    auto* gun = root.AddComponent<TurretDual>();
+    gun->turretIndex = index;
+    gun->trCenterPosition = Point(root, "Center", 48, 40);
+    gun->ptcl_fireL = Muzzle(root, "FireL", 38, 88, kCyan);
+    gun->ptcl_fireR = Muzzle(root, "FireR", 58, 88, kCyan);
+}
+
+void PlayerTurretLazor(GameObject& root) {
+    TurretBase(root, TurretType::kLazor);
+    Point(root, "Fire", 48, 90);
+}
+
+void PlayerTurretStayLazor(GameObject& root) {
+    TurretBase(root, TurretType::kStayLazor);
+    Point(root, "Fire", 48, 90);
+}
+
+void PlayerTurretLazorDual(GameObject& root) {
+    TurretBase(root, TurretType::kLazorDual);
+    Point(root, "Center", 48, 40);
+    Point(root, "FireL", 36, 90);
+    Point(root, "FireR", 60, 90);
+}
+
+void PlayerTurretSaw(GameObject& root) {
+    TurretBase(root, TurretType::kSaw);
+    Point(root, "Blade", 48, 60);
+}
+
+void PlayerTurretTriple(GameObject& root) {
+    TurretIndex* index = TurretBase(root, TurretType::kTriple);
+    auto* gun = root.AddComponent<TurretTriple>();
+    gun->turretIndex = index;
+    gun->trCenterPosition = Point(root, "Center", 48, 40);
+    gun->ptcl_fireL = Muzzle(root, "FireL", 24, 86, kCyan);
+    gun->ptcl_fireR = Muzzle(root, "FireR", 72, 86, kCyan);
+    gun->trCenterFire = Point(root, "FireC", 48, 92);
+}
+
+void PlayerTurretEMP(GameObject& root) {
+    TurretIndex* index = TurretBase(root, TurretType::kEMP);
+    auto* gun = root.AddComponent<TurretEMP>();
+    gun->turretIndex = index;
+    gun->ptcl_fire = Muzzle(root, "Fire", 48, 84, Color::Hex(0x9FF6FF));
+}
+
+void PlayerTurretMissile(GameObject& root) {
+    TurretIndex* index = TurretBase(root, TurretType::kMissile);
+    auto* launcher = root.AddComponent<TurretMissile>();
+    launcher->turretIndex = index;
+    launcher->ptcl_fire = Muzzle(root, "Fire", 48, 80, Color::White());
+    GameObject* image = GameObject::Create("MissileImg", &root, false);
+    image->transform.localPosition = {0, 10 * kPx, 0};
+    Sprite(*image, TurretArt::kShotMissile, {0.18f, 0.42f}, kTurretOrder + 1);
+    launcher->go_missileImg = image;
+}
+
+void PlayerTurretBIG(GameObject& root) {
+    TurretIndex* index = TurretBase(root, TurretType::kBig);
+    auto* gun = root.AddComponent<TurretBIG>();
+    gun->turretIndex = index;
+    gun->ptcl_fire = Muzzle(root, "Fire", 48, 92, kCyan);
+}
+
+std::array<Template, TurretType::kCount> PlayerTurrets() {
+    return {&PlayerTurret0,         &PlayerTurretDual, &PlayerTurretLazor,  &PlayerTurretStayLazor,
+            &PlayerTurretLazorDual, &PlayerTurretSaw,  &PlayerTurretTriple, &PlayerTurretEMP,
+            &PlayerTurretMissile,   &PlayerTurretBIG};
+}
+
+void PlayerMissileNormal(GameObject& root) {
+    PlayerShot(root, WeaponTuning::Get().playerNormal, TurretArt::kShotNormal, {0.3f, 0.3f}, kCyan);
+}
+void PlayerMissileBig(GameObject& root) {
+    PlayerShot(root, WeaponTuning::Get().playerBig, TurretArt::kShotBig, {0.7f, 0.7f}, kCyan);
+}
+void PlayerMissileEMP(GameObject& root) {
+    const ProjectileTuning& t = WeaponTuning::Get().playerEMP;
+    PlayerShot(root, t, TurretArt::kShotEMP, {0.45f, 0.45f}, Color::Hex(0x9FF6FF));
+    StunArea(root, Tags::kEMP, t.stunRadius);
+}
+void PlayerMissileMissile(GameObject& root) {
+    PlayerShot(root, WeaponTuning::Get().playerMissile, TurretArt::kShotMissile, {0.18f, 0.42f},
+               Color::White());
+}
+void EnemyMissileNormal(GameObject& root) {
+    EnemyShot(root, WeaponTuning::Get().enemyNormal, EnemyArt::kShotNormal, {0.3f, 0.3f});
+}
+void EnemyMissileBig(GameObject& root) {
+    EnemyShot(root, WeaponTuning::Get().enemyBig, EnemyArt::kShotBig, {0.7f, 0.7f});
+}
+void EnemyMissileEMP(GameObject& root) {
+    const ProjectileTuning& t = WeaponTuning::Get().enemyEMP;
+    EnemyShot(root, t, EnemyArt::kShotEMP, {0.45f, 0.45f});
+    StunArea(root, Tags::kEnemyEMP, t.stunRadius);
+}
+void EnemyMissileMissile(GameObject& root) {
+    EnemyShot(root, WeaponTuning::Get().enemyMissile, EnemyArt::kShotMissile, {0.18f, 0.42f});
+}
+
+void EnemyDestroyExplosion(GameObject& root) {
+    root.name = "EnemyExplosion";
+    auto* p = root.AddComponent<ParticleSystem>();
+    p->sprite = SpriteLibrary::Find("soft_circle");
+    p->playOnEnable = true;
+    p->deactivateOnEnd = true;  // back to its pool once the burst has faded
+    p->burstCount = 40;
+    p->lifetimeMin = 0.4f;
+    p->lifetimeMax = 0.9f;
+    p->speedMin = 1.5f;
+    p->speedMax = 5;
+    p->sizeStart = 0.35f;
+    p->sizeEnd = 0.05f;
+    p->colorStart = Color::Hex(0xFFC070);
+    p->colorEnd = Color::Hex(0xFF2A1A, 0);
+    p->sortingOrder = kShotOrder + 2;
+}
+
+void PlayerBulletMissile(GameObject& root) {
+    const ProjectileTuning& t = WeaponTuning::Get().playerBig;
+    root.tag = Tags::PlayerMissile(0);
+    root.AddComponent<CircleCollider>()->radius = t.radius;
+    auto* move = root.AddComponent<BulletMissileMove>();
+    move->moveSpeed = t.moveSpeed;
+    move->go_missile = Body(root, TurretArt::kShotBig, {0.7f, 0.7f});
+    move->ptcl_hit = HitEffect(root, kCyan, 16);
+    GameObject* tail = GameObject::Create("Tail", &root);
+    auto* trail = tail->AddComponent<ParticleSystem>();
+    trail->sprite = SpriteLibrary::Find("soft_circle");
+    trail->playOnEnable = false;
+    trail->loop = true;
+    trail->burstCount = 0;
+    trail->emissionRate = 30;
+    trail->colorStart = kCyan;
+    trail->colorEnd = kCyan.WithAlpha(0);
+    move->ptcl_tail = trail;
+}
+
+void FillPools(PoolManager& pools, GameObject* holder) {
+    const WeaponTuning& t = WeaponTuning::Get();
+    auto size = [](int n) { return static_cast<std::size_t>(n); };
+    pools.pool_playerMissileNormal = ObjectPool(&PlayerMissileNormal, size(t.playerNormal.poolSize), holder);
+    pools.pool_playerMissilBig = ObjectPool(&PlayerMissileBig, size(t.playerBig.poolSize), holder);
+    pools.pool_playerMissilEMP = ObjectPool(&PlayerMissileEMP, size(t.playerEMP.poolSize), holder);
+    pools.pool_playerMissieMissile =
+        ObjectPool(&PlayerMissileMissile, size(t.playerMissile.poolSize), holder);
+    pools.pool_EnemyMissieNormal = ObjectPool(&EnemyMissileNormal, size(t.enemyNormal.poolSize), holder);
+    pools.pool_EnemyMissilBig = ObjectPool(&EnemyMissileBig, size(t.enemyBig.poolSize), holder);
+    pools.pool_EnemyMissilEMP = ObjectPool(&EnemyMissileEMP, size(t.enemyEMP.poolSize), holder);
+    pools.pool_EnemyMissieMissile = ObjectPool(&EnemyMissileMissile, size(t.enemyMissile.poolSize), holder);
+    pools.pool_EnemyDestroy = ObjectPool(&EnemyDestroyExplosion, size(t.enemyDestroyPoolSize), holder);
+}
+}  // namespace WeaponTemplates

@@ -1,0 +1,144 @@
+#include "game/services/games_service_leaderboard_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <system_error>
+
+#include "engine/core/log.h"
+#include "engine/platform/services.h"
+
+namespace {
+
+constexpr int kFormat = 1;
+
+// Throws nlohmann::json::exception (or std::runtime_error) on anything that is not our layout.
+GamesServiceRecords Parse(const std::string& text) {
+    const nlohmann::json root = nlohmann::json::parse(text);
+    if (!root.is_object()) throw std::runtime_error("not an object");
+    if (root.value("format", 0) != kFormat) throw std::runtime_error("unknown format");
+    if (!root.at("leaderboards").is_object()) throw std::runtime_error("leaderboards is not an object");
+    if (root.contains("achievements") && !root.at("achievements").is_object())
+        throw std::runtime_error("achievements is not an object");
+    GamesServiceRecords records;
+    for (const auto& [board, players] : root.at("leaderboards").items()) {
+        if (!players.is_object()) throw std::runtime_error("leaderboard '" + board + "' is not an object");
+        for (const auto& [player, score] : players.items()) {
+            if (!score.is_number_integer())
+                throw std::runtime_error("score of '" + player + "' is not a whole number");
+            records.leaderboards[board][player] = score.get<int64_t>();
+        }
+    }
+    if (root.contains("achievements")) {
+        for (const auto& [id, progress] : root.at("achievements").items()) {
+            if (!progress.is_number() || !std::isfinite(progress.get<double>()))
+                throw std::runtime_error("progress of '" + id + "' is not a number");
+            records.achievements[id] = progress.get<double>();
+        }
+    }
+    return records;
+}
+
+std::string Serialise(const GamesServiceRecords& records) {
+    nlohmann::json root = {{"format", kFormat},
+                           {"leaderboards", nlohmann::json::object()},
+                           {"achievements", nlohmann::json::object()}};
+    for (const auto& [board, players] : records.leaderboards)
+        for (const auto& [player, score] : players) root["leaderboards"][board][player] = score;
+    for (const auto& [id, progress] : records.achievements) root["achievements"][id] = progress;
+    return root.dump(2) + "\n";
+}
+
+bool WriteAll(int fd, const std::string& data) {
+    const char* p = data.data();
+    std::size_t left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool SyncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+std::string Timestamp() {
+    const std::tm now = Platform::Clock().LocalNow();
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &now);
+    return text;
+}
+
+}  // namespace
+
+GamesServiceRecords LeaderboardFile::Load() {
+    std::ifstream in(path_, std::ios::binary);
+    if (!in) return {};  // no records yet
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        return Parse(text.str());
+    } catch (const std::exception& e) {
+        MoveAside(e.what());
+        return {};
+    }
+}
+
+void LeaderboardFile::MoveAside(const std::string& reason) {
+    const std::string base = path_ + ".damaged-" + Timestamp();
+    std::string aside = base;
+    std::error_code ec;
+    for (int n = 1; std::filesystem::exists(aside, ec); ++n) aside = base + "-" + std::to_string(n);
+    std::filesystem::rename(path_, aside, ec);
+    if (ec) {
+        writable_ = false;
+        Log("Leaderboard file {} is damaged ({}) and could not be moved aside ({}); leaving it untouched",
+            path_, reason, ec.message());
+        return;
+    }
+    SyncFolder(std::filesystem::path(path_).parent_path());
+    Log("Leaderboard file {} is damaged ({}); moved to {}, starting empty", path_, reason, aside);
+}
+
+bool LeaderboardFile::Save(const GamesServiceRecords& records) {
+    if (!writable_) {
+        Log("Leaderboard file {} not written: a damaged copy is still in its place", path_);
+        return false;
+    }
+    const std::filesystem::path target(path_);
+    std::error_code ec;
+    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
+    const std::string temp = path_ + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        Log("Leaderboard file {} not written: {}", temp, std::strerror(errno));
+        return false;
+    }
+    const bool written = WriteAll(fd, Serialise(records)) && ::fsync(fd) == 0;
+    const int writeError = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || ::rename(temp.c_str(), path_.c_str()) != 0) {
+        Log("Leaderboard file {} not written: {}", path_, std::strerror(written ? errno : writeError));
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (!SyncFolder(target.parent_path())) Log("Leaderboard folder of {} could not be synced", path_);
+    return true;
+}

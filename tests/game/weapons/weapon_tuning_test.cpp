@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/weapons/weapon_tuning.h"
+
+namespace {
+TEST(WeaponTuningTest, ShippedFileLoadsAndMatchesTheBuiltInValues) {
+    std::string error;
+    std::optional<WeaponTuning> t = WeaponTuning::Load(WeaponTuning::ShippedPath(), error);
+    ASSERT_TRUE(t) << error;
+    EXPECT_EQ(t->enemyStartPositions.size(), 9u);
+    EXPECT_GE(t->enemySlotPositions.size(), 6u);
+    const WeaponTuning d = WeaponTuning::Defaults();
+    EXPECT_EQ(t->playerNormal.poolSize, d.playerNormal.poolSize);
+    EXPECT_EQ(t->enemyStartPositions, d.enemyStartPositions);
+}
+
+TEST(WeaponTuningTest, BadFieldsAreNamedWithTheFile) {
+    struct Case {
+        const char* edit;  // replaces `from` in a valid file
+        const char* from;
+        const char* message;  // expected within the error
+    };
+    std::string error;
+    std::optional<WeaponTuning> shipped = WeaponTuning::Load(WeaponTuning::ShippedPath(), error);
+    ASSERT_TRUE(shipped) << error;
+    const std::string valid = R"({"projectiles": {
+        "playerNormal": {"moveSpeed": 0.25, "radius": 0.15, "poolSize": 200},
+        "playerBig": {"moveSpeed": 0.18, "radius": 0.35, "poolSize": 40},
+        "playerEMP": {"moveSpeed": 0.15, "radius": 0.2, "stunRadius": 0.7, "poolSize": 40},
+        "playerMissile": {"moveSpeed": 0.2, "radius": 0.2, "poolSize": 40},
+        "enemyNormal": {"radius": 0.15, "poolSize": 400},
+        "enemyBig": {"radius": 0.35, "poolSize": 120},
+        "enemyEMP": {"radius": 0.2, "stunRadius": 0.7, "poolSize": 80},
+        "enemyMissile": {"radius": 0.2, "poolSize": 120}},
+      "enemyDestroyPoolSize": 12, "enemyShipRadius": 0.7,
+      "enemyStartPositions": [[-14, 14], [0, 15]],
+      "enemySlotPositions": [[0, 0.75], [0.7, 0.25], [-0.7, 0.25], [0.45, -0.6], [-0.45, -0.6], [0, -0.8]]})";
+    ASSERT_TRUE(WeaponTuning::Parse(valid, "weapon_tuning.json", error)) << error;
+    for (Case c :
+         {Case{"\"poolSize\": 0", "\"poolSize\": 200", "'projectiles.playerNormal.poolSize'"},
+          Case{"\"moveSpeed\": \"fast\"", "\"moveSpeed\": 0.18",
+               "'projectiles.playerBig.moveSpeed' must be a number"},
+          Case{"\"radius\": 0.2, \"poolSize\": 80", "\"radius\": 0.2, \"stunRadius\": 0.7, \"poolSize\": 80",
+               "'projectiles.enemyEMP.stunRadius' is missing"},
+          Case{"[0, 25]", "[0, 15]", "'enemyStartPositions[1]'"},
+          Case{"[[0, 0.75]]",
+               "[[0, 0.75], [0.7, 0.25], [-0.7, 0.25], [0.45, -0.6], [-0.45, -0.6], [0, -0.8]]",
+               "'enemySlotPositions'"},
+          Case{"\"poolSize\": 2.5}", "\"poolSize\": 40}", "whole number"},
+          Case{"{", valid.c_str(), "not valid JSON"}}) {
+        SCOPED_TRACE(c.message);
+        std::string text = valid;
+        std::size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, std::string(c.from).size(), c.edit);
+        EXPECT_FALSE(WeaponTuning::Parse(text, "weapon_tuning.json", error));
+        EXPECT_NE(error.find("weapon_tuning.json"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+}
+}  // namespace
