@@ -18,6 +18,7 @@
 #include "game/battle/enemy_manager.h"
 #include "game/battle/in_game_manager.h"
 #include "game/battle/in_game_ui_mgr.h"
+#include "game/saved/game_data_manager.h"
 #include "game/battle/touch_pad.h"
 #include "game/battle/touch_pannel.h"
 #include "game/scenes/enemy_ship_template.h"
@@ -161,6 +162,9 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
 }  // namespace
 
 void Build() {
+    // Until the hangar's stage buttons exist, a battle opened with no stage chosen plays the first one,
+    // and the data manager says so (the summary reports the stage from there).
+    if (GameDataManager* data = GameDataManager::Instance; data && data->i_selectLevel == 0) data->i_selectLevel = 1;
     GameObject* managerObject = GameObject::Create("InGameManager", nullptr, false);
     auto* manager = managerObject->AddComponent<InGameManager>();
 
