@@ -171,7 +171,8 @@ void InGameUIMgr::RankingTextUpdate() {
 
 void InGameUIMgr::EndingPopupOpen() {
     // The player's death and the last enemy's can both ask in one battle; the results open once.
-    if (resultsOpened_++ > 0) return;
+    if (resultsOpened_ > 0) return;
+    ++resultsOpened_;
     if (EnemyManager::Instance) {
         BattleOutcome::i_rank = EnemyManager::Instance->i_enemyLiveCount() + 1;
         ReportBattleRank(BattleOutcome::i_rank);
