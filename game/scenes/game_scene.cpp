@@ -189,9 +189,7 @@ void Build() {
 
     GameObject* poolObject = GameObject::Create("PoolManager", nullptr, false);
     auto* pools = poolObject->AddComponent<PoolManager>();
-    // Needs weapon_templates.h to declare FillPools with ::PoolManager (forward-declared at file scope);
-    // as written it names WeaponTemplates::PoolManager. Until then the pools start empty.
-    (void)pools;
+    WeaponTemplates::FillPools(*pools, poolObject);
     manager->go_poolMgr = poolObject;
 
     manager->tr_Xlimit = Wall("WallRight", true, {20, 0, 0});
