@@ -18,6 +18,7 @@ class EnmeyTurretStayLazor : public Component {
     Ref<EnemyDMGSetting> enemyDMGSetting;
 
     void OnEnable() override;
+    void OnDisable() override;
 
     void Setting();
     void LazorFadeOff();
