@@ -13,6 +13,7 @@
 #include "game/battle/enemy_move_auto.h"
 #include "game/battle/enemy_status.h"
 #include "game/battle/enemy_turret_spawner.h"
+#include "game/scenes/enemy_turret_templates.h"
 #include "game/weapons/collision_tags.h"
 #include "game/weapons/enemy_assist_ctril.h"
 #include "game/weapons/rotater.h"
@@ -124,6 +125,9 @@ int BuildRoster(EnemyManager& roster, GameObject* parent) {
     const std::vector<Vector2>& starts = WeaponTuning::Get().enemyStartPositions;
     roster.go_enemy.clear();
     roster.go_flag.clear();
+    // The loadouts copy their turrets from these, indexed by turret type.
+    roster.go_turret.clear();
+    for (const Template& t : EnemyTurretTemplates::All()) roster.go_turret.push_back(t);
     for (int f = 0; f < EnemyArt::kFlagCount; ++f) roster.go_flag.push_back(Flag(f));
     for (std::size_t i = 0; i < starts.size(); ++i) {
         Vector2 at = starts[i];
