@@ -10,6 +10,7 @@
 #include "engine/store/data_dir.h"
 #include "engine/store/pref_store.h"
 #include "engine/store/sqlite_pref_store.h"
+#include "game/battle/battle_startup.h"
 #include "game/config/startup.h"
 #include "game/saved/battle_rank.h"
 #include "game/saved/game_data_manager.h"
@@ -21,9 +22,10 @@ namespace {
     std::exit(kStartupErrorExitCode);
 }
 
-void RegisterScenes() {
+void RegisterScenes(const AppOptions& options) {
     RegisterLoadScene();
-    // The intro, hangar and battle scenes register here as they arrive.
+    BattleStartup::Setup(options);
+    // The intro and hangar scenes register here as they arrive.
 }
 
 // Development flags that act through the data managers, once "Load" has started them.
@@ -57,7 +59,7 @@ std::string GameSetup(const AppOptions& options) {
     Logger::OpenFile(dataDir.path + "/turret-arena.log");
     PrefStore::Install(SqlitePrefStore::Open(dataDir.path, config->settings.storeKeyFile));
 
-    RegisterScenes();
+    RegisterScenes(options);
     if (!options.scene.empty() && !SceneManager::IsRegistered(options.scene))
         RefuseToStart("--scene " + options.scene + ": no scene of that name");
 

@@ -2,7 +2,6 @@
 // What the last battle came to, for the run's summary line.
 namespace BattleOutcome {
 inline int i_rank = -1;   ///< rank when the results opened; -1 while no battle has ended
-inline int i_stage = -1;  ///< stage of the battle that ran
 /// Quit the app when the results open (development aid for scripted runs).
 inline bool isExitOnResults = false;
 }  // namespace BattleOutcome

@@ -14,6 +14,7 @@
 #include "game/battle/enemy_status.h"
 #include "game/battle/in_game_manager.h"
 #include "game/battle/player_move_manager.h"
+#include "game/saved/battle_rank.h"
 #include "game/services/sound_manager.h"
 
 namespace {
@@ -170,8 +171,12 @@ void InGameUIMgr::RankingTextUpdate() {
 
 void InGameUIMgr::EndingPopupOpen() {
     // The player's death and the last enemy's can both ask in one battle; the results open once.
-    if (resultsOpened_++ > 0) return;
-    if (EnemyManager::Instance) BattleOutcome::i_rank = EnemyManager::Instance->i_enemyLiveCount() + 1;
+    if (resultsOpened_ > 0) return;
+    ++resultsOpened_;
+    if (EnemyManager::Instance) {
+        BattleOutcome::i_rank = EnemyManager::Instance->i_enemyLiveCount() + 1;
+        ReportBattleRank(BattleOutcome::i_rank);
+    }
     SetActive(endingUIManager, true);
     if (BattleOutcome::isExitOnResults) App::RequestQuit(0);
 }

@@ -18,6 +18,7 @@
 #include "game/battle/enemy_manager.h"
 #include "game/battle/in_game_manager.h"
 #include "game/battle/in_game_ui_mgr.h"
+#include "game/saved/game_data_manager.h"
 #include "game/battle/touch_pad.h"
 #include "game/battle/touch_pannel.h"
 #include "game/scenes/enemy_ship_template.h"
@@ -161,6 +162,9 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
 }  // namespace
 
 void Build() {
+    // Until the hangar's stage buttons exist, a battle opened with no stage chosen plays the first one,
+    // and the data manager says so (the summary reports the stage from there).
+    if (GameDataManager* data = GameDataManager::Instance; data && data->i_selectLevel == 0) data->i_selectLevel = 1;
     GameObject* managerObject = GameObject::Create("InGameManager", nullptr, false);
     auto* manager = managerObject->AddComponent<InGameManager>();
 
@@ -186,9 +190,7 @@ void Build() {
 
     GameObject* poolObject = GameObject::Create("PoolManager", nullptr, false);
     auto* pools = poolObject->AddComponent<PoolManager>();
-    // Needs weapon_templates.h to declare FillPools with ::PoolManager (forward-declared at file scope);
-    // as written it names WeaponTemplates::PoolManager. Until then the pools start empty.
-    (void)pools;
+    WeaponTemplates::FillPools(*pools, poolObject);
     manager->go_poolMgr = poolObject;
 
     manager->tr_Xlimit = Wall("WallRight", true, {20, 0, 0});

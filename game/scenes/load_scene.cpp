@@ -2,15 +2,19 @@
 
 #include <utility>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/store/pref_store.h"
 #include "engine/tween/tweens.h"
+#include "game/config/asset_root.h"
 #include "game/config/tuning.h"
 #include "game/saved/game_data_manager.h"
 #include "game/saved/player_data_manager.h"
 #include "game/saved/saved_keys.h"
 #include "game/saved/turret_data_manager.h"
+#include "game/services/sound_manager.h"
 
 namespace {
 LoadSceneStart& PendingStart() {
@@ -51,14 +55,43 @@ GameObject* BuildTurretDataManager(const Tuning& tuning) {
     return go;
 }
 
+// Music channel, interchangeable effect channels and one dedicated source per fast-repeating sound.
+// The dedicated sources carry their clip from the start; the two weapon loops repeat.
+constexpr int kEffectChannels = 8;
+
+GameObject* BuildSoundManager() {
+    SoundManager::str_assetRoot = AssetRoot();
+    GameObject* go = ManagerObject("SoundManager");
+    auto* sound = go->AddComponent<SoundManager>();
+    auto* music = go->AddComponent<AudioSource>();
+    music->loop = true;
+    sound->bgmChannel = music;
+    for (int i = 0; i < kEffectChannels; ++i) sound->effectChannel.push_back(go->AddComponent<AudioSource>());
+    auto dedicated = [go](std::string_view clip, bool loop) {
+        auto* source = go->AddComponent<AudioSource>();
+        source->clip = AudioClips::Load("Sounds/SFX/", clip);
+        source->loop = loop;
+        return Ref<AudioSource>(source);
+    };
+    sound->as_fireNormal = dedicated("firenormal", false);
+    sound->as_fireLazor = dedicated("firelazor", false);
+    sound->as_hit = dedicated("hit", false);
+    sound->loopPlayLazor = dedicated("looplazor", true);
+    sound->loopPlaySaw = dedicated("loopsaw", true);
+    sound->emp = dedicated("empshot", false);
+    sound->big = dedicated("bigshot", false);
+    return go;
+}
+
 void BuildLoadScene() {
     const Tuning& tuning = Tuning::Current();
     // Start-up order: the economy, the ship before the inventory (whose damage reads the slots and the
-    // assist level), then the sound manager and the games service once they exist.
+    // assist level), then the sound manager; the games service joins once it exists.
     std::vector<Ref<GameObject>> order = {
         BuildGameDataManager(),
         BuildPlayerDataManager(tuning.ship),
         BuildTurretDataManager(tuning),
+        BuildSoundManager(),
     };
 
     // Wired while inactive, so that Loading's activation sees its load order.

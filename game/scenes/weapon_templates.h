@@ -7,6 +7,8 @@
 
 class PoolManager;
 
+class PoolManager;
+
 namespace WeaponTemplates {
 // Player turrets, one per type 0..9. Each carries a TurretIndex and its weapon class; the beam and
 // saw kinds carry their art and muzzle points only, their behaviour comes with those weapons.

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/tween/tweens.h"
+#include "game/saved/saved_keys.h"
 #include "game/services/sound_prefs.h"
 
 void SoundManager::Awake() {
@@ -15,8 +16,8 @@ void SoundManager::Awake() {
     effectDic.clear();
     LoadFolder("Sounds/BGM/", bgmDic);
     LoadFolder("Sounds/SFX/", effectDic);
-    isEffectOn = SoundPrefs::GetBool("EffectOn", true);
-    isBGMOn = SoundPrefs::GetBool("BGMOn", true);
+    isEffectOn = SoundPrefs::GetBool(SavedKeys::kEffectOn, SavedKeys::kEffectOnDefault);
+    isBGMOn = SoundPrefs::GetBool(SavedKeys::kBGMOn, SavedKeys::kBGMOnDefault);
     if (!gameObject->parent()) DontDestroyOnLoad(gameObject);
 }
 
@@ -126,8 +127,8 @@ bool SoundManager::LoopStop_saw() {
 }
 
 bool SoundManager::DataSave() {
-    SoundPrefs::SetBool("EffectOn", isEffectOn);
-    SoundPrefs::SetBool("BGMOn", isBGMOn);
+    SoundPrefs::SetBool(SavedKeys::kEffectOn, isEffectOn);
+    SoundPrefs::SetBool(SavedKeys::kBGMOn, isBGMOn);
     return true;
 }
 
@@ -142,8 +143,8 @@ bool SoundManager::PauseSound() {
 }
 
 bool SoundManager::ResumeSound() {
-    isEffectOn = SoundPrefs::GetBool("EffectOn", true);
-    isBGMOn = SoundPrefs::GetBool("BGMOn", true);
+    isEffectOn = SoundPrefs::GetBool(SavedKeys::kEffectOn, SavedKeys::kEffectOnDefault);
+    isBGMOn = SoundPrefs::GetBool(SavedKeys::kBGMOn, SavedKeys::kBGMOnDefault);
     return true;
 }
 

@@ -1,20 +1,10 @@
 #include "game/services/sound_prefs.h"
 
-#include <map>
-#include <string>
-
-namespace {
-std::map<std::string, bool, std::less<>>& Table() {
-    static std::map<std::string, bool, std::less<>> table;
-    return table;
-}
-}  // namespace
+#include "engine/store/pref_store.h"
+#include "game/saved/saved_keys.h"
 
 namespace SoundPrefs {
-bool GetBool(std::string_view key, bool defaultValue) {
-    auto it = Table().find(key);
-    return it == Table().end() ? defaultValue : it->second;
-}
-void SetBool(std::string_view key, bool value) { Table()[std::string(key)] = value; }
-void Clear() { Table().clear(); }
+bool GetBool(std::string_view key, bool defaultValue) { return PrefStore::Current().GetBool(key, defaultValue); }
+void SetBool(std::string_view key, bool value) { PrefStore::Current().SetBool(key, value); }
+void Clear() { PrefStore::Current().DeleteAll(); }
 }  // namespace SoundPrefs

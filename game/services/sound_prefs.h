@@ -1,11 +1,11 @@
 #pragma once
-// Where the two sound switches are kept ("BGMOn", "EffectOn"). Until the preference store is wired in,
-// an in-memory table that lives as long as the process.
+// Where the two sound switches are kept ("BGMOn", "EffectOn"): the preference store, so they survive
+// a restart and are erased with the rest of the saved data.
 #include <string_view>
 
 namespace SoundPrefs {
 bool GetBool(std::string_view key, bool defaultValue);
 void SetBool(std::string_view key, bool value);
-/// Forgets every switch (tests; the store's erase-all).
+/// The store's erase-all (every saved key, not only the switches).
 void Clear();
 }  // namespace SoundPrefs

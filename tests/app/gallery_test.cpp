@@ -97,6 +97,13 @@ TEST(Gallery, ScreenshotShowsEveryPartInItsPlace) {
         EXPECT_LE(Distance(picture.AtCanvas(s.x, s.y), Hex(s.colour)), 12);
     }
 
+    // Text is drawn: the "Normal text" label's box holds bright glyph pixels on the dark panel.
+    int bright = 0;
+    for (float y = 560; y <= 600; y += 2)
+        for (float x = -430; x <= -200; x += 2)
+            if (Distance(picture.AtCanvas(x, y), Hex(0xFFFFFF)) < 60) ++bright;
+    EXPECT_GT(bright, 40) << "glyph pixels in the normal text label";
+
     // The disabled button is visibly dimmed: neither the accent nor the panel behind it.
     const Rgb disabled = picture.AtCanvas(310, 765);
     EXPECT_GT(Distance(disabled, Hex(0x3DDCFF)), 40);

@@ -1,7 +1,10 @@
 #include "game/scenes/load_scene.h"
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 #include "game/saved/game_data_manager.h"
+#include "game/services/sound_manager.h"
 #include "saved_data_fixture.h"
 
 namespace {
@@ -37,6 +40,31 @@ TEST_F(LoadSceneTest, StartsTheManagersWithTheShipBeforeTheInventory) {
     ASSERT_NE(TurretDataManager::Instance, nullptr);
     EXPECT_EQ(TurretDataManager::Instance->f_turretDMG[3], 85.0f);
     EXPECT_EQ(TurretDataManager::Instance->str_turretName, TestTuning().turret.str_turretName);
+}
+
+TEST_F(LoadSceneTest, StartsTheSoundManagerWithTheSavedSwitchesAndReadySources) {
+    AudioClips::SetAssetRoot(TA_SOURCE_DIR "/assets");
+    store().SetBool("BGMOn", false);
+    RegisterEmpty("Other");
+    SceneManager::LoadSceneNow("Load");
+    SoundManager* sound = SoundManager::Instance;
+    ASSERT_NE(sound, nullptr);
+    EXPECT_FALSE(sound->isBGMOn);
+    EXPECT_TRUE(sound->isEffectOn);
+    EXPECT_EQ(sound->bgmDic.count("BGM1"), 1u);
+    ASSERT_NE(sound->bgmChannel.get(), nullptr);
+    EXPECT_FALSE(sound->effectChannel.empty());
+    for (AudioSource* source : {sound->as_fireNormal.get(), sound->as_fireLazor.get(), sound->as_hit.get(),
+                                sound->loopPlayLazor.get(), sound->loopPlaySaw.get(), sound->emp.get(),
+                                sound->big.get()}) {
+        ASSERT_NE(source, nullptr);
+        EXPECT_NE(source->clip, nullptr);
+    }
+    EXPECT_TRUE(sound->loopPlaySaw->loop);
+    EXPECT_TRUE(sound->PlayFireNormal());
+    SceneManager::LoadSceneNow("Other");
+    World::Frame(1.0f / 60);
+    EXPECT_EQ(SoundManager::Instance, sound);
 }
 
 TEST_F(LoadSceneTest, ManagersSurviveLaterSceneLoads) {

@@ -1,4 +1,7 @@
+// The real executable plays every stage to its results under the autopilot.
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
@@ -7,13 +10,13 @@
 #include <string>
 
 namespace {
-struct Run {
+struct RunResult {
     int exitCode = -1;
     std::string output;
 };
 
-Run RunGame(const std::string& args) {
-    Run run;
+RunResult RunGame(const std::string& args) {
+    RunResult run;
     const std::string command = std::string(TA_BINARY_DIR "/turret-arena ") + args + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -30,7 +33,7 @@ TEST(BattleAppTest, EveryStageReachesItsEndUnderTheAutopilot) {
         SCOPED_TRACE(stage);
         const auto dir = std::filesystem::temp_directory_path() / ("ta-battle-" + std::to_string(stage));
         std::filesystem::remove_all(dir);
-        const Run run = RunGame("--headless --autoplay --seed 7 --scene Game --stage " + std::to_string(stage) +
+        const RunResult run = RunGame("--headless --autoplay --seed 7 --scene Game --stage " + std::to_string(stage) +
                                 " --loadout 0,0,6,6,1,1,9,9@3 --exit-on-results --frames " + std::to_string(kBound) +
                                 " --data-dir " + dir.string());
         EXPECT_EQ(run.exitCode, 0) << run.output;
