@@ -118,6 +118,8 @@ SpriteRenderer* Beam(GameObject& turret, const char* name, float x, float y, Vec
     GameObject* o = GameObject::Create(name, &turret, active);
     o->transform.localPosition = {(x - 48) * kPx, (y - 40) * kPx, 0};
     SpriteRenderer* sprite = Sprite(*o, TurretArt::kBeam, size, kTurretOrder - 1);
+    sprite->useSpritePivot = false;  // base pivot even before the art is registered
+    sprite->pivot = {0.5f, 0};
     auto* box = o->AddComponent<BoxCollider>();
     box->followSprite = sprite;
     box->alsoNotify = notify;
