@@ -8,11 +8,15 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/label.h"
 #include "game/art/enemy_art.h"
+#include "game/art/turret_art.h"
 #include "game/battle/enemy_manager.h"
 #include "game/battle/enemy_move_auto.h"
 #include "game/battle/enemy_status.h"
 #include "game/battle/enemy_turret_spawner.h"
+#include "game/scenes/enemy_turret_templates.h"
 #include "game/weapons/collision_tags.h"
+#include "game/weapons/enemy_assist_ctril.h"
+#include "game/weapons/rotater.h"
 #include "game/weapons/weapon_tuning.h"
 
 namespace EnemyShipTemplate {
@@ -90,6 +94,16 @@ void Build(GameObject& root, int slots) {
     effect->colorEnd = Color::Hex(0x9FF6FF, 0);
     effect->sortingOrder = kBarOrder - 1;
     status->ptclEMP = effect;
+
+    // The assist weapon: an orange blade spinning under the hull that hurts only the player's ship.
+    GameObject* assist = GameObject::Create("Assist", &root);
+    assist->tag = std::string(Tags::kEnemyMissile);
+    const float assistRadius = tuning.beams.assistRadius;
+    Sprite(*assist, TurretArt::kSawBlade, {2 * assistRadius, 2 * assistRadius}, kHullOrder - 1,
+           Color::Hex(0xFF7A2A, 0.35f));
+    assist->AddComponent<CircleCollider>()->radius = assistRadius;
+    assist->AddComponent<EnemyAssistCtril>();
+    assist->AddComponent<Rotater>()->rotateSpeed = 240;
 }
 
 Template ForIndex(int i) {
@@ -111,6 +125,9 @@ int BuildRoster(EnemyManager& roster, GameObject* parent) {
     const std::vector<Vector2>& starts = WeaponTuning::Get().enemyStartPositions;
     roster.go_enemy.clear();
     roster.go_flag.clear();
+    // The loadouts copy their turrets from these, indexed by turret type.
+    roster.go_turret.clear();
+    for (const Template& t : EnemyTurretTemplates::All()) roster.go_turret.push_back(t);
     for (int f = 0; f < EnemyArt::kFlagCount; ++f) roster.go_flag.push_back(Flag(f));
     for (std::size_t i = 0; i < starts.size(); ++i) {
         Vector2 at = starts[i];

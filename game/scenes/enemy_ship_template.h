@@ -14,7 +14,8 @@ void Build(GameObject& root, int slots);
 Template ForIndex(int i);
 /// A flag picture for flag index 0..17.
 Template Flag(int flagIndex);
-/// Builds the roster object's ships under `parent` at the tuned start positions and fills a
-/// roster's `go_enemy`, `go_flag`; returns the number of ships.
+/// Builds the roster's ships under `parent` (null: top-level, as the battle keeps them, since their
+/// turrets take the topmost object as the ship) at the tuned start positions and fills a roster's
+/// `go_enemy`, `go_turret` and `go_flag`; returns the number of ships.
 int BuildRoster(EnemyManager& roster, GameObject* parent);
 }  // namespace EnemyShipTemplate

@@ -183,7 +183,8 @@ void Build() {
 
     GameObject* rosterObject = GameObject::Create("EnemyManager", nullptr, false);
     auto* roster = rosterObject->AddComponent<EnemyManager>();
-    const int enemies = EnemyShipTemplate::BuildRoster(*roster, rosterObject);
+    // The ships are top-level objects: an enemy gun's origin is the topmost object above it.
+    const int enemies = EnemyShipTemplate::BuildRoster(*roster, nullptr);
     manager->go_enemyManager = rosterObject;
 
     GameObject* hudObject = GameObject::Create("InGameUIMgr", nullptr, false);

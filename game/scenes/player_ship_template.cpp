@@ -4,7 +4,12 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/art/battle_art.h"
+#include "game/art/turret_art.h"
 #include "game/battle/player_move_manager.h"
+#include "game/weapons/assist_ctrl.h"
+#include "game/weapons/collision_tags.h"
+#include "game/weapons/rotater.h"
+#include "game/weapons/weapon_tuning.h"
 
 namespace PlayerShipTemplate {
 float SpotHeading(int slot) {
@@ -79,6 +84,19 @@ void Build(GameObject& root) {
     emp->burstCount = 0;
     emp->colorStart = Color::Hex(0x8AB4FF);
     emp->colorEnd = Color::Hex(0x8AB4FF, 0);
+
+    // The assist weapon: a faint blade spinning under the hull that cuts the enemy ships it touches.
+    GameObject* assist = GameObject::Create("Assist", &root);
+    assist->tag = std::string(Tags::kPlayerAssist);
+    const float assistRadius = WeaponTuning::Get().beams.assistRadius;
+    auto* assistSprite = assist->AddComponent<SpriteRenderer>();
+    assistSprite->SetSprite(TurretArt::kSawBlade);
+    assistSprite->size = {2 * assistRadius, 2 * assistRadius};
+    assistSprite->color = Color::Hex(0x39F5E0, 0.35f);
+    assistSprite->sortingOrder = 4;
+    assist->AddComponent<CircleCollider>()->radius = assistRadius;
+    assist->AddComponent<AssistCtrl>();
+    assist->AddComponent<Rotater>()->rotateSpeed = -240;
 
     auto* ship = root.AddComponent<PlayerMoveManager>();
     ship->myCirCol2D = collider;

@@ -9,14 +9,22 @@
 #include "game/battle/turret_index.h"
 #include "game/weapons/bullet_missile_move.h"
 #include "game/weapons/collision_tags.h"
+#include "game/weapons/enemy_emp_missile.h"
 #include "game/weapons/enemy_missile_move.h"
 #include "game/weapons/missile_move.h"
+#include "game/weapons/player_lazor_stay.h"
 #include "game/weapons/pool_manager.h"
+#include "game/weapons/rotater.h"
+#include "game/weapons/saw_col_ctel.h"
+#include "game/weapons/stay_lazor_ctrl.h"
 #include "game/weapons/turret_0.h"
 #include "game/weapons/turret_big.h"
 #include "game/weapons/turret_dual.h"
 #include "game/weapons/turret_emp.h"
+#include "game/weapons/turret_lazor.h"
+#include "game/weapons/turret_lazor_dual.h"
 #include "game/weapons/turret_missile.h"
+#include "game/weapons/turret_saw.h"
 #include "game/weapons/turret_triple.h"
 #include "game/weapons/weapon_tuning.h"
 
@@ -95,10 +103,27 @@ GameObject* Body(GameObject& root, std::string_view sprite, Vector2 size) {
     return body;
 }
 
-void StunArea(GameObject& root, std::string_view tag, float radius) {
+CircleCollider* StunArea(GameObject& root, std::string_view tag, float radius) {
     GameObject* area = GameObject::Create("Stun", &root);
     area->tag = std::string(tag);
-    area->AddComponent<CircleCollider>()->radius = radius;
+    auto* collider = area->AddComponent<CircleCollider>();
+    collider->radius = radius;
+    return collider;
+}
+
+/// A beam at art pixel (x, y): white, pivot at its base so its length grows outward, with a box
+/// trigger that follows the drawn size. `notify` also hears the beam's contacts.
+SpriteRenderer* Beam(GameObject& turret, const char* name, float x, float y, Vector2 size, GameObject* notify,
+                     bool active = true) {
+    GameObject* o = GameObject::Create(name, &turret, active);
+    o->transform.localPosition = {(x - 48) * kPx, (y - 40) * kPx, 0};
+    SpriteRenderer* sprite = Sprite(*o, TurretArt::kBeam, size, kTurretOrder - 1);
+    sprite->useSpritePivot = false;  // base pivot even before the art is registered
+    sprite->pivot = {0.5f, 0};
+    auto* box = o->AddComponent<BoxCollider>();
+    box->followSprite = sprite;
+    box->alsoNotify = notify;
+    return sprite;
 }
 
 void PlayerShot(GameObject& root, const ProjectileTuning& t, std::string_view sprite, Vector2 size,
@@ -136,26 +161,52 @@ void PlayerTurretDual(GameObject& root) {
     gun->ptcl_fireR = Muzzle(root, "FireR", 58, 88, kCyan);
 }
 
+// Beam and saw turrets: the weapon is a part of the turret that hurts what it touches.
 void PlayerTurretLazor(GameObject& root) {
-    TurretBase(root, TurretType::kLazor);
-    Point(root, "Fire", 48, 90);
+    TurretIndex* index = TurretBase(root, TurretType::kLazor);
+    const BeamTuning& b = WeaponTuning::Get().beams;
+    auto* lazor = root.AddComponent<TurretLazor>();
+    lazor->turretIndex = index;
+    lazor->ptcl_fire = Muzzle(root, "Fire", 48, 90, kCyan);
+    // Hidden and harmless until its first flash activates it and opens its collider.
+    lazor->srLazor = Beam(root, "Beam", 48, 90, {b.lazorWidth, b.lazorLength}, &root, false);
+    lazor->srLazor->gameObject->GetComponent<BoxCollider>()->SetEnabled(false);
 }
 
 void PlayerTurretStayLazor(GameObject& root) {
-    TurretBase(root, TurretType::kStayLazor);
-    Point(root, "Fire", 48, 90);
+    TurretIndex* index = TurretBase(root, TurretType::kStayLazor);
+    auto* lazor = root.AddComponent<PlayerLazorStay>();
+    lazor->turretIndex = index;
+    lazor->lvTemp = WeaponTuning::Get().beams.stayLazorLevel;
+    // Its size is set from lvTemp at start-up; the beam times its own hits.
+    lazor->srLazor = Beam(root, "Beam", 48, 90, {PlayerLazorStay::kWidth, 1}, nullptr);
+    lazor->srLazor->gameObject->AddComponent<StayLazorCtrl>();
 }
 
 void PlayerTurretLazorDual(GameObject& root) {
-    TurretBase(root, TurretType::kLazorDual);
-    Point(root, "Center", 48, 40);
-    Point(root, "FireL", 36, 90);
-    Point(root, "FireR", 60, 90);
+    TurretIndex* index = TurretBase(root, TurretType::kLazorDual);
+    const BeamTuning& b = WeaponTuning::Get().beams;
+    auto* lazor = root.AddComponent<TurretLazorDual>();
+    lazor->turretIndex = index;
+    lazor->ptcl_fireL = Muzzle(root, "FireL", 36, 90, kCyan);
+    lazor->ptcl_fireR = Muzzle(root, "FireR", 60, 90, kCyan);
+    // Both beams stay active and invisible; only their colliders open on a flash.
+    lazor->srLazorL = Beam(root, "BeamL", 36, 90, {b.lazorWidth, b.lazorLength}, &root);
+    lazor->srLazorR = Beam(root, "BeamR", 60, 90, {b.lazorWidth, b.lazorLength}, &root);
+    lazor->srLazorL->gameObject->GetComponent<BoxCollider>()->SetEnabled(false);
+    lazor->srLazorR->gameObject->GetComponent<BoxCollider>()->SetEnabled(false);
 }
 
 void PlayerTurretSaw(GameObject& root) {
-    TurretBase(root, TurretType::kSaw);
-    Point(root, "Blade", 48, 60);
+    TurretIndex* index = TurretBase(root, TurretType::kSaw);
+    const float radius = WeaponTuning::Get().beams.sawRadius;
+    auto* saw = root.AddComponent<TurretSaw>();
+    saw->turretIndex = index;
+    GameObject* blade = Point(root, "Blade", 48, 96);
+    saw->srSaw = Sprite(*blade, TurretArt::kSawBlade, {2 * radius, 2 * radius}, kTurretOrder + 1);
+    blade->AddComponent<CircleCollider>()->radius = radius;
+    blade->AddComponent<SawColCtel>();
+    blade->AddComponent<Rotater>()->rotateSpeed = 720;  // a fast visible spin
 }
 
 void PlayerTurretTriple(GameObject& root) {
@@ -223,7 +274,10 @@ void EnemyMissileBig(GameObject& root) {
 void EnemyMissileEMP(GameObject& root) {
     const ProjectileTuning& t = WeaponTuning::Get().enemyEMP;
     EnemyShot(root, t, EnemyArt::kShotEMP, {0.45f, 0.45f});
-    StunArea(root, Tags::kEnemyEMP, t.stunRadius);
+    // The stun: the shot stuns the player's ship it touches, its "EnemyEMP" area stuns enemy ships.
+    auto* stun = root.AddComponent<EnemyEMPMissile>();
+    stun->circleCol2d = root.GetComponent<CircleCollider>();
+    stun->empCircleCol2d = StunArea(root, Tags::kEnemyEMP, t.stunRadius);
 }
 void EnemyMissileMissile(GameObject& root) {
     EnemyShot(root, WeaponTuning::Get().enemyMissile, EnemyArt::kShotMissile, {0.18f, 0.42f});

@@ -23,6 +23,24 @@ void Play(Kind kind) {
         case Kind::Hit:
             sound->PlayEffect("hit");
             break;
+        case Kind::FireLazor:
+            sound->PlayFireLazor();
+            break;
+        case Kind::StayLazorHit:
+            sound->PlayEffect("staylazorhit");
+            break;
+        case Kind::LoopLazorPlay:
+            sound->LoopPlay_lazor();
+            break;
+        case Kind::LoopLazorStop:
+            sound->LoopStop_lazor();
+            break;
+        case Kind::LoopSawPlay:
+            sound->LoopPlay_saw();
+            break;
+        case Kind::LoopSawStop:
+            sound->LoopStop_saw();
+            break;
     }
 }
 }  // namespace WeaponSounds

@@ -134,6 +134,21 @@ std::optional<WeaponTuning> WeaponTuning::Parse(const std::string& text, const s
         r.Points(root, "enemyStartPositions", t.enemyStartPositions, 1, kArenaStartHalf - 0.5f) &&
         r.Points(root, "enemySlotPositions", t.enemySlotPositions, 6, 3);
     if (!ok) return std::nullopt;
+    // The beam group came later than the rest: a file without it keeps the default sizes.
+    auto beams = root.find("beams");
+    if (beams == root.end()) return t;
+    if (!beams->is_object()) {
+        r.Fail("beams", "must be an object");
+        return std::nullopt;
+    }
+    BeamTuning& b = t.beams;
+    ok = r.Number(*beams, "lazorLength", "beams.lazorLength", b.lazorLength, 0.1f, 30) &&
+         r.Number(*beams, "lazorWidth", "beams.lazorWidth", b.lazorWidth, 0.01f, 2) &&
+         r.Count(*beams, "stayLazorLevel", "beams.stayLazorLevel", b.stayLazorLevel, 0, 200) &&
+         r.Number(*beams, "sawRadius", "beams.sawRadius", b.sawRadius, 0.05f, 5) &&
+         r.Number(*beams, "assistRadius", "beams.assistRadius", b.assistRadius, 0.05f, 5) &&
+         r.Number(*beams, "enemyTemplateDMG", "beams.enemyTemplateDMG", b.enemyTemplateDMG, 0, 10000);
+    if (!ok) return std::nullopt;
     return t;
 }
 

@@ -16,6 +16,17 @@ struct ProjectileTuning {
     int poolSize = 64;
 };
 
+/// Sizes of the beam, saw and assist weapons, and the damage their templates carry until the enemy
+/// turret's own damage reaches them.
+struct BeamTuning {
+    float lazorLength = 6;       ///< drawn length of the laser and twin-laser beams
+    float lazorWidth = 0.16f;    ///< drawn width of those beams
+    int stayLazorLevel = 20;     ///< length level of the player's steady laser
+    float sawRadius = 0.45f;     ///< the saw blade's collider
+    float assistRadius = 0.95f;  ///< the assist weapons' collider around their ship
+    float enemyTemplateDMG = 5;  ///< an enemy beam's or blade's damage before the turret's arrives
+};
+
 struct WeaponTuning {
     ProjectileTuning playerNormal, playerBig, playerEMP, playerMissile;
     ProjectileTuning enemyNormal, enemyBig, enemyEMP, enemyMissile;
@@ -23,6 +34,7 @@ struct WeaponTuning {
     float enemyShipRadius = 0.6f;
     std::vector<Vector2> enemyStartPositions;  ///< one per enemy ship, in roster order
     std::vector<Vector2> enemySlotPositions;   ///< 4..6 turret spots on an enemy hull
+    BeamTuning beams;
 
     /// The shipped defaults (what the committed file holds).
     static WeaponTuning Defaults();

@@ -1,0 +1,29 @@
+#pragma once
+// An enemy ship's assist weapon: draws its damage from the battle's stage at every activation and hits
+// the player's ship like a saw blade (collider closed for 0.1 s after each hit).
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+class CircleCollider;
+class Collider;
+
+class EnemyAssistCtril : public Component {
+  public:
+    static constexpr float kRearmSeconds = 0.1f;
+
+    Ref<CircleCollider> myCirCol2d;
+    float f_DMG = 0;
+
+    /// Inclusive whole-number damage range of a stage.
+    struct Range {
+        int min, max;
+    };
+    static Range DMGRangeFor(int stage);
+
+    void OnEnable() override;
+    void OnTriggerEnter(Collider& other) override;
+
+    void DMGSETTING();
+    void ColOn();
+    void ColOff();
+};

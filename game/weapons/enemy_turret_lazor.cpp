@@ -1,0 +1,41 @@
+#include "game/weapons/enemy_turret_lazor.h"
+
+#include "engine/core/time.h"
+#include "engine/fx/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/weapons/collision_tags.h"
+#include "game/weapons/enemy_dmg_setting.h"
+#include "game/weapons/enemy_lazor_self.h"
+#include "game/weapons/turret_lazor.h"
+
+void EnemyTurretLazor::OnEnable() {
+    StartRoutine(ShootingStart());
+    BeamParts::Tag(srLazor.get(), Tags::kEnemyMissile);
+    BeamParts::Hide(srLazor.get());
+}
+
+Routine EnemyTurretLazor::ShootingStart() {
+    // The loadout writes the damage after creating the turret, later in this frame.
+    co_await EndOfFrame{};
+    duration = kDuration;
+    total = kDuration - 0.1f;
+    if (!enemyDMGSetting) enemyDMGSetting = gameObject->GetComponent<EnemyDMGSetting>();
+    if (EnemyDMGSetting* setting = enemyDMGSetting.get()) f_enemyMissileDMG = setting->DMG;
+    if (SpriteRenderer* beam = srLazor.get())
+        if (auto* self = beam->gameObject->GetComponent<EnemyLazorSelf>()) self->f_enemyMissileDMG = f_enemyMissileDMG;
+    for (;;) {
+        total += Time::deltaTime;
+        if (total > duration) {
+            Shooting();
+            total = 0;
+        }
+        co_await NextFrame{};
+    }
+}
+
+void EnemyTurretLazor::Shooting() {
+    if (ParticleSystem* p = ptcl_fire.get()) p->Play();
+    BeamParts::Flash(srLazor.get());
+    if (SpriteRenderer* beam = srLazor.get())
+        if (auto* self = beam->gameObject->GetComponent<EnemyLazorSelf>()) self->ColliderOn();
+}
