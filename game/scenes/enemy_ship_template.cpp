@@ -79,7 +79,7 @@ void Build(GameObject& root, int slots) {
     GameObject* name = GameObject::Create("UserName", &root);
     name->transform.localPosition = {0.1f, kBarY + 0.25f, 0};
     auto* label = name->AddComponent<Label>();
-    label->fontSize = 28;
+    label->fontSize = 0.3f;  // world units: the name sits just above the ship's bar
     label->color = Color::White();
     status->text_userName = label;
 
