@@ -3,16 +3,26 @@
 #include <string>
 
 #include "engine/fx/particle_system.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/art/turret_art.h"
 #include "game/weapons/enemy_dmg_setting.h"
+#include "game/weapons/enemy_lazor_self.h"
+#include "game/weapons/enemy_saw_self.h"
 #include "game/weapons/enemy_turret_basic.h"
 #include "game/weapons/enemy_turret_big.h"
 #include "game/weapons/enemy_turret_dual.h"
 #include "game/weapons/enemy_turret_emp.h"
+#include "game/weapons/enemy_turret_lazor.h"
+#include "game/weapons/enemy_turret_lazor_dual.h"
 #include "game/weapons/enemy_turret_missile.h"
+#include "game/weapons/enemy_turret_saw.h"
 #include "game/weapons/enemy_turret_triple.h"
+#include "game/weapons/enmey_lazor_stay_self.h"
+#include "game/weapons/enmey_turret_stay_lazor.h"
+#include "game/weapons/rotater.h"
+#include "game/weapons/weapon_tuning.h"
 
 namespace EnemyTurretTemplates {
 namespace {
@@ -64,6 +74,25 @@ GameObject* Point(GameObject& turret, const char* name, float x, float y) {
     return o;
 }
 
+/// A beam at art pixel (x, y): white, pivot at its base so its length grows outward, with a box
+/// trigger that follows the drawn size.
+SpriteRenderer* Beam(GameObject& turret, const char* name, float x, float y, Vector2 size, bool active) {
+    GameObject* o = GameObject::Create(name, &turret, active);
+    o->transform.localPosition = ArtPoint(x, y);
+    SpriteRenderer* sprite = Sprite(*o, TurretArt::kBeam, size, kTurretOrder - 1, Color::White());
+    o->AddComponent<BoxCollider>()->followSprite = sprite;
+    return sprite;
+}
+
+/// A flash beam: hidden, its collider closed until the first flash opens it.
+SpriteRenderer* FlashBeam(GameObject& turret, const char* name, float x, float y) {
+    const BeamTuning& b = WeaponTuning::Get().beams;
+    SpriteRenderer* beam = Beam(turret, name, x, y, {b.lazorWidth, b.lazorLength}, false);
+    beam->gameObject->GetComponent<BoxCollider>()->SetEnabled(false);
+    beam->gameObject->AddComponent<EnemyLazorSelf>()->f_enemyMissileDMG = b.enemyTemplateDMG;
+    return beam;
+}
+
 EnemyDMGSetting* Base(GameObject& root, int type) {
     root.name = "EnemyTurret" + std::to_string(type);
     Sprite(root, TurretArt::TurretName(type), {kTurretSize, kTurretSize}, kTurretOrder, kTint);
@@ -88,24 +117,44 @@ void Dual(GameObject& root) {
 }
 
 void Lazor(GameObject& root) {
-    Base(root, TurretType::kLazor);
-    Point(root, "Fire", 48, 90);
+    EnemyDMGSetting* damage = Base(root, TurretType::kLazor);
+    auto* lazor = root.AddComponent<EnemyTurretLazor>();
+    lazor->enemyDMGSetting = damage;
+    lazor->ptcl_fire = Muzzle(root, "Fire", 48, 90, kFlash);
+    lazor->srLazor = FlashBeam(root, "Beam", 48, 90);
 }
 
 void StayLazor(GameObject& root) {
-    Base(root, TurretType::kStayLazor);
-    Point(root, "Fire", 48, 90);
+    EnemyDMGSetting* damage = Base(root, TurretType::kStayLazor);
+    auto* lazor = root.AddComponent<EnmeyTurretStayLazor>();
+    lazor->enemyDMGSetting = damage;
+    // Its length is set from Level at start-up; the loadout writes Level before that.
+    lazor->srLazor = Beam(root, "Beam", 48, 90, {EnmeyTurretStayLazor::kWidth, 1}, true);
+    lazor->srLazor->gameObject->AddComponent<EnmeyLazorStaySelf>()->f_dmg =
+        WeaponTuning::Get().beams.enemyTemplateDMG;
 }
 
 void LazorDual(GameObject& root) {
-    Base(root, TurretType::kLazorDual);
-    Point(root, "FireL", 36, 90);
-    Point(root, "FireR", 60, 90);
+    EnemyDMGSetting* damage = Base(root, TurretType::kLazorDual);
+    auto* lazor = root.AddComponent<EnemyTurretLazorDual>();
+    lazor->enemyDMGSetting = damage;
+    lazor->ptcl_fireL = Muzzle(root, "FireL", 36, 90, kFlash);
+    lazor->ptcl_fireR = Muzzle(root, "FireR", 60, 90, kFlash);
+    lazor->srLazorL = FlashBeam(root, "BeamL", 36, 90);
+    lazor->srLazorR = FlashBeam(root, "BeamR", 60, 90);
 }
 
 void Saw(GameObject& root) {
-    Base(root, TurretType::kSaw);
-    Point(root, "Blade", 48, 60);
+    EnemyDMGSetting* damage = Base(root, TurretType::kSaw);
+    const BeamTuning& b = WeaponTuning::Get().beams;
+    auto* saw = root.AddComponent<EnemyTurretSaw>();
+    saw->enemyDMGSetting = damage;
+    GameObject* blade = Point(root, "Blade", 48, 96);
+    // The blade art is white: tinted it reads as the enemies' saw.
+    saw->srSaw = Sprite(*blade, TurretArt::kSawBlade, {2 * b.sawRadius, 2 * b.sawRadius}, kTurretOrder + 1, kTint);
+    blade->AddComponent<CircleCollider>()->radius = b.sawRadius;
+    blade->AddComponent<EnemySawSelf>()->f_dmg = b.enemyTemplateDMG;
+    blade->AddComponent<Rotater>()->rotateSpeed = -720;
 }
 
 void Triple(GameObject& root) {
