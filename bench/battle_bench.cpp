@@ -12,23 +12,13 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "bench/support/alloc_counter.h"
 #include "game/battle/battle_data.h"
 #include "game/battle/battle_startup.h"
 #include "game/battle/in_game_manager.h"
 #include "game/battle/in_game_ui_mgr.h"
 #include "game/scenes/game_scene.h"
 
-namespace {
-std::atomic<long long> gAllocations{0};
-}
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 static void BM_Stage5Battle(benchmark::State& state) {
     Logger::SetEcho(false);
@@ -45,7 +35,7 @@ static void BM_Stage5Battle(benchmark::State& state) {
         SceneManager::LoadSceneNow(GameScene::kName);
         for (int f = 0; f < kMaxFrames; ++f) {
             const bool steady = InGameManager::Instance && InGameManager::Instance->isGameStart;
-            const long long before = gAllocations.load();
+            const long long before = static_cast<long long>(AllocCounter::Count());
             const auto t0 = std::chrono::steady_clock::now();
             World::Frame(1 / 60.f);
             const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
@@ -54,7 +44,7 @@ static void BM_Stage5Battle(benchmark::State& state) {
             ++frames;
             if (steady) {
                 ++steadyFrames;
-                steadyAllocations += gAllocations.load() - before;
+                steadyAllocations += static_cast<long long>(AllocCounter::Count()) - before;
             }
             if (InGameUIMgr::Instance && InGameUIMgr::Instance->resultsOpenCount() > 0) break;
         }

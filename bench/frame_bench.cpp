@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "bench/support/alloc_counter.h"
 #include "engine/core/component.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -16,72 +17,6 @@
 #include "engine/routine/routine_scheduler.h"
 #include "engine/tween/tweens.h"
 
-namespace {
-// Every allocation in the process goes through these; counting is on only while a frame is measured.
-bool gCounting = false;
-std::size_t gAllocations = 0;
-
-void* CountedAlloc(std::size_t size, std::size_t align = 0) {
-    if (gCounting) ++gAllocations;
-    if (size == 0) size = 1;
-    void* p = align > alignof(std::max_align_t)
-                  ? std::aligned_alloc(align, (size + align - 1) / align * align)
-                  : std::malloc(size);
-    if (!p) throw std::bad_alloc();
-    return p;
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return CountedAlloc(size);
-}
-void* operator new[](std::size_t size) {
-    return CountedAlloc(size);
-}
-void* operator new(std::size_t size, std::align_val_t align) {
-    return CountedAlloc(size, static_cast<std::size_t>(align));
-}
-void* operator new[](std::size_t size, std::align_val_t align) {
-    return CountedAlloc(size, static_cast<std::size_t>(align));
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return CountedAlloc(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return CountedAlloc(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 // A busy object: a long routine, a short one restarted whenever it ends, a self-renewing delayed call
@@ -151,24 +86,22 @@ Work CountWork() {
 static void BM_SteadyFrameAllocations(benchmark::State& state) {
     Logger::SetEcho(false);
     World::Reset();
-    gAllocations = 0;
-    gCounting = true;  // building the world allocates: this shows the counter sees it
+    const std::size_t setupStart = AllocCounter::Count();  // building the world allocates: the counter sees it
     for (int i = 0; i < 500; ++i) GameObject::Create("busy")->AddComponent<Busy>(i);
-    gCounting = false;
-    state.counters["setup_allocs"] = static_cast<double>(gAllocations);
+    state.counters["setup_allocs"] = static_cast<double>(AllocCounter::Count() - setupStart);
     for (int i = 0; i < 240; ++i) World::Frame(1 / 60.f);  // warm-up: every buffer reaches its steady size
 
     const Work before = CountWork();
     double frames = 0;
-    gAllocations = 0;
+    std::size_t frameAllocations = 0;
     for (auto _ : state) {
-        gCounting = true;
+        const std::size_t start = AllocCounter::Count();
         World::Frame(1 / 60.f);
-        gCounting = false;
+        frameAllocations += AllocCounter::Count() - start;
         ++frames;
     }
     const Work after = CountWork();
-    state.counters["allocs_per_frame"] = static_cast<double>(gAllocations) / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(frameAllocations) / frames;
     // The work each frame did, to show the steady world really churns.
     state.counters["routine_ends_per_frame"] = static_cast<double>(after.blinks - before.blinks) / frames;
     state.counters["tween_ends_per_frame"] = static_cast<double>(after.tweenEnds - before.tweenEnds) / frames;

@@ -12,14 +12,10 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "bench/support/alloc_counter.h"
 #include "tests/support/trigger_scene.h"
 
-// The counting operator new below pairs malloc with free; GCC mistakes the inlined pair for a
-// mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
 namespace {
-std::atomic<long> gAllocations{0};
 long gEnters = 0;
 
 constexpr float kStep = 1.0f / 60;
@@ -43,7 +39,7 @@ void BM_TriggerStep(benchmark::State& state) {
         Physics::Step();
     }
     gEnters = 0;
-    const long allocationsBefore = gAllocations.load();
+    const long allocationsBefore = static_cast<long>(AllocCounter::Count());
     for (auto _ : state) {
         scene.Advance(kStep);
         PlaceTriggerScene(scene, objects);
@@ -52,7 +48,7 @@ void BM_TriggerStep(benchmark::State& state) {
     // Each new pair is heard by both sides.
     state.counters["pairs_per_step"] =
         benchmark::Counter(double(gEnters) / 2, benchmark::Counter::kAvgIterations);
-    state.counters["allocs_per_step"] = benchmark::Counter(double(gAllocations.load() - allocationsBefore),
+    state.counters["allocs_per_step"] = benchmark::Counter(double(static_cast<long>(AllocCounter::Count()) - allocationsBefore),
                                                            benchmark::Counter::kAvgIterations);
     World::Reset();
 }
@@ -191,18 +187,4 @@ void BM_TriggerStepBox2DTree(benchmark::State& state) {
 }
 BENCHMARK(BM_TriggerStepBox2DTree);
 }  // namespace
-
-// Counts allocations so the step can show it allocates nothing once warm.
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
 BENCHMARK_MAIN();

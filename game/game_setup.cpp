@@ -10,6 +10,7 @@
 #include "engine/store/data_dir.h"
 #include "engine/store/pref_store.h"
 #include "engine/store/sqlite_pref_store.h"
+#include "game/art/game_art.h"
 #include "game/battle/battle_startup.h"
 #include "game/config/startup.h"
 #include "game/saved/battle_rank.h"
@@ -60,6 +61,7 @@ std::string GameSetup(const AppOptions& options) {
     PrefStore::Install(SqlitePrefStore::Open(dataDir.path, config->settings.storeKeyFile));
 
     RegisterScenes(options);
+    GameArt::RegisterAll();  // before the app packs the sprite atlas
     if (!options.scene.empty() && !SceneManager::IsRegistered(options.scene))
         RefuseToStart("--scene " + options.scene + ": no scene of that name");
 

@@ -45,7 +45,7 @@ Vector2 FrameBuilder::WorldToScreen(Vector2 world) const {
 }
 
 void FrameBuilder::Build(RenderBatch& batch, ITextSource* text, bool includeUi) {
-    batch.Begin(Screen::height);
+    batch.Begin(Screen::height, Screen::width);
     AddWorld(batch, text);
     if (!includeUi) return;
     UiDrawList::Build(ui_);

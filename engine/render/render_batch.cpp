@@ -1,5 +1,6 @@
 #include "engine/render/render_batch.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -8,7 +9,8 @@ uint8_t Channel(float v) {
 }
 }  // namespace
 
-void RenderBatch::Begin(int viewportHeight) {
+void RenderBatch::Begin(int viewportHeight, int viewportWidth) {
+    viewportWidth_ = static_cast<float>(viewportWidth);
     vertices_.clear();
     indices_.clear();
     commands_.clear();
@@ -66,6 +68,25 @@ void RenderBatch::AddVertex(Vector2 screen, Vector2 uv, Color color) {
 }
 
 void RenderBatch::Quad(int texture, const Vector2 corners[4], const UvRect& uv, Color color) {
+    if (viewportWidth_ > 0) {
+        const float lo = -kClipMargin, hiX = viewportWidth_ + kClipMargin, hiY = viewportHeight_ + kClipMargin;
+        bool inside = true;
+        float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+        for (int i = 0; i < 4; ++i) {
+            const Vector2 c = corners[i];
+            inside = inside && c.x >= lo && c.x <= hiX && c.y >= lo && c.y <= hiY;
+            minX = std::min(minX, c.x);
+            maxX = std::max(maxX, c.x);
+            minY = std::min(minY, c.y);
+            maxY = std::max(maxY, c.y);
+        }
+        if (maxX < lo || minX > hiX || maxY < lo || minY > hiY) return;  // wholly off screen
+        if (!inside) {
+            const Vector2 uvs[4] = {{uv.u0, uv.v1}, {uv.u1, uv.v1}, {uv.u1, uv.v0}, {uv.u0, uv.v0}};
+            ClippedPolygon(texture, corners, uvs, 4, color);
+            return;
+        }
+    }
     RenderCommand& command = CommandFor(texture);
     const int base = static_cast<int>(vertices_.size());
     AddVertex(corners[0], {uv.u0, uv.v1}, color);
@@ -74,6 +95,51 @@ void RenderBatch::Quad(int texture, const Vector2 corners[4], const UvRect& uv, 
     AddVertex(corners[3], {uv.u0, uv.v0}, color);
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
     command.indexCount += 6;
+}
+
+namespace {
+struct ClipVertex {
+    Vector2 p, uv;
+};
+// One Sutherland-Hodgman pass against the half-plane sign * (coord(axis) - limit) <= 0. A sprite is
+// a parallelogram, so its texture coordinates are affine in position and interpolate exactly.
+int ClipAgainst(const ClipVertex* in, int n, ClipVertex* out, int axis, float limit, float sign) {
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+        const ClipVertex& a = in[i];
+        const ClipVertex& b = in[(i + 1) % n];
+        const float da = sign * ((axis == 0 ? a.p.x : a.p.y) - limit);
+        const float db = sign * ((axis == 0 ? b.p.x : b.p.y) - limit);
+        if (da <= 0) out[m++] = a;
+        if ((da < 0) != (db < 0) && da != db) {
+            const float t = da / (da - db);
+            out[m++] = {a.p + (b.p - a.p) * t, a.uv + (b.uv - a.uv) * t};
+        }
+    }
+    return m;
+}
+}  // namespace
+
+void RenderBatch::ClippedPolygon(int texture, const Vector2* points, const Vector2* uvs, int count, Color color) {
+    // A quad clipped by four edges has at most eight corners.
+    ClipVertex a[12], b[12];
+    for (int i = 0; i < count; ++i) a[i] = {points[i], uvs[i]};
+    int n = count;
+    const float lo = -kClipMargin, hiX = viewportWidth_ + kClipMargin, hiY = viewportHeight_ + kClipMargin;
+    n = ClipAgainst(a, n, b, 0, lo, -1);
+    n = ClipAgainst(b, n, a, 0, hiX, 1);
+    n = ClipAgainst(a, n, b, 1, lo, -1);
+    n = ClipAgainst(b, n, a, 1, hiY, 1);
+    if (n < 3) return;
+    RenderCommand& command = CommandFor(texture);
+    const int base = static_cast<int>(vertices_.size());
+    for (int i = 0; i < n; ++i) AddVertex(a[i].p, a[i].uv, color);
+    for (int i = 1; i + 1 < n; ++i) {
+        indices_.push_back(base);
+        indices_.push_back(base + i);
+        indices_.push_back(base + i + 1);
+        command.indexCount += 3;
+    }
 }
 
 void RenderBatch::BeginFan(int texture, Vector2 centre, Vector2 centreUv, Color color) {

@@ -30,8 +30,11 @@ struct UvRect {
 
 class RenderBatch {
   public:
-    /// Empties the batch (keeping its memory) for a viewport this many pixels tall.
-    void Begin(int viewportHeight);
+    /// Empties the batch (keeping its memory) for a viewport this many pixels tall. With a width,
+    /// quads are clipped to the viewport (a margin of kClipMargin pixels): wholly outside ones are
+    /// dropped, and huge ones reaching far off screen never reach the back end's rasteriser.
+    void Begin(int viewportHeight, int viewportWidth = 0);
+    static constexpr float kClipMargin = 4;
     /// Clip for what follows, in screen pixels (origin bottom-left); off draws everywhere.
     void SetClip(bool clipped, const Rect& screenClip = {});
     /// A quad: corners bottom-left, bottom-right, top-right, top-left in screen points.
@@ -49,11 +52,15 @@ class RenderBatch {
     /// The command the next triangles join: the last one if texture and clip match, else a new one.
     RenderCommand& CommandFor(int texture);
     void AddVertex(Vector2 screen, Vector2 uv, Color color);
+    /// Clips a convex polygon (screen points with their texture coordinates) to the viewport and
+    /// emits it as a fan; false when nothing is left.
+    void ClippedPolygon(int texture, const Vector2* points, const Vector2* uvs, int count, Color color);
 
     std::vector<RenderVertex> vertices_;
     std::vector<int> indices_;
     std::vector<RenderCommand> commands_;
     float viewportHeight_ = 0;
+    float viewportWidth_ = 0;  ///< 0: no clipping
     bool clipped_ = false;
     int clip_[4] = {0, 0, 0, 0};
     // Fan in progress.

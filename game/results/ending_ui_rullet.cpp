@@ -1,5 +1,7 @@
 // The two reward wheels: start buttons, spins, landings and the switch from the normal wheel to the ad
 // wheel once a result has been paid.
+#include <fmt/format.h>
+
 #include <string>
 
 #include "engine/core/log.h"
@@ -87,7 +89,7 @@ void EndingUIManager::Land(const Ref<RectTransform>& wheel, bool isNormal) {
     if (isNormal) Log("resultCoinValue ==  {}", resultCoinValue);
 
     if (text_xNum) {
-        text_xNum->text = "x" + std::to_string(multiplier);
+        text_xNum->text = fmt::format("x{}", multiplier);
         text_xNum->transform().localScale = {0, 0, 0};
     }
     StartRoutine(resultCoinAnimation());

@@ -18,6 +18,8 @@
 #include "game/battle/enemy_manager.h"
 #include "game/battle/in_game_manager.h"
 #include "game/battle/in_game_ui_mgr.h"
+#include "game/battle/pause.h"
+#include "game/battle/pause_menu_template.h"
 #include "game/saved/game_data_manager.h"
 #include "game/battle/touch_pad.h"
 #include "game/battle/touch_pannel.h"
@@ -119,11 +121,13 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
     hud.text_coinValue = Text("Coins", hudObject, {1, 1}, {-160, -60}, {280, 64}, 48, TextAlign::Right);
     hud.text_coinValue->color = Color::Hex(0xFFC83D);
 
-    auto* home = UiElement("BtnHome", hudObject, {1, 1}, {-80, -150}, {120, 120})->AddComponent<Image>();
+    // The option (pause) button sits right under the coins (added by the scene with the pause menu);
+    // the hangar and rating buttons follow below it.
+    auto* home = UiElement("BtnHome", hudObject, {1, 1}, {-80, -290}, {120, 120})->AddComponent<Image>();
     home->SetSprite(BattleArt::kHudPanel);
     InGameUIMgr* hudPtr = &hud;
     home->gameObject->AddComponent<Button>()->onClick = [hudPtr] { hudPtr->GetBtnHome(); };
-    auto* rate = UiElement("BtnRating", hudObject, {1, 1}, {-80, -290}, {120, 120})->AddComponent<Image>();
+    auto* rate = UiElement("BtnRating", hudObject, {1, 1}, {-80, -430}, {120, 120})->AddComponent<Image>();
     rate->SetSprite(BattleArt::kHudPanel);
     rate->gameObject->AddComponent<Button>()->onClick = [hudPtr] { hudPtr->GetBtnRating(); };
 
@@ -187,6 +191,12 @@ void Build() {
     auto* hud = hudObject->AddComponent<InGameUIMgr>();
     BuildHud(hudObject, *hud, enemies + 1);
     manager->go_ingameUIMgr = hudObject;
+
+    // The pause menu: its own canvas above the HUD, running from the start so that a focus loss or the
+    // back button can open it; the HUD's option button opens it too.
+    GameObject* pauseObject = PauseMenu::Build();
+    PauseMenu::OptionButton(hudObject, *pauseObject->GetComponent<Pause>());
+    pauseObject->SetActive(true);
 
     GameObject* poolObject = GameObject::Create("PoolManager", nullptr, false);
     auto* pools = poolObject->AddComponent<PoolManager>();

@@ -1,0 +1,23 @@
+#include "game/art/game_art.h"
+
+#include <string_view>
+
+#include "engine/render/sprite_library.h"
+#include "game/art/battle_art.h"
+#include "game/art/enemy_art.h"
+#include "game/art/turret_art.h"
+
+namespace GameArt {
+void RegisterAll() {
+    static bool done = false;
+    if (done || SpriteLibrary::IsBuilt()) return;
+    done = true;
+    EnemyArt::Register();  // includes the 18 flags
+    TurretArt::Register();
+    for (ArtKit::NamedImage& art : BattleArt::DrawAll()) {
+        // The enemy sheet already carries the flags; one design per name.
+        if (std::string_view(art.name).starts_with("flag_")) continue;
+        SpriteLibrary::Register(std::move(art.name), std::move(art.image));
+    }
+}
+}  // namespace GameArt

@@ -1,0 +1,6 @@
+#pragma once
+// Every picture the game draws, handed to the sprite library before its atlas is built.
+namespace GameArt {
+/// Registers the battle, enemy and turret pictures once; later calls do nothing.
+void RegisterAll();
+}  // namespace GameArt
