@@ -34,6 +34,7 @@ class BeamRig : public BattleRig {
         return log;
     }
 
+  public:
     /// A beam object under `parent` at `x`, base at y = 0, pointing up, `length` long.
     static SpriteRenderer* Beam(GameObject& parent, float x, Vector2 size, bool colliderOn) {
         GameObject* o = GameObject::Create("Beam", &parent);
@@ -49,6 +50,7 @@ class BeamRig : public BattleRig {
         return sprite;
     }
 
+  protected:
     /// The player's ship can take hits (its holder stays inactive) and a "Player" circle stands in
     /// for its hull at `at`.
     HitLog* ArmPlayer(Vector2 at, std::string weaponTag = "EnemyMissile") {

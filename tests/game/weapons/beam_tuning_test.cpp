@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "game/weapons/weapon_tuning.h"
+
+namespace {
+std::string Shipped() {
+    std::ifstream in(WeaponTuning::ShippedPath());
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(BeamTuningTest, ShippedSizesLoadAndAWrongFieldIsNamed) {
+    std::string error;
+    const std::string text = Shipped();
+    auto t = WeaponTuning::Parse(text, "weapon_tuning.json", error);
+    ASSERT_TRUE(t) << error;
+    EXPECT_GT(t->beams.lazorLength, 0);
+    struct Case {
+        const char *from, *to, *message;
+    };
+    for (Case c : {Case{"\"sawRadius\": 0.45", "\"sawRadius\": -1", "'beams.sawRadius' must be between"},
+                   Case{"\"stayLazorLevel\": 20", "\"stayLazorLevel\": 2.5", "'beams.stayLazorLevel' must be a whole"},
+                   Case{"\"lazorWidth\": 0.16,", "", "'beams.lazorWidth' is missing"}}) {
+        SCOPED_TRACE(c.message);
+        std::string edited = text;
+        std::size_t at = edited.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        edited.replace(at, std::string(c.from).size(), c.to);
+        EXPECT_FALSE(WeaponTuning::Parse(edited, "weapon_tuning.json", error));
+        EXPECT_NE(error.find("weapon_tuning.json"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+}
+}  // namespace
