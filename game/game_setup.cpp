@@ -65,6 +65,7 @@ std::string GameSetup(const AppOptions& options) {
     if (!options.scene.empty() && !SceneManager::IsRegistered(options.scene))
         RefuseToStart("--scene " + options.scene + ": no scene of that name");
 
+    SetLoadSceneDataFolder(dataDir.path);
     SetLoadSceneStart(DevelopmentStart(options, *config));
     Tuning::Install(std::move(config->tuning));
     ClearBattleRank();

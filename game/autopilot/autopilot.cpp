@@ -8,6 +8,7 @@
 #include "game/battle/enemy_status.h"
 #include "game/battle/in_game_manager.h"
 #include "game/battle/player_move_manager.h"
+#include "game/results/ending_ui_manager.h"
 
 namespace {
 constexpr float kReach = 6.5f;
@@ -52,6 +53,10 @@ Vector2 Autopilot::DesiredDirection(Vector2 ship, float xLimit, float yLimit, fl
 }
 
 void Autopilot::Update() {
+    if (EndingUIManager* results = EndingUIManager::Instance; results && results->gameObject->activeInHierarchy()) {
+        PlayResults(*results);
+        return;
+    }
     const PlayerMoveManager* ship = PlayerMoveManager::Instance;
     const InGameManager* arena = InGameManager::Instance;
     if (!ship || !arena || !ship->isPlayerLive) return;

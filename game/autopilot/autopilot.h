@@ -1,9 +1,15 @@
 #pragma once
 // A small pilot for unattended runs: it drags a virtual finger through the real input queue, closing
 // in on the weakest enemy within reach (else the nearest), staying clear of the walls, and lifting and
-// re-pressing the finger whenever it nears the edge of the drag area.
+// re-pressing the finger whenever it nears the edge of the drag area. Once the results screen is
+// open it taps that screen's buttons the same way: spin the normal wheel, collect, spin the ad wheel,
+// collect.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
+
+class EndingUIManager;
+class GameObject;
 
 class Autopilot : public Component {
 public:
@@ -17,7 +23,23 @@ public:
     /// Where the pilot wants the ship to go next, as a unit direction (zero: stay).
     static Vector2 DesiredDirection(Vector2 ship, float xLimit, float yLimit, float wallMargin);
 
+    /// The results screen's steps, in the order the pilot plays them.
+    enum class ResultsStep { SpinNormal, CollectNormal, SpinAds, CollectAds, Done };
+    ResultsStep resultsStep() const { return resultsStep_; }
+
 private:
+    void PlayResults(EndingUIManager& results);
+    /// Taps `button` once its layout has come to rest: down this frame, up the next.
+    void TapWhenSettled(GameObject& button);
+
+    ResultsStep resultsStep_ = ResultsStep::SpinNormal;
+    Ref<GameObject> tapped_;  ///< the button of the tap in progress or just released
+    bool isTapDown_ = false;
+    bool isCheckingTap_ = false;
+    Vector2 tapAt_;
+    Vector2 lastCentre_;
+    Vector2 lastSize_;
+    int settledFrames_ = 0;
     bool isDown_ = false;
     Vector2 finger_;
     float holdTime_ = 0;

@@ -10,11 +10,14 @@
 #include "engine/tween/tweens.h"
 #include "game/battle/battle_data.h"
 #include "game/battle/battle_outcome.h"
+#include "game/battle/battle_startup.h"
 #include "game/battle/enemy_manager.h"
 #include "game/battle/enemy_status.h"
 #include "game/battle/in_game_manager.h"
 #include "game/battle/player_move_manager.h"
+#include "game/config/settings.h"
 #include "game/saved/battle_rank.h"
+#include "game/services/rate_prompt.h"
 #include "game/services/sound_manager.h"
 
 namespace {
@@ -178,7 +181,8 @@ void InGameUIMgr::EndingPopupOpen() {
         ReportBattleRank(BattleOutcome::i_rank);
     }
     SetActive(endingUIManager, true);
-    if (BattleOutcome::isExitOnResults) App::RequestQuit(0);
+    // Under the autopilot the results screen quits once both wheels are paid; otherwise here.
+    if (BattleOutcome::isExitOnResults && !BattleStartup::isAutoplay) App::RequestQuit(0);
 }
 
 void InGameUIMgr::Update() {
@@ -208,7 +212,7 @@ void InGameUIMgr::GetBtnHome() {
     SceneManager::LoadScene("Upgrade");
 }
 
-void InGameUIMgr::GetBtnRating() { Platform::Url().Open(str_storeUrl); }
+void InGameUIMgr::GetBtnRating() { RatePrompt::OpenStorePage(Settings::Current().storePageUrl); }
 
 void InGameUIMgr::AdLoadingOn() {
     SetActive(go_adLoading, true);

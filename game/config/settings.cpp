@@ -18,7 +18,7 @@ bool IsHttpsAddress(const std::string& url) {
 
 // A misspelt optional field would otherwise be ignored without a word.
 void CheckFieldNames(ConfigReader& r) {
-    r.OnlyKnownFields("", {"storePageUrl", "adAppId", "adRewardedUnitId", "leaderboardId", "locale", "window",
+    r.OnlyKnownFields("", {"storePageUrl", "adAppId", "adRewardedUnitId", "leaderboardId", "gamesServiceSignIn", "locale", "window",
                            "fontPath", "storeKeyFile"});
     r.OnlyKnownFields("window", {"width", "height"});
 }
@@ -38,6 +38,14 @@ std::optional<Settings> Read(const std::string& file, const nlohmann::json& doc,
     s.adAppId = r.String("adAppId");
     s.adRewardedUnitId = r.String("adRewardedUnitId");
     s.leaderboardId = r.String("leaderboardId");
+    // Optional: an install without it signs in, as the service normally does.
+    if (const nlohmann::json* signIn = r.Find("gamesServiceSignIn")) {
+        if (signIn->is_boolean()) {
+            s.gamesServiceSignIn = signIn->get<bool>();
+        } else {
+            r.Fail("gamesServiceSignIn", "true or false", ConfigReader::Describe(*signIn));
+        }
+    }
     s.locale = r.String("locale", "a locale name such as \"en_US.UTF-8\"");
     s.windowWidth = r.Int("window.width", 120, 16384);
     s.windowHeight = r.Int("window.height", 120, 16384);

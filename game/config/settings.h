@@ -9,6 +9,7 @@ struct Settings {
     std::string adAppId;           ///< advertising app id
     std::string adRewardedUnitId;  ///< rewarded advertisement unit id
     std::string leaderboardId;     ///< trophy leaderboard
+    bool gamesServiceSignIn = true;  ///< whether the desktop games service's sign-in succeeds
     std::string locale;            ///< number display ("en_US.UTF-8")
     int windowWidth = 540;
     int windowHeight = 960;

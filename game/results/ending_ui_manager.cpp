@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/platform/services.h"
 #include "engine/store/pref_store.h"
 #include "engine/tween/tweens.h"
 #include "game/battle/enemy_manager.h"
@@ -14,12 +13,12 @@
 #include "game/results/reward_table.h"
 #include "game/saved/game_data_manager.h"
 #include "game/saved/saved_keys.h"
+#include "game/services/rate_prompt.h"
 
 using namespace EndingUI;
 
 namespace {
 constexpr float kPopSeconds = 0.5f;
-constexpr int kRatePromptAfterBattles = 10;
 
 template <typename T>
 void Pop(const Ref<T>& ref, float delay) {
@@ -109,7 +108,7 @@ void EndingUIManager::Init() {
     StartAnimation();
 
     isRated = PrefStore::Current().GetBool(SavedKeys::kRated, SavedKeys::kRatedDefault);
-    if (data && data->i_adCount > kRatePromptAfterBattles && !isRated) RatePopupOn();
+    if (data && RatePrompt::ShouldOpen(data->i_adCount, isRated)) RatePopupOn();
 }
 
 void EndingUIManager::LeaderboardUpload() {
@@ -177,6 +176,6 @@ void EndingUIManager::RatePopupOff() {
 void EndingUIManager::GetBtnRateBtn() {
     PlayEffect("normal_button");
     PrefStore::Current().SetBool(SavedKeys::kRated, true);
-    Platform::Url().Open(Settings::Current().storePageUrl);
+    RatePrompt::OpenStorePage(Settings::Current().storePageUrl);
     if (IsActive(go_rateGroup)) RatePopupOff();
 }

@@ -90,6 +90,8 @@ class EndingUIManager : public Component {
     Routine GetRotateAds();
     void ResultAds();
     void CloseRulletResult();
+    /// The ad wheel's result has been paid too: the results are settled (an unattended run quits here).
+    void BothWheelsPaid();
 
     // The rate prompt.
     void RatePopupOn();

@@ -6,7 +6,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/platform/app_options.h"
 #include "engine/tween/tweens.h"
+#include "game/battle/battle_outcome.h"
+#include "game/battle/battle_startup.h"
 #include "game/results/ending_ui_helpers.h"
 #include "game/results/ending_ui_manager.h"
 #include "game/results/rullet_landing.h"
@@ -126,4 +129,12 @@ void EndingUIManager::CloseRulletResult() {
         ads->gameObject->SetActive(true);
         Tweens::Scale(ads->transform(), 1, 0.5f).Delay(0.3f).SetEase(Ease::OutBack);
     }
+
+    // The ad wheel only starts after the normal result has closed, so this closes the second payment.
+    if (isAdsRulletStarted_) BothWheelsPaid();
+}
+
+void EndingUIManager::BothWheelsPaid() {
+    Log("Results settled: both wheels paid");
+    if (BattleOutcome::isExitOnResults && BattleStartup::isAutoplay) App::RequestQuit(0);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The results screen's door to the games service (sign-in state, the trophy leaderboard and its
-// screen). The service manager is not in the game yet; until it is, whoever owns it installs these.
+// screen). The "Load" scene connects them to the games-service manager; tests may install their own.
 // Empty hooks read as "not signed in" and do nothing, which is also what an absent service means.
 #include <functional>
 
@@ -9,6 +9,9 @@ struct ResultsGamesService {
     /// Reports `score` to the trophy leaderboard, `decimals` of decimal scaling.
     static inline std::function<void(long long score, int decimals)> LeaderBoardReport;
     static inline std::function<void()> ShowLeaderBoard;
+
+    /// Points the hooks at SocialPlatformManager::sInstance (whichever manager holds it when they run).
+    static void ConnectToSocialPlatform();
 
     static void Reset() {
         isLogIn = nullptr;

@@ -70,8 +70,8 @@ RectTransform* ButtonAt(const std::string& name, GameObject* parent, Vector2 anc
 
 RectTransform* Wheel(const std::string& name, GameObject* parent, const char* const captions[4],
                      std::vector<Ref<Image>>* segments, bool active) {
-    constexpr float kSize = 640;
-    RectTransform* wheel = Element(name, parent, {0.5f, 0.5f}, {0, -120}, {kSize, kSize}, active);
+    constexpr float kSize = 560;
+    RectTransform* wheel = Element(name, parent, {0.5f, 0.5f}, {0, -60}, {kSize, kSize}, active);
     for (int k = 0; k < 4; ++k) {
         const Vector2 centre{kQuarterCentres[k].x * kSize / 4, kQuarterCentres[k].y * kSize / 4};
         RectTransform* quarter = Element(name + "Quarter" + std::to_string(k), wheel->gameObject,
@@ -109,35 +109,35 @@ GameObject* Build(GameObject* parent) {
     group->AddComponent<RectTransform>()->Stretch();
     ui->go_endingPopupGroup = group;
 
-    ui->rt_textRanking = Text("TextRanking", group, {0, 760}, {600, 80}, 64, "RANK")
+    ui->rt_textRanking = Text("TextRanking", group, {0, 790}, {600, 80}, 64, "RANK")
                              ->gameObject->GetComponent<RectTransform>();
-    ui->text_rankingValue = Text("RankingValue", group, {-40, 560}, {320, 240}, 200);
+    ui->text_rankingValue = Text("RankingValue", group, {-40, 610}, {320, 240}, 200);
     ui->text_rankingSecondText =
         Text("RankingSecondText", ui->text_rankingValue->gameObject, {170, 40}, {140, 100}, 72);
-    ui->rt_textReward = Text("TextReward", group, {0, 380}, {600, 70}, 56, "REWARD")
+    ui->rt_textReward = Text("TextReward", group, {0, 430}, {600, 70}, 56, "REWARD")
                             ->gameObject->GetComponent<RectTransform>();
     ui->text_rewardValueTrophy =
-        Text("RewardTrophy", group, {-220, 290}, {400, 90}, 72, {}, Color::Hex(0xFFA53D));
-    ui->text_rewardValueCoin = Text("RewardCoin", group, {220, 290}, {400, 90}, 72, {}, kGold);
+        Text("RewardTrophy", group, {-220, 340}, {400, 90}, 72, {}, Color::Hex(0xFFA53D));
+    ui->text_rewardValueCoin = Text("RewardCoin", group, {220, 340}, {400, 90}, 72, {}, kGold);
 
     static const char* const kNormalCaptions[4] = {"x1", "x2", "x1", "x3"};
     static const char* const kAdsCaptions[4] = {"x4", "x5", "x6", "x7"};
     ui->rt_rulletNormal = Wheel("RulletNormal", group, kNormalCaptions, &ui->imgRulletNormal, true);
     ui->rt_rulletAds = Wheel("RulletAds", group, kAdsCaptions, nullptr, false);
-    Fill(Element("Pointer", group, {0.5f, 0.5f}, {0, 230}, {60, 90})->gameObject, Color::White());
+    Fill(Element("Pointer", group, {0.5f, 0.5f}, {0, 240}, {60, 90})->gameObject, Color::White());
 
-    ui->rt_btnNormalRulletStart = ButtonAt("BtnNormalRulletStart", group, {0.5f, 0.5f}, {0, -560}, {520, 140},
+    ui->rt_btnNormalRulletStart = ButtonAt("BtnNormalRulletStart", group, {0.5f, 0.5f}, {0, -440}, {520, 140},
                                            {}, call(&EndingUIManager::GetBtnRulletNormal));
     ui->text_btnRewardCoinValue = Text("BtnRewardCoinValue", ui->rt_btnNormalRulletStart->gameObject, {0, 0},
                                        {500, 120}, 56, {}, kDarkText);
-    ui->rt_btnAdsRulletStart = ButtonAt("BtnAdsRulletStart", group, {0.5f, 0.5f}, {0, -560}, {520, 140}, {},
+    ui->rt_btnAdsRulletStart = ButtonAt("BtnAdsRulletStart", group, {0.5f, 0.5f}, {0, -440}, {520, 140}, {},
                                         call(&EndingUIManager::GetBtnRulletStartAd), false);
     ui->text_btnRewardCoinValueAds = Text("BtnRewardCoinValueAds", ui->rt_btnAdsRulletStart->gameObject,
                                           {0, 0}, {500, 120}, 56, {}, kDarkText);
 
     // The coin result, over the wheel while it counts.
     ui->imgCoinResultBG = FullScreen("CoinResultBG", group, Color::Clear(), false);
-    RectTransform* coinPanel = Element("RulletCoinBG", group, {0.5f, 0.5f}, {0, -120}, {800, 520}, false);
+    RectTransform* coinPanel = Element("RulletCoinBG", group, {0.5f, 0.5f}, {0, -60}, {800, 520}, false);
     Panel(coinPanel->gameObject);
     ui->rtRulletCoinBG = coinPanel;
     ui->text_xNum = Text("XNum", coinPanel->gameObject, {0, 150}, {400, 120}, 96, {}, kAccent);

@@ -23,6 +23,7 @@
 #include "game/saved/game_data_manager.h"
 #include "game/battle/touch_pad.h"
 #include "game/battle/touch_pannel.h"
+#include "game/results/results_screen_template.h"
 #include "game/scenes/enemy_ship_template.h"
 #include "game/scenes/player_ship_template.h"
 #include "game/scenes/weapon_templates.h"
@@ -157,11 +158,8 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
     adFail->AddComponent<Image>()->color = Color::Black().WithAlpha(0.7f);
     hud.go_adLoadFail = adFail;
 
-    // Results stand-in: an empty panel until the results screen takes its place.
-    GameObject* results = GameObject::Create("EndingUIManager", hudObject, false);
-    results->AddComponent<RectTransform>()->Stretch();
-    results->AddComponent<Image>()->color = Color::Black().WithAlpha(0.6f);
-    hud.endingUIManager = results;
+    // The results screen: its own canvas above the HUD, inactive until the battle ends.
+    hud.endingUIManager = ResultsScreen::Build();
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "game/scenes/load_scene.h"
 
+#include <memory>
 #include <utility>
 
 #include "engine/audio/audio_clip.h"
@@ -9,17 +10,26 @@
 #include "engine/store/pref_store.h"
 #include "engine/tween/tweens.h"
 #include "game/config/asset_root.h"
+#include "game/config/settings.h"
 #include "game/config/tuning.h"
 #include "game/saved/game_data_manager.h"
 #include "game/saved/player_data_manager.h"
 #include "game/saved/saved_keys.h"
 #include "game/saved/turret_data_manager.h"
+#include "game/results/results_games_service.h"
+#include "game/services/games_service_local.h"
+#include "game/services/social_platform_manager.h"
 #include "game/services/sound_manager.h"
 
 namespace {
 LoadSceneStart& PendingStart() {
     static LoadSceneStart start;
     return start;
+}
+
+std::string& DataFolder() {
+    static std::string folder;
+    return folder;
 }
 
 // Built inactive: Loading wakes each one in go_loadOrder's order, and each keeps itself across loads.
@@ -83,15 +93,30 @@ GameObject* BuildSoundManager() {
     return go;
 }
 
+// The persistent games-service manager; a second one (a reset's "Load") destroys itself on waking.
+GameObject* BuildSocialPlatformManager(const Settings& settings) {
+    GameObject* go = ManagerObject("SocialPlatformManager");
+    std::shared_ptr<IGamesService> service;
+    if (DataFolder().empty()) {
+        Log("Games service: no data folder, running without one");
+    } else {
+        service = std::make_shared<LocalGamesService>(DataFolder(), settings.gamesServiceSignIn);
+    }
+    go->AddComponent<SocialPlatformManager>(std::move(service), settings.leaderboardId);
+    ResultsGamesService::ConnectToSocialPlatform();
+    return go;
+}
+
 void BuildLoadScene() {
     const Tuning& tuning = Tuning::Current();
     // Start-up order: the economy, the ship before the inventory (whose damage reads the slots and the
-    // assist level), then the sound manager; the games service joins once it exists.
+    // assist level), then the sound manager and the games service.
     std::vector<Ref<GameObject>> order = {
         BuildGameDataManager(),
         BuildPlayerDataManager(tuning.ship),
         BuildTurretDataManager(tuning),
         BuildSoundManager(),
+        BuildSocialPlatformManager(Settings::Current()),
     };
 
     // Wired while inactive, so that Loading's activation sees its load order.
@@ -143,6 +168,10 @@ void Loading::SceneLoad() {
         SceneManager::LoadScene(kFallbackStartScene);
     }
     // Otherwise the run stays in "Load": nothing further to open in this build.
+}
+
+void SetLoadSceneDataFolder(std::string folder) {
+    DataFolder() = std::move(folder);
 }
 
 void SetLoadSceneStart(LoadSceneStart start) {

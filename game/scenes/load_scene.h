@@ -30,6 +30,10 @@ struct LoadSceneStart {
     std::function<void()> afterStartUp;  ///< runs once the managers have loaded (stage, loadout)
 };
 
+/// The folder of saved progress, where the desktop games service keeps its leaderboard. Without one
+/// the games-service manager runs with no service (never signed in).
+void SetLoadSceneDataFolder(std::string folder);
+
 /// Takes effect at the next "Load" only; a later load (a reset) starts as a normal run does.
 void SetLoadSceneStart(LoadSceneStart start);
 void RegisterLoadScene();
