@@ -1,14 +1,16 @@
 #pragma once
 // Enemy ship templates: hull art, "Enemy" tag and hit circle, EnemyStatus with its bar, flag spot
-// and name label, EnemyMoveAuto and an EnemyTurretSpawner with four to six turret slots.
+// and name label, EnemyMoveAuto and an EnemyTurretSpawner with two to four turret slots.
 #include "engine/core/game_object.h"
 
 class EnemyManager;
 
 namespace EnemyShipTemplate {
-inline constexpr int kMinSlots = 4;
-inline constexpr int kMaxSlots = 6;
-/// An enemy ship with `slots` (clamped to 4..6) turret spots, built inactive for the roster.
+// Two to four slots: with more, nine ships' fixed fans of fire leave a ship that has to come within
+// reach to score no room to do so.
+inline constexpr int kMinSlots = 2;
+inline constexpr int kMaxSlots = 4;
+/// An enemy ship with `slots` (clamped to kMinSlots..kMaxSlots) turret spots, built inactive for the roster.
 void Build(GameObject& root, int slots);
 /// The roster's ship for index `i`: slot count and hull look vary with the index.
 Template ForIndex(int i);

@@ -110,14 +110,14 @@ TEST(EnemyLoadoutTables, DamageByTypeLevelAndStage) {
 }
 
 TEST_F(EnemyLoadoutTest, StageOneLeavesAboutOneSlotInFiveEmptyAndUsesTypesZeroToSeven) {
-    std::map<int, int> count = RosterLoadouts(1, 40);
+    std::map<int, int> count = RosterLoadouts(1, 60);
     int total = 0;
     for (auto [type, n] : count) {
         EXPECT_GE(type, -1);
         EXPECT_LE(type, TurretType::kEMP);
         total += n;
     }
-    ASSERT_EQ(total, 40 * 45);  // nine ships of four, five and six slots
+    ASSERT_EQ(total, 60 * 27);  // nine ships of two, three and four slots
     EXPECT_NEAR(static_cast<double>(count[-1]) / total, 0.2, 0.04);
     EXPECT_GT(count[TurretType::kSingle], count[TurretType::kSaw]) << "low types dominate";
 }
