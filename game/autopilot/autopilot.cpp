@@ -12,12 +12,15 @@
 
 namespace {
 constexpr float kReach = 6.5f;
+constexpr float kStandOff = 4.0f;   ///< hold this far from the target: inside the reach, off its blade
+constexpr float kCrowding = 3.2f;   ///< closer than this, any ship pushes the pilot away
 
 Vector2 PadCentre() { return {Screen::width * 0.5f, Screen::height * 0.3f}; }
 }  // namespace
 
 Vector2 Autopilot::DesiredDirection(Vector2 ship, float xLimit, float yLimit, float wallMargin) {
     Vector2 goal = ship;
+    Vector2 away;  // sum of pushes from ships that crowd us (their assist blades and rams hurt)
     const EnemyManager* roster = EnemyManager::Instance;
     float bestHP = 1e30f, bestDistance = 1e30f;
     bool inReach = false;
@@ -29,6 +32,7 @@ Vector2 Autopilot::DesiredDirection(Vector2 ship, float xLimit, float yLimit, fl
             if (!status || !status->isLive) continue;
             const Vector2 at = enemy->transform.position();
             const float d = Vector2::Distance(at, ship);
+            if (d < kCrowding && d > 1e-3f) away += (ship - at) / d * ((kCrowding - d) / kCrowding);
             const bool reach = d < kReach;
             // Weakest within reach first; with nobody in reach, the nearest.
             if (reach && (!inReach || status->f_hp < bestHP)) {
@@ -42,8 +46,11 @@ Vector2 Autopilot::DesiredDirection(Vector2 ship, float xLimit, float yLimit, fl
         }
     }
     Vector2 dir = goal - ship;
-    // Hold a little off the target, inside the reach, rather than ramming it.
-    if (dir.Length() < 2.5f) dir = dir * -0.5f;
+    // Hold off the target, inside the reach, rather than ramming it.
+    if (dir.Length() < kStandOff) dir = dir * -0.5f;
+    const float length0 = dir.Length();
+    if (length0 > 1e-4f) dir = dir / length0;
+    dir += away * 4;
     if (ship.x > xLimit - wallMargin) dir.x -= 3;
     if (ship.x < -xLimit + wallMargin) dir.x += 3;
     if (ship.y > yLimit - wallMargin) dir.y -= 3;

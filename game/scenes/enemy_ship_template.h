@@ -6,10 +6,10 @@
 class EnemyManager;
 
 namespace EnemyShipTemplate {
-// Two to four slots: with more, nine ships' fixed fans of fire leave a ship that has to come within
-// reach to score no room to do so.
-inline constexpr int kMinSlots = 2;
-inline constexpr int kMaxSlots = 4;
+// Four to six slots per ship: enough fire that a battle is a fight, few enough that a pilot who keeps
+// its distance can close in and score.
+inline constexpr int kMinSlots = 4;
+inline constexpr int kMaxSlots = 6;
 /// An enemy ship with `slots` (clamped to kMinSlots..kMaxSlots) turret spots, built inactive for the roster.
 void Build(GameObject& root, int slots);
 /// The roster's ship for index `i`: slot count and hull look vary with the index.

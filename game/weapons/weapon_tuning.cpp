@@ -93,7 +93,7 @@ WeaponTuning WeaponTuning::Defaults() {
     t.enemyEMP = {0.07f, 0.2f, 0.7f, 80};
     t.enemyMissile = {0.07f, 0.2f, 0, 120};
     t.enemyDestroyPoolSize = 12;
-    t.enemyShipRadius = 0.7f;
+    t.enemyShipRadius = 1.1f;  // covers the hull and its turret mounts, so shots in reach connect
     t.enemyStartPositions = {{-14, 14},  {0, 15},  {14, 14},  {-15, 0}, {15, 0},
                              {-14, -14}, {0, -15}, {14, -14}, {7, 7}};
     t.enemySlotPositions = {{0, 0.75f},     {0.7f, 0.25f},   {-0.7f, 0.25f},

@@ -23,7 +23,7 @@ struct BeamTuning {
     float lazorWidth = 0.16f;    ///< drawn width of those beams
     int stayLazorLevel = 20;     ///< length level of the player's steady laser
     float sawRadius = 0.45f;     ///< the saw blade's collider
-    float assistRadius = 0.95f;  ///< the assist weapons' collider around their ship
+    float assistRadius = 0.5f;  ///< the assist weapons' collider around their ship (under the hull)
     float enemyTemplateDMG = 5;  ///< an enemy beam's or blade's damage before the turret's arrives
 };
 
@@ -31,7 +31,7 @@ struct WeaponTuning {
     ProjectileTuning playerNormal, playerBig, playerEMP, playerMissile;
     ProjectileTuning enemyNormal, enemyBig, enemyEMP, enemyMissile;
     int enemyDestroyPoolSize = 12;
-    float enemyShipRadius = 0.6f;
+    float enemyShipRadius = 1.1f;
     std::vector<Vector2> enemyStartPositions;  ///< one per enemy ship, in roster order
     std::vector<Vector2> enemySlotPositions;   ///< 4..6 turret spots on an enemy hull
     BeamTuning beams;
