@@ -258,5 +258,10 @@ void World::Reset() {
     pendingRoots_.clear();
     fixedAccumulator_ = 0;
     liveObjects_ = 0;
+    // Hand out slots from the lowest index again, as in a fresh process, so Roots() and Find()
+    // see the next run's objects in the same order.
+    freeSlots_.clear();
+    for (uint32_t i = static_cast<uint32_t>(slots_.size()); i-- > 0;)
+        if (!slots_[i].object) freeSlots_.push_back(i);
     Time::Reset();
 }
