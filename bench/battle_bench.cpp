@@ -1,58 +1,94 @@
-// A full seeded stage-5 battle, headless, flown by the autopilot: frame cost, speed against real time,
-// and heap allocations per frame once the countdown is over.
+// A full seeded stage-5 battle, headless, flown by the autopilot against full enemy loadouts: frame
+// cost of the simulation (nothing is drawn), speed against real time, and heap allocations: per
+// frame once the countdown is over in frames where no ship dies, in the frames where one does, and
+// over the whole battle (scene load included).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 
+#include "bench/support/alloc_counter.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
-#include "bench/support/alloc_counter.h"
 #include "game/battle/battle_data.h"
 #include "game/battle/battle_startup.h"
+#include "game/battle/enemy_manager.h"
 #include "game/battle/in_game_manager.h"
 #include "game/battle/in_game_ui_mgr.h"
+#include "game/battle/player_move_manager.h"
 #include "game/scenes/game_scene.h"
 
+namespace {
+/// Ships still flying: the live enemies and the player's ship while it has hit points.
+int ShipsAlive() {
+    int n = EnemyManager::Instance ? EnemyManager::Instance->i_enemyLiveCount() : 0;
+    if (PlayerMoveManager::Instance && PlayerMoveManager::Instance->f_myHP > 0) ++n;
+    return n;
+}
+}  // namespace
 
 static void BM_Stage5Battle(benchmark::State& state) {
     Logger::SetEcho(false);
-    constexpr int kMaxFrames = 43200;
-    double worst = 0, total = 0;
-    long long frames = 0, steadyFrames = 0, steadyAllocations = 0;
+    constexpr int kMaxFrames = 43200;  // 12 minutes: a cap, the battle ends long before
+    // The same seeded battle runs several times: the timing figures are those of the fastest run
+    // (the least disturbed by other work on the machine), the allocation figures those of the first
+    // (cold: every buffer still has to grow) unless a later run allocates more in some frame.
+    double bestTotal = 0, worst = 0;
+    long long frames = 0, steadyFrames = 0, steadyAllocations = 0, steadyWorst = 0;
+    long long deathFrames = 0, deathAllocations = 0, deathWorst = 0, battleAllocations = 0;
+    bool first = true;
     for (auto _ : state) {
+        const long long start = static_cast<long long>(AllocCounter::Count());
         World::Reset();
         Time::Reset();
         Random::Seed(5);
+        BattleData::Fallback() = {};
         BattleData::Fallback().i_selectLevel = 5;
         BattleStartup::isAutoplay = true;
         GameScene::Register();
         SceneManager::LoadSceneNow(GameScene::kName);
+        double total = 0;
+        long long runFrames = 0;
         for (int f = 0; f < kMaxFrames; ++f) {
-            const bool steady = InGameManager::Instance && InGameManager::Instance->isGameStart;
+            const bool started = InGameManager::Instance && InGameManager::Instance->isGameStart;
+            const int aliveBefore = ShipsAlive();
             const long long before = static_cast<long long>(AllocCounter::Count());
             const auto t0 = std::chrono::steady_clock::now();
             World::Frame(1 / 60.f);
             const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            const long long allocations = static_cast<long long>(AllocCounter::Count()) - before;
             total += ms;
             worst = std::max(worst, ms);
-            ++frames;
-            if (steady) {
-                ++steadyFrames;
-                steadyAllocations += static_cast<long long>(AllocCounter::Count()) - before;
+            ++runFrames;
+            if (started && ShipsAlive() != aliveBefore) {
+                if (first) ++deathFrames, deathAllocations += allocations;
+                deathWorst = std::max(deathWorst, allocations);
+            } else if (started) {
+                if (first) ++steadyFrames, steadyAllocations += allocations;
+                steadyWorst = std::max(steadyWorst, allocations);
             }
             if (InGameUIMgr::Instance && InGameUIMgr::Instance->resultsOpenCount() > 0) break;
         }
+        if (first) battleAllocations = static_cast<long long>(AllocCounter::Count()) - start;
+        if (first || total < bestTotal) bestTotal = total, frames = runFrames;
+        first = false;
+        World::Reset();
     }
-    state.counters["avg_frame_ms"] = total / frames;
+    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["avg_frame_ms"] = bestTotal / static_cast<double>(frames);
     state.counters["worst_frame_ms"] = worst;
-    state.counters["x_real_time"] = (frames / 60.0) / (total / 1000.0);
-    state.counters["allocs_per_frame"] = steadyFrames ? double(steadyAllocations) / steadyFrames : 0;
+    state.counters["x_real_time"] = (static_cast<double>(frames) / 60.0) / (bestTotal / 1000.0);
+    state.counters["steady_allocs_per_frame"] =
+        steadyFrames ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames) : 0;
+    state.counters["steady_allocs_worst_frame"] = static_cast<double>(steadyWorst);
+    state.counters["death_frames"] = static_cast<double>(deathFrames);
+    state.counters["allocs_per_death_frame"] =
+        deathFrames ? static_cast<double>(deathAllocations) / static_cast<double>(deathFrames) : 0;
+    state.counters["allocs_worst_death_frame"] = static_cast<double>(deathWorst);
+    state.counters["allocs_whole_battle"] = static_cast<double>(battleAllocations);
 }
-BENCHMARK(BM_Stage5Battle)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Stage5Battle)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -12,6 +12,7 @@
 #include "engine/store/sqlite_pref_store.h"
 #include "game/art/game_art.h"
 #include "game/battle/battle_startup.h"
+#include "game/battle/battle_state_hash.h"
 #include "game/config/startup.h"
 #include "game/saved/battle_rank.h"
 #include "game/saved/game_data_manager.h"
@@ -80,6 +81,9 @@ std::string GameSummaryLine() {
     if (data)
         line += " coins=" + std::to_string(data->i_coin) + " trophies=" + std::to_string(data->i_trophy);
     line += " frames=" + std::to_string(Time::frameCount);
+    // Autopiloted runs are reproducible: the battle's fingerprint lets two runs be compared.
+    if (BattleStartup::isAutoplay)
+        if (std::optional<uint64_t> hash = BattleStateHash()) line += " hash=" + std::to_string(*hash);
     return line;
 }
 

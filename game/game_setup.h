@@ -7,7 +7,8 @@
 
 /// Registers every scene; returns the name of the first scene to load.
 std::string GameSetup(const AppOptions& options);
-/// "summary: scene=... stage=... rank=... coins=... trophies=... frames=..." (fields that apply).
+/// "summary: scene=... stage=... rank=... coins=... trophies=... frames=... hash=..." (fields that apply;
+/// hash: the battle's state fingerprint, only with --autoplay while a battle runs).
 std::string GameSummaryLine();
 /// Tears down game state before exit (flushes nothing: every save is already committed).
 void GameShutdown();

@@ -65,6 +65,7 @@ void World::RunHooks(Hook hook) {
 void World::RegisterComponent(Component* c) {
     c->worldIndex_ = static_cast<uint32_t>(components_.size());
     components_.push_back(c);
+    startedFlags_.push_back(c->started_ ? 1 : 0);
 }
 
 void World::QueueStart(Component* c) {
@@ -81,6 +82,7 @@ void World::RunStarts() {
         c->startQueued_ = false;
         if (c->destroyed_ || c->started_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
+        if (c->worldIndex_ < components_.size() && components_[c->worldIndex_] == c) startedFlags_[c->worldIndex_] = 1;
         c->Start();
     }
     startQueue_.clear();
@@ -109,6 +111,7 @@ void World::FreeTree(GameObject* root) {
             DelayedCalls::CancelAllFor(c.get());
             if (c->worldIndex_ < components_.size() && components_[c->worldIndex_] == c.get()) {
                 components_[c->worldIndex_] = nullptr;
+                startedFlags_[c->worldIndex_] = 0;
                 ++componentHoles_;
             }
             if (c->startQueued_) std::replace(startQueue_.begin(), startQueue_.end(), c.get(), (Component*)nullptr);
@@ -145,9 +148,11 @@ void World::CompactComponents() {
     for (std::size_t r = 0; r < components_.size(); ++r) {
         if (!components_[r]) continue;
         components_[r]->worldIndex_ = static_cast<uint32_t>(w);
+        startedFlags_[w] = startedFlags_[r];
         components_[w++] = components_[r];
     }
     components_.resize(w);
+    startedFlags_.resize(w);
     componentHoles_ = 0;
 }
 
@@ -179,8 +184,9 @@ void World::ForEachStarted(void (Component::*hook)()) {
     ++walkingComponents_;
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n && i < components_.size(); ++i) {
+        if (!startedFlags_[i]) continue;
         Component* c = components_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) (c->*hook)();
+        if (c && c->isActiveAndEnabled()) (c->*hook)();
     }
     --walkingComponents_;
 }
@@ -251,6 +257,7 @@ void World::Reset() {
     SceneManager::ClearPending();
     // Slots are kept so that generations keep counting and old handles stay empty.
     components_.clear();
+    startedFlags_.clear();
     componentHoles_ = 0;
     startQueue_.clear();
     destroyQueue_.clear();
@@ -258,5 +265,10 @@ void World::Reset() {
     pendingRoots_.clear();
     fixedAccumulator_ = 0;
     liveObjects_ = 0;
+    // Hand out slots from the lowest index again, as in a fresh process, so Roots() and Find()
+    // see the next run's objects in the same order.
+    freeSlots_.clear();
+    for (uint32_t i = static_cast<uint32_t>(slots_.size()); i-- > 0;)
+        if (!slots_[i].object) freeSlots_.push_back(i);
     Time::Reset();
 }

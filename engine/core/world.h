@@ -76,6 +76,9 @@ private:
     static inline std::vector<uint32_t> freeSlots_;
     static inline std::size_t liveObjects_ = 0;
     static inline std::vector<Component*> components_;  ///< update order: creation order
+    /// Parallel to components_: 1 once Start has run. The component passes read this dense array
+    /// first, so the many pooled components that never started cost no memory access of their own.
+    static inline std::vector<uint8_t> startedFlags_;
     static inline std::size_t componentHoles_ = 0;
     static inline int walkingComponents_ = 0;  ///< component passes in progress (no compaction then)
     static inline std::vector<Component*> startQueue_;

@@ -11,6 +11,7 @@ void SweepBroadphase::Remove(int index, int last) {
 void SweepBroadphase::Clear() {
     order.clear();
     sweep.clear();
+    axis = 1;  // as when new, so a reset world sweeps like a fresh one
 }
 
 void SweepBroadphase::ChooseAxis(const std::vector<Bounds>& bounds) {

@@ -182,6 +182,28 @@ TEST_F(Routines, StopOneStopAllAndStaleHandles) {
     EXPECT_EQ(RoutineScheduler::RunningCount(), 0u);
 }
 
+TEST_F(Routines, AfterAWorldResetRoutinesAndObjectsRunInTheOrderOfAFreshProcess) {
+    RoutineHandle old = runner->StartRoutine(runner->Forever("old1"));
+    runner->StartRoutine(runner->Forever("old2"));
+    runner->StartRoutine(runner->Forever("old3"));
+    GameObject::Create("extra");
+    World::Reset();
+    log.clear();
+
+    GameObject* first = GameObject::Create("first");
+    GameObject* second = GameObject::Create("second");
+    Runner* fresh = first->AddComponent<Runner>(log);
+    for (const char* name : {"x", "y", "z"}) fresh->StartRoutine(fresh->Forever(name));
+    log.clear();
+    Step();
+    EXPECT_EQ(log, (Lines{"x@0", "y@0", "z@0"})) << "released slots are handed out from the lowest again";
+    EXPECT_FALSE(RoutineScheduler::IsRunning(old));
+    const std::vector<GameObject*> roots = World::Roots();
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_EQ(roots[0], first);
+    EXPECT_EQ(roots[1], second);
+}
+
 TEST_F(Routines, DeactivationStopsRoutinesForGoodEvenOnChildren) {
     GameObject* child = GameObject::Create("child", runner->gameObject);
     Runner* childRunner = child->AddComponent<Runner>(log);
