@@ -169,6 +169,10 @@ void FrameBuilder::AddImage(RenderBatch& batch, const UiDrawItem& item) {
     auto texU = [&](float u) { return info.u0 + (info.u1 - info.u0) * u; };
     auto texV = [&](float v) { return info.v1 + (info.v0 - info.v1) * v; };  // v up, texture rows down
 
+    if (image.IsSliced() && image.fillMethod == Image::FillMethod::None) {
+        AddSlicedImage(batch, item, info);
+        return;
+    }
     float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
     if (image.preserveAspect && info.rect.height > 0) {
         const float width = xEdge.Length(), height = yEdge.Length();
@@ -207,6 +211,47 @@ void FrameBuilder::AddImage(RenderBatch& batch, const UiDrawItem& item) {
     }
     const Vector2 corners[4] = {at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)};
     batch.Quad(info.page, corners, {texU(u0), texV(v1), texU(u1), texV(v0)}, item.color);
+}
+
+void FrameBuilder::AddSlicedImage(RenderBatch& batch, const UiDrawItem& item, const SpriteInfo& info) {
+    const Image& image = *item.image;
+    const Image::Border& b = image.sliceBorder;
+    const Vector2 origin = item.corners[0];
+    const Vector2 xEdge = item.corners[1] - item.corners[0], yEdge = item.corners[3] - item.corners[0];
+    const float width = xEdge.Length(), height = yEdge.Length();
+    const float spriteW = static_cast<float>(info.rect.width), spriteH = static_cast<float>(info.rect.height);
+    if (width <= 0 || height <= 0 || spriteW <= 0 || spriteH <= 0) return;
+
+    // Margins on screen; when the rectangle is too small for both, they shrink together.
+    const float toScreen = std::max(0.0f, image.sliceScale) * item.pixelsPerUnit;
+    float left = std::max(0.0f, b.left) * toScreen, right = std::max(0.0f, b.right) * toScreen;
+    float bottom = std::max(0.0f, b.bottom) * toScreen, top = std::max(0.0f, b.top) * toScreen;
+    if (left + right > width) {
+        const float f = width / (left + right);
+        left *= f, right *= f;
+    }
+    if (bottom + top > height) {
+        const float f = height / (bottom + top);
+        bottom *= f, top *= f;
+    }
+    // Cut lines across the rectangle (as fractions of it) and across the sprite.
+    const float xs[4] = {0, left / width, 1 - right / width, 1};
+    const float ys[4] = {0, bottom / height, 1 - top / height, 1};
+    const float us[4] = {0, Mathf::Clamp01(b.left / spriteW), 1 - Mathf::Clamp01(b.right / spriteW), 1};
+    const float vs[4] = {0, Mathf::Clamp01(b.bottom / spriteH), 1 - Mathf::Clamp01(b.top / spriteH), 1};
+    auto at = [&](float u, float v) { return origin + xEdge * u + yEdge * v; };
+    auto texU = [&](float u) { return info.u0 + (info.u1 - info.u0) * u; };
+    auto texV = [&](float v) { return info.v1 + (info.v0 - info.v1) * v; };  // v up, texture rows down
+    for (int row = 0; row < 3; ++row) {
+        if (ys[row + 1] <= ys[row]) continue;
+        for (int col = 0; col < 3; ++col) {
+            if (xs[col + 1] <= xs[col]) continue;
+            const Vector2 corners[4] = {at(xs[col], ys[row]), at(xs[col + 1], ys[row]),
+                                        at(xs[col + 1], ys[row + 1]), at(xs[col], ys[row + 1])};
+            batch.Quad(info.page, corners, {texU(us[col]), texV(vs[row + 1]), texU(us[col + 1]), texV(vs[row])},
+                       item.color);
+        }
+    }
 }
 
 void FrameBuilder::AddUiLabel(RenderBatch& batch, const UiDrawItem& item, ITextSource& text) {

@@ -46,6 +46,8 @@ class FrameBuilder {
     void AddSprite(RenderBatch& batch, const SpriteRenderer& renderer);
     void AddParticles(RenderBatch& batch, const ParticleSystem& system);
     void AddImage(RenderBatch& batch, const UiDrawItem& item);
+    /// A nine-slice image: up to nine quads, the corners unstretched.
+    void AddSlicedImage(RenderBatch& batch, const UiDrawItem& item, const SpriteInfo& info);
     void AddUiLabel(RenderBatch& batch, const UiDrawItem& item, ITextSource& text);
     /// Text laid out from `origin` (its bottom-left corner) along unit axes, scaled by `scale`.
     void AddText(RenderBatch& batch, const TextImage& image, Vector2 origin, Vector2 xAxis, Vector2 yAxis,

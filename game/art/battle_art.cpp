@@ -118,7 +118,7 @@ std::vector<ArtKit::NamedImage> DrawAll() {
     all.push_back({kWall, Wall()});
     all.push_back({kReachRing, Ring()});
     all.push_back({kGrid, Grid()});
-    all.push_back({kHudPanel, Panel()});
+    all.push_back({kHudPanel, Panel(), kPanelSlice});
     all.push_back({kTouchPad, Pad()});
     for (int i = 0; i < kFlagCount; ++i) all.push_back({FlagName(i), DrawFlag(i)});
     return all;

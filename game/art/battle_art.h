@@ -15,6 +15,8 @@ inline constexpr const char* kGrid = "bg_grid";
 inline constexpr const char* kHudPanel = "hud_panel";
 inline constexpr const char* kTouchPad = "touch_pad";
 inline constexpr int kFlagCount = 18;
+/// The HUD panel's unstretched margin (its 24-pixel corners and 2-pixel edge, plus the 2-pixel rim).
+inline constexpr float kPanelSlice = 28;
 
 std::string FlagName(int flagIndex);  ///< "flag_<n>"
 /// Draws every battle picture (deterministic: the same pixels every run).

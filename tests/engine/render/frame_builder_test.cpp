@@ -87,3 +87,31 @@ TEST_F(FrameBuilderTest, QuadsFlipToTopLeftOriginAndClipsSplitBatches) {
     EXPECT_EQ(batch.commands()[1].clipHeight, 100);
     EXPECT_FALSE(batch.commands()[2].clipped);
 }
+
+TEST_F(FrameBuilderTest, SlicedImagesKeepTheirCornersAtAnySize) {
+    // "rounded_box" is 128 pixels square; 16-pixel margins drawn at half a canvas unit per pixel and
+    // two screen pixels per unit: 16-pixel corners on screen, whatever the rectangle's size.
+    image->SetSprite("rounded_box");
+    image->sliceBorder = {16, 16, 16, 16};
+    image->sliceScale = 0.5f;
+    item.pixelsPerUnit = 2;
+    const SpriteInfo& info = SpriteLibrary::Atlas().Info(image->sprite);
+    builder.AddUiItems(batch, {item}, nullptr);
+    ASSERT_EQ(batch.vertices().size(), 36u);  // nine quads
+    ASSERT_EQ(batch.commands().size(), 1u);   // still one draw
+    EXPECT_NEAR(Area(batch), 5000, 1.0f);
+    // The first quad is the bottom-left corner: 16 x 16 pixels showing 16 x 16 of the sprite.
+    const auto& v = batch.vertices();
+    EXPECT_NEAR(v[1].x - v[0].x, 16, 1e-3f);
+    EXPECT_NEAR(v[0].y - v[3].y, 16, 1e-3f);
+    const float pageWidth = static_cast<float>(info.rect.width) / (info.u1 - info.u0);
+    EXPECT_NEAR((v[1].u - v[0].u) * pageWidth, 16, 1e-2f);
+
+    // Narrower than its two margins: they shrink together and the middle column disappears.
+    item.corners[1].x = item.corners[2].x = 30;  // 20 pixels wide
+    batch.Begin(200);
+    builder.AddUiItems(batch, {item}, nullptr);
+    EXPECT_EQ(batch.vertices().size(), 24u);
+    EXPECT_NEAR(Area(batch), 20 * 50, 1.0f);
+    EXPECT_NEAR(batch.vertices()[1].x - batch.vertices()[0].x, 10, 1e-3f);
+}
