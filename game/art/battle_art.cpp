@@ -67,6 +67,32 @@ PixelImage Pad() {
     return img;
 }
 
+PixelImage HomeIcon() {
+    PixelImage img = Blank(96, 96);
+    Painter p(img);
+    // A roof over a body with a door cut into it.
+    p.Fill(Shape::Polygon({{48, 86}, {88, 50}, {78, 50}, {48, 76}, {18, 50}, {8, 50}}), Paint(Color::White()));
+    p.Fill(Shape::Polygon({{20, 52}, {48, 76}, {76, 52}, {76, 10}, {57, 10}, {57, 36}, {39, 36}, {39, 10}, {20, 10}}),
+           Paint(Color::White()));
+    return img;
+}
+
+PixelImage StarIcon() {
+    PixelImage img = Blank(96, 96);
+    Painter p(img);
+    p.Fill(Shape::Star({48, 46}, 44, 19, 5), Paint(Color::White()));
+    return img;
+}
+
+PixelImage Coin() {
+    PixelImage img = Blank(64, 64);
+    Painter p(img);
+    Neon(p, Shape::Circle({32, 32}, 26), ArtKit::kGold, Color::Hex(0xFFE9A8), 3, 4);
+    p.Stroke(Shape::Circle({32, 32}, 17), 3, Paint(Color::Hex(0xC98A12)));
+    p.Fill(Shape::Box({32, 32}, {6, 16}, 2), Paint(Color::Hex(0xC98A12)));
+    return img;
+}
+
 // Two or three colours per flag and one of six layouts; none copies a real country's flag.
 struct FlagDesign {
     int layout;  // 0 horizontal stripes, 1 vertical stripes, 2 cross, 3 disc, 4 diagonal band, 5 star
@@ -120,6 +146,9 @@ std::vector<ArtKit::NamedImage> DrawAll() {
     all.push_back({kGrid, Grid()});
     all.push_back({kHudPanel, Panel(), kPanelSlice});
     all.push_back({kTouchPad, Pad()});
+    all.push_back({kIconHome, HomeIcon()});
+    all.push_back({kIconStar, StarIcon()});
+    all.push_back({kCoin, Coin()});
     for (int i = 0; i < kFlagCount; ++i) all.push_back({FlagName(i), DrawFlag(i)});
     return all;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The battle's own pictures: the player's ship (cyan/teal neon), its bar, the walls, the reach ring,
-// the background grid, the HUD panel, the touch pad and the 18 flags.
+// the background grid, the HUD panel, the touch pad, the HUD icons and the 18 flags.
 #include <string>
 #include <vector>
 
@@ -14,6 +14,9 @@ inline constexpr const char* kReachRing = "reach_ring";
 inline constexpr const char* kGrid = "bg_grid";
 inline constexpr const char* kHudPanel = "hud_panel";
 inline constexpr const char* kTouchPad = "touch_pad";
+inline constexpr const char* kIconHome = "icon_home";  ///< white, tinted by the button
+inline constexpr const char* kIconStar = "icon_star";  ///< white, tinted by the button
+inline constexpr const char* kCoin = "coin";           ///< in its own gold
 inline constexpr int kFlagCount = 18;
 /// The HUD panel's unstretched margin (its 24-pixel corners and 2-pixel edge, plus the 2-pixel rim).
 inline constexpr float kPanelSlice = 28;

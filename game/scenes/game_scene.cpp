@@ -34,6 +34,8 @@ constexpr int kStageCount = 5;
 constexpr Color kStageTints[kStageCount] = {Color::Hex(0x2A3A66, 0.5f), Color::Hex(0x2A5A66, 0.5f),
                                             Color::Hex(0x4A2A66, 0.5f), Color::Hex(0x66402A, 0.5f),
                                             Color::Hex(0x662A3A, 0.5f)};
+constexpr float kHudButton = 120;
+constexpr Color kHudIcon = Color::Hex(0xDDE6FF);
 
 GameObject* UiElement(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
                       Vector2 pivot = {0.5f, 0.5f}) {
@@ -48,6 +50,25 @@ Label* Text(const std::string& name, GameObject* parent, Vector2 anchor, Vector2
     label->fontSize = fontSize;
     label->alignment = align;
     return label;
+}
+
+/// A picture that ignores presses, `size` units square.
+Image* Icon(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position, float size,
+            const char* sprite, Color color) {
+    auto* icon = UiElement(name, parent, anchor, position, {size, size})->AddComponent<Image>();
+    icon->SetSprite(sprite);
+    icon->color = color;
+    icon->preserveAspect = true;
+    icon->raycastTarget = false;
+    return icon;
+}
+
+/// A square HUD button under the coins: a panel with a light icon.
+Button* HudButton(const std::string& name, GameObject* hudObject, Vector2 position, const char* icon) {
+    GameObject* o = UiElement(name, hudObject, {1, 1}, position, {kHudButton, kHudButton});
+    o->AddComponent<Image>()->SetSprite(BattleArt::kHudPanel);
+    Icon(name + "Icon", o, {0.5f, 0.5f}, {0, 0}, 64, icon, kHudIcon);
+    return o->AddComponent<Button>();
 }
 
 GameObject* Background(int stage) {
@@ -117,19 +138,18 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
         hud.img_flag_sources.push_back(image);
     }
 
-    // Coins, top-right.
-    hud.text_coinValue = Text("Coins", hudObject, {1, 1}, {-160, -60}, {280, 64}, 48, TextAlign::Right);
-    hud.text_coinValue->color = Color::Hex(0xFFC83D);
+    // Coins, top-right: the count, then the coin.
+    hud.text_coinValue = Text("Coins", hudObject, {1, 1}, {-240, -60}, {280, 64}, 48, TextAlign::Right);
+    hud.text_coinValue->color = ArtKit::kGold;
+    Icon("CoinIcon", hudObject, {1, 1}, {-56, -60}, 60, BattleArt::kCoin, Color::White());
 
     // The option (pause) button sits right under the coins (added by the scene with the pause menu);
     // the hangar and rating buttons follow below it.
-    auto* home = UiElement("BtnHome", hudObject, {1, 1}, {-80, -290}, {120, 120})->AddComponent<Image>();
-    home->SetSprite(BattleArt::kHudPanel);
     InGameUIMgr* hudPtr = &hud;
-    home->gameObject->AddComponent<Button>()->onClick = [hudPtr] { hudPtr->GetBtnHome(); };
-    auto* rate = UiElement("BtnRating", hudObject, {1, 1}, {-80, -430}, {120, 120})->AddComponent<Image>();
-    rate->SetSprite(BattleArt::kHudPanel);
-    rate->gameObject->AddComponent<Button>()->onClick = [hudPtr] { hudPtr->GetBtnRating(); };
+    HudButton("BtnHome", hudObject, {-80, -290}, BattleArt::kIconHome)->onClick = [hudPtr] { hudPtr->GetBtnHome(); };
+    HudButton("BtnRating", hudObject, {-80, -430}, BattleArt::kIconStar)->onClick = [hudPtr] {
+        hudPtr->GetBtnRating();
+    };
 
     // Countdown dimmer and digits, the loading cover, the connection banner, ad covers.
     GameObject* fade = GameObject::Create("Fade", hudObject, false);
@@ -195,7 +215,10 @@ void Build() {
     // The pause menu: its own canvas above the HUD, running from the start so that a focus loss or the
     // back button can open it; the HUD's option button opens it too.
     GameObject* pauseObject = PauseMenu::Build();
-    PauseMenu::OptionButton(hudObject, *pauseObject->GetComponent<Pause>());
+    GameObject* option = PauseMenu::OptionButton(hudObject, *pauseObject->GetComponent<Pause>());
+    // Its bars match the other HUD buttons' light icons.
+    for (GameObject* bar : option->children())
+        if (Image* image = bar->GetComponent<Image>()) image->color = kHudIcon;
     pauseObject->SetActive(true);
 
     GameObject* poolObject = GameObject::Create("PoolManager", nullptr, false);
