@@ -111,6 +111,10 @@ void FrameBuilder::AddSprite(RenderBatch& batch, const SpriteRenderer& r) {
     const Vector2 position = t.position();
     const float rotation = t.rotation();
     const float c = std::cos(rotation * kDeg2Rad), s = std::sin(rotation * kDeg2Rad);
+    if (r.tileSize.x > 0 && r.tileSize.y > 0) {
+        AddTiles(batch, r, info, {scale.x, scale.y}, position, c, s, pivot);
+        return;
+    }
     const Vector2 local[4] = {{-pivot.x * size.x, -pivot.y * size.y},
                               {(1 - pivot.x) * size.x, -pivot.y * size.y},
                               {(1 - pivot.x) * size.x, (1 - pivot.y) * size.y},
@@ -122,6 +126,51 @@ void FrameBuilder::AddSprite(RenderBatch& batch, const SpriteRenderer& r) {
         corners[i] = WorldToScreen(world);
     }
     batch.Quad(info.page, corners, FullUv(info), r.color);
+}
+
+void FrameBuilder::AddTiles(RenderBatch& batch, const SpriteRenderer& r, const SpriteInfo& info, Vector2 scale,
+                            Vector2 position, float c, float s, Vector2 pivot) {
+    if (scale.x == 0 || scale.y == 0 || pixelsPerUnit_ <= 0) return;
+    // The sprite's rectangle in its own unscaled units, bottom-left at the origin.
+    const Vector2 corner{-pivot.x * r.size.x, -pivot.y * r.size.y};
+    auto toWorld = [&](Vector2 local) {
+        const Vector2 p{(corner.x + local.x) * scale.x, (corner.y + local.y) * scale.y};
+        return Vector2{position.x + p.x * c - p.y * s, position.y + p.x * s + p.y * c};
+    };
+    // The view's corners in those units bound the tiles worth drawing.
+    const float halfW = Screen::width * 0.5f / pixelsPerUnit_, halfH = Screen::height * 0.5f / pixelsPerUnit_;
+    float minX = r.size.x, minY = r.size.y, maxX = 0, maxY = 0;
+    for (const Vector2 d : {Vector2{-halfW, -halfH}, Vector2{halfW, -halfH}, Vector2{halfW, halfH},
+                            Vector2{-halfW, halfH}}) {
+        const Vector2 w = cameraCentre_ + d - position;
+        const Vector2 local{(w.x * c + w.y * s) / scale.x - corner.x, (-w.x * s + w.y * c) / scale.y - corner.y};
+        minX = std::min(minX, local.x), maxX = std::max(maxX, local.x);
+        minY = std::min(minY, local.y), maxY = std::max(maxY, local.y);
+    }
+    minX = std::max(minX, 0.0f), minY = std::max(minY, 0.0f);
+    maxX = std::min(maxX, r.size.x), maxY = std::min(maxY, r.size.y);
+    if (minX >= maxX || minY >= maxY) return;
+    const Vector2 tile = r.tileSize;
+    // Tiles far smaller than a pixel would flood the batch (and overflow the tile count): past this
+    // many, nothing is drawn.
+    constexpr float kMaxTiles = 1 << 14;
+    if ((maxX - minX) / tile.x * ((maxY - minY) / tile.y) > kMaxTiles || maxX / tile.x > 1e8f ||
+        maxY / tile.y > 1e8f)
+        return;
+    const int col0 = static_cast<int>(std::floor(minX / tile.x)), col1 = static_cast<int>(std::ceil(maxX / tile.x));
+    const int row0 = static_cast<int>(std::floor(minY / tile.y)), row1 = static_cast<int>(std::ceil(maxY / tile.y));
+    for (int row = row0; row < row1; ++row) {
+        const float y0 = row * tile.y, y1 = std::min((row + 1) * tile.y, r.size.y);
+        for (int col = col0; col < col1; ++col) {
+            const float x0 = col * tile.x, x1 = std::min((col + 1) * tile.x, r.size.x);
+            // A tile cut by the far edges shows only its own share of the sprite.
+            const float fu = (x1 - x0) / tile.x, fv = (y1 - y0) / tile.y;
+            const Vector2 corners[4] = {WorldToScreen(toWorld({x0, y0})), WorldToScreen(toWorld({x1, y0})),
+                                        WorldToScreen(toWorld({x1, y1})), WorldToScreen(toWorld({x0, y1}))};
+            const UvRect uv{info.u0, info.v1 + (info.v0 - info.v1) * fv, info.u0 + (info.u1 - info.u0) * fu, info.v1};
+            batch.Quad(info.page, corners, uv, r.color);
+        }
+    }
 }
 
 void FrameBuilder::AddParticles(RenderBatch& batch, const ParticleSystem& system) {

@@ -9,7 +9,8 @@
 namespace BattleArt {
 inline constexpr const char* kPlayerHull = "player_hull";
 inline constexpr const char* kPlayerBar = "player_hp_bar";
-inline constexpr const char* kWall = "arena_wall";
+inline constexpr const char* kWall = "arena_wall";              ///< a vertical glowing line
+inline constexpr const char* kWallHorizontal = "arena_wall_h";  ///< the same, lying down
 inline constexpr const char* kReachRing = "reach_ring";
 inline constexpr const char* kGrid = "bg_grid";
 inline constexpr const char* kHudPanel = "hud_panel";

@@ -76,6 +76,8 @@ GameObject* Background(int stage) {
     auto* grid = bg->AddComponent<SpriteRenderer>();
     grid->SetSprite(BattleArt::kGrid);
     grid->size = {48, 48};  // a 1-unit grid over the whole arena and its margin
+    grid->tileSize = {1, 1};
+    bg->transform.localPosition = {0.5f, 0.5f};  // the cells' lines fall on whole units
     grid->color = kStageTints[stage];
     grid->sortingOrder = -100;
     return bg;
@@ -87,9 +89,9 @@ GameObject* Wall(const char* name, bool vertical, Vector3 at) {
     auto* glow = wall->AddComponent<ArenaWall>();
     glow->isVertical = vertical;
     glow->spr_wall = wall->AddComponent<SpriteRenderer>();
-    glow->spr_wall->SetSprite(BattleArt::kWall);
+    // The wall sizes itself along its own axis (wide when horizontal), so it is never turned.
+    glow->spr_wall->SetSprite(vertical ? BattleArt::kWall : BattleArt::kWallHorizontal);
     glow->spr_wall->sortingOrder = 2;
-    if (!vertical) wall->transform.SetLocalRotation(90);
     return wall;
 }
 
