@@ -45,9 +45,11 @@ PixelImage Wall(bool vertical) {
 }
 
 PixelImage Ring() {
+    // A quarter of the ring around the bottom-left corner, drawn four times turned: the band stays a
+    // thin line when the ring is 13 units across.
     PixelImage img = Blank(256, 256);
     Painter p(img);
-    p.Fill(Shape::Ring({128, 128}, 123, 127), Paint(Color::White()));
+    p.Fill(Shape::Ring({0, 0}, 251.5f, 254.5f), Paint(Color::White()));
     return img;
 }
 

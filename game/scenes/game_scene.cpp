@@ -113,25 +113,36 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
     auto* touch = panel->AddComponent<TouchPannel>();
     touch->myTouchPad = pad;
 
-    // Ranking board, top-left: flag, name, place; the player's row highlighted.
-    GameObject* board = UiElement("Ranking", hudObject, {0, 1}, {24, -24}, {470, 44.0f * rows + 24}, {0, 1});
+    // Ranking board, top-left: flag, name, place; the player's row (the last) highlighted.
+    constexpr float kRowPitch = 44, kBoardPad = 16, kBoardWidth = 470;
+    GameObject* board =
+        UiElement("Ranking", hudObject, {0, 1}, {24, -24}, {kBoardWidth, kRowPitch * rows + 2 * kBoardPad}, {0, 1});
     board->AddComponent<Image>()->SetSprite(BattleArt::kHudPanel);
     board->GetComponent<Image>()->raycastTarget = false;
     for (int i = 0; i < rows; ++i) {
-        const float y = -24 - 44.0f * i;
+        const float mid = -kBoardPad - kRowPitch * (i + 0.5f);
         const bool player = i == rows - 1;
         if (player) {
-            auto* highlight = UiElement("PlayerRow", board, {0, 1}, {8, y + 4}, {454, 44}, {0, 1})->AddComponent<Image>();
-            highlight->color = Color::Hex(0x39F5E0, 0.18f);
+            auto* highlight =
+                UiElement("PlayerRow", board, {0, 1}, {8, mid}, {kBoardWidth - 16, kRowPitch}, {0, 0.5f})->AddComponent<Image>();
+            highlight->SetSprite("rounded_box");
+            highlight->sliceBorder = {26, 26, 26, 26};  // its 24-pixel corners, drawn at half size
+            highlight->sliceScale = 0.5f;
+            highlight->color = ArtKit::kPlayerCyan.WithAlpha(0.18f);
             highlight->raycastTarget = false;
         }
-        auto* flag = UiElement("Flag" + std::to_string(i), board, {0, 1}, {20, y}, {54, 36}, {0, 1})->AddComponent<Image>();
+        auto* flag = UiElement("Flag" + std::to_string(i), board, {0, 1}, {20, mid}, {54, 36}, {0, 0.5f})->AddComponent<Image>();
         flag->raycastTarget = false;
-        if (player) flag->SetSprite(BattleArt::FlagName(0));
+        // An enemy's flag shows once the battle starts and its picture is known.
+        if (player)
+            flag->SetSprite(BattleArt::FlagName(0));
+        else
+            flag->color = Color::Clear();
         hud.imgFlag.push_back(flag);
-        Label* name = Text("Name" + std::to_string(i), board, {0, 1}, {240, y - 18}, {300, 40}, 36, TextAlign::Left);
+        Label* name = Text("Name" + std::to_string(i), board, {0, 1}, {240, mid}, {300, 40}, 36, TextAlign::Left);
         hud.text_UserName.push_back(name);
-        hud.text_rank.push_back(Text("Rank" + std::to_string(i), board, {0, 1}, {430, y - 18}, {60, 40}, 36));
+        hud.text_rank.push_back(
+            Text("Rank" + std::to_string(i), board, {0, 1}, {418, mid}, {60, 40}, 36, TextAlign::Right));
     }
     for (int f = 0; f < BattleArt::kFlagCount; ++f) {
         GameObject* source = GameObject::Create("FlagSource" + std::to_string(f), hudObject, false);
