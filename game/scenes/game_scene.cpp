@@ -176,8 +176,12 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
     cover->AddComponent<Image>()->color = Color::Hex(0x0B1020);
     Text("Loading", cover, {0.5f, 0.5f}, {0, 0}, {800, 100}, 64)->text = "Loading...";
     hud.go_loadingScene = cover;
-    GameObject* notice = UiElement("InternetFailed", hudObject, {0.5f, 1}, {0, -70}, {1080, 100});
-    notice->AddComponent<Image>()->color = Color::Hex(0xB3263A, 0.9f);
+    // The connection notice: a rounded red banner across the top, over the board and the coins.
+    GameObject* notice = UiElement("InternetFailed", hudObject, {0.5f, 1}, {0, -70}, {1032, 100});
+    auto* banner = notice->AddComponent<Image>();
+    banner->SetSprite("rounded_box");
+    banner->sliceBorder = {26, 26, 26, 26};  // its 24-pixel corners
+    banner->color = Color::Hex(0xB3263A, 0.95f);
     Text("NoticeText", notice, {0.5f, 0.5f}, {0, 0}, {1000, 80}, 40)->text = "Connection lost";
     notice->SetActive(false);
     hud.go_InternetFailed = notice;
