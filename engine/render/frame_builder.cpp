@@ -111,6 +111,10 @@ void FrameBuilder::AddSprite(RenderBatch& batch, const SpriteRenderer& r) {
     const Vector2 position = t.position();
     const float rotation = t.rotation();
     const float c = std::cos(rotation * kDeg2Rad), s = std::sin(rotation * kDeg2Rad);
+    if (r.tileSize.x > 0 && r.tileSize.y > 0) {
+        AddTiles(batch, r, info, {scale.x, scale.y}, position, c, s, pivot);
+        return;
+    }
     const Vector2 local[4] = {{-pivot.x * size.x, -pivot.y * size.y},
                               {(1 - pivot.x) * size.x, -pivot.y * size.y},
                               {(1 - pivot.x) * size.x, (1 - pivot.y) * size.y},
@@ -122,6 +126,51 @@ void FrameBuilder::AddSprite(RenderBatch& batch, const SpriteRenderer& r) {
         corners[i] = WorldToScreen(world);
     }
     batch.Quad(info.page, corners, FullUv(info), r.color);
+}
+
+void FrameBuilder::AddTiles(RenderBatch& batch, const SpriteRenderer& r, const SpriteInfo& info, Vector2 scale,
+                            Vector2 position, float c, float s, Vector2 pivot) {
+    if (scale.x == 0 || scale.y == 0 || pixelsPerUnit_ <= 0) return;
+    // The sprite's rectangle in its own unscaled units, bottom-left at the origin.
+    const Vector2 corner{-pivot.x * r.size.x, -pivot.y * r.size.y};
+    auto toWorld = [&](Vector2 local) {
+        const Vector2 p{(corner.x + local.x) * scale.x, (corner.y + local.y) * scale.y};
+        return Vector2{position.x + p.x * c - p.y * s, position.y + p.x * s + p.y * c};
+    };
+    // The view's corners in those units bound the tiles worth drawing.
+    const float halfW = Screen::width * 0.5f / pixelsPerUnit_, halfH = Screen::height * 0.5f / pixelsPerUnit_;
+    float minX = r.size.x, minY = r.size.y, maxX = 0, maxY = 0;
+    for (const Vector2 d : {Vector2{-halfW, -halfH}, Vector2{halfW, -halfH}, Vector2{halfW, halfH},
+                            Vector2{-halfW, halfH}}) {
+        const Vector2 w = cameraCentre_ + d - position;
+        const Vector2 local{(w.x * c + w.y * s) / scale.x - corner.x, (-w.x * s + w.y * c) / scale.y - corner.y};
+        minX = std::min(minX, local.x), maxX = std::max(maxX, local.x);
+        minY = std::min(minY, local.y), maxY = std::max(maxY, local.y);
+    }
+    minX = std::max(minX, 0.0f), minY = std::max(minY, 0.0f);
+    maxX = std::min(maxX, r.size.x), maxY = std::min(maxY, r.size.y);
+    if (minX >= maxX || minY >= maxY) return;
+    const Vector2 tile = r.tileSize;
+    // Tiles far smaller than a pixel would flood the batch (and overflow the tile count): past this
+    // many, nothing is drawn.
+    constexpr float kMaxTiles = 1 << 14;
+    if ((maxX - minX) / tile.x * ((maxY - minY) / tile.y) > kMaxTiles || maxX / tile.x > 1e8f ||
+        maxY / tile.y > 1e8f)
+        return;
+    const int col0 = static_cast<int>(std::floor(minX / tile.x)), col1 = static_cast<int>(std::ceil(maxX / tile.x));
+    const int row0 = static_cast<int>(std::floor(minY / tile.y)), row1 = static_cast<int>(std::ceil(maxY / tile.y));
+    for (int row = row0; row < row1; ++row) {
+        const float y0 = row * tile.y, y1 = std::min((row + 1) * tile.y, r.size.y);
+        for (int col = col0; col < col1; ++col) {
+            const float x0 = col * tile.x, x1 = std::min((col + 1) * tile.x, r.size.x);
+            // A tile cut by the far edges shows only its own share of the sprite.
+            const float fu = (x1 - x0) / tile.x, fv = (y1 - y0) / tile.y;
+            const Vector2 corners[4] = {WorldToScreen(toWorld({x0, y0})), WorldToScreen(toWorld({x1, y0})),
+                                        WorldToScreen(toWorld({x1, y1})), WorldToScreen(toWorld({x0, y1}))};
+            const UvRect uv{info.u0, info.v1 + (info.v0 - info.v1) * fv, info.u0 + (info.u1 - info.u0) * fu, info.v1};
+            batch.Quad(info.page, corners, uv, r.color);
+        }
+    }
 }
 
 void FrameBuilder::AddParticles(RenderBatch& batch, const ParticleSystem& system) {
@@ -169,6 +218,10 @@ void FrameBuilder::AddImage(RenderBatch& batch, const UiDrawItem& item) {
     auto texU = [&](float u) { return info.u0 + (info.u1 - info.u0) * u; };
     auto texV = [&](float v) { return info.v1 + (info.v0 - info.v1) * v; };  // v up, texture rows down
 
+    if (image.IsSliced() && image.fillMethod == Image::FillMethod::None) {
+        AddSlicedImage(batch, item, info);
+        return;
+    }
     float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
     if (image.preserveAspect && info.rect.height > 0) {
         const float width = xEdge.Length(), height = yEdge.Length();
@@ -207,6 +260,47 @@ void FrameBuilder::AddImage(RenderBatch& batch, const UiDrawItem& item) {
     }
     const Vector2 corners[4] = {at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)};
     batch.Quad(info.page, corners, {texU(u0), texV(v1), texU(u1), texV(v0)}, item.color);
+}
+
+void FrameBuilder::AddSlicedImage(RenderBatch& batch, const UiDrawItem& item, const SpriteInfo& info) {
+    const Image& image = *item.image;
+    const Image::Border& b = image.sliceBorder;
+    const Vector2 origin = item.corners[0];
+    const Vector2 xEdge = item.corners[1] - item.corners[0], yEdge = item.corners[3] - item.corners[0];
+    const float width = xEdge.Length(), height = yEdge.Length();
+    const float spriteW = static_cast<float>(info.rect.width), spriteH = static_cast<float>(info.rect.height);
+    if (width <= 0 || height <= 0 || spriteW <= 0 || spriteH <= 0) return;
+
+    // Margins on screen; when the rectangle is too small for both, they shrink together.
+    const float toScreen = std::max(0.0f, image.sliceScale) * item.pixelsPerUnit;
+    float left = std::max(0.0f, b.left) * toScreen, right = std::max(0.0f, b.right) * toScreen;
+    float bottom = std::max(0.0f, b.bottom) * toScreen, top = std::max(0.0f, b.top) * toScreen;
+    if (left + right > width) {
+        const float f = width / (left + right);
+        left *= f, right *= f;
+    }
+    if (bottom + top > height) {
+        const float f = height / (bottom + top);
+        bottom *= f, top *= f;
+    }
+    // Cut lines across the rectangle (as fractions of it) and across the sprite.
+    const float xs[4] = {0, left / width, 1 - right / width, 1};
+    const float ys[4] = {0, bottom / height, 1 - top / height, 1};
+    const float us[4] = {0, Mathf::Clamp01(b.left / spriteW), 1 - Mathf::Clamp01(b.right / spriteW), 1};
+    const float vs[4] = {0, Mathf::Clamp01(b.bottom / spriteH), 1 - Mathf::Clamp01(b.top / spriteH), 1};
+    auto at = [&](float u, float v) { return origin + xEdge * u + yEdge * v; };
+    auto texU = [&](float u) { return info.u0 + (info.u1 - info.u0) * u; };
+    auto texV = [&](float v) { return info.v1 + (info.v0 - info.v1) * v; };  // v up, texture rows down
+    for (int row = 0; row < 3; ++row) {
+        if (ys[row + 1] <= ys[row]) continue;
+        for (int col = 0; col < 3; ++col) {
+            if (xs[col + 1] <= xs[col]) continue;
+            const Vector2 corners[4] = {at(xs[col], ys[row]), at(xs[col + 1], ys[row]),
+                                        at(xs[col + 1], ys[row + 1]), at(xs[col], ys[row + 1])};
+            batch.Quad(info.page, corners, {texU(us[col]), texV(vs[row + 1]), texU(us[col + 1]), texV(vs[row])},
+                       item.color);
+        }
+    }
 }
 
 void FrameBuilder::AddUiLabel(RenderBatch& batch, const UiDrawItem& item, ITextSource& text) {

@@ -4,6 +4,8 @@
 // canvases' items from UiDrawList. Atlas page i is texture key i; text textures get their keys from
 // the text source. Reuses its buffers: no allocation per frame once they have grown.
 #include <cstdint>
+
+#include "engine/core/math.h"
 #include <vector>
 
 #include "engine/render/render_batch.h"
@@ -44,8 +46,13 @@ class FrameBuilder {
 
     void AddWorld(RenderBatch& batch, ITextSource* text);
     void AddSprite(RenderBatch& batch, const SpriteRenderer& renderer);
+    /// A tiled sprite: one quad per tile on screen.
+    void AddTiles(RenderBatch& batch, const SpriteRenderer& r, const SpriteInfo& info, Vector2 scale,
+                  Vector2 position, float c, float s, Vector2 pivot);
     void AddParticles(RenderBatch& batch, const ParticleSystem& system);
     void AddImage(RenderBatch& batch, const UiDrawItem& item);
+    /// A nine-slice image: up to nine quads, the corners unstretched.
+    void AddSlicedImage(RenderBatch& batch, const UiDrawItem& item, const SpriteInfo& info);
     void AddUiLabel(RenderBatch& batch, const UiDrawItem& item, ITextSource& text);
     /// Text laid out from `origin` (its bottom-left corner) along unit axes, scaled by `scale`.
     void AddText(RenderBatch& batch, const TextImage& image, Vector2 origin, Vector2 xAxis, Vector2 yAxis,

@@ -4,4 +4,5 @@
 
 void Image::SetSprite(std::string_view name) {
     sprite = SpriteLibrary::Find(name);
+    sliceBorder = SpriteLibrary::SliceBorder(sprite);
 }

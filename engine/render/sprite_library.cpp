@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/raster/atlas_builder.h"
@@ -13,6 +14,7 @@ struct LibraryState {
     bool built = false;
     uint64_t version = 0;
     std::set<std::string, std::less<>> reportedMissing;
+    std::vector<Image::Border> borders;  ///< by sprite id
 };
 LibraryState& State() {
     static LibraryState state;
@@ -27,6 +29,19 @@ int SpriteLibrary::Register(std::string name, PixelImage image, Vector2 pivot) {
         return -1;
     }
     return s.builder->Add(std::move(name), std::move(image), pivot);
+}
+
+void SpriteLibrary::SetSliceBorder(int id, Image::Border border) {
+    LibraryState& s = State();
+    if (id < 0) return;
+    if (s.borders.size() <= static_cast<std::size_t>(id)) s.borders.resize(static_cast<std::size_t>(id) + 1);
+    s.borders[static_cast<std::size_t>(id)] = border;
+}
+
+Image::Border SpriteLibrary::SliceBorder(int id) {
+    const LibraryState& s = State();
+    return id >= 0 && static_cast<std::size_t>(id) < s.borders.size() ? s.borders[static_cast<std::size_t>(id)]
+                                                                       : Image::Border{};
 }
 
 void SpriteLibrary::Build() {

@@ -9,12 +9,18 @@
 #include "engine/core/math.h"
 #include "engine/render/raster/pixel_image.h"
 #include "engine/render/raster/sprite_atlas.h"
+#include "engine/ui/image.h"
 
 class SpriteLibrary {
   public:
     /// Adds a sprite before Build; returns its id, or -1 (logged) for a taken name, an unusable image
     /// or a call after the atlas was built.
     static int Register(std::string name, PixelImage image, Vector2 pivot = {0.5f, 0.5f});
+    /// The nine-slice margins a sprite is drawn with by default (Image::SetSprite copies them); ignored
+    /// for an unknown id.
+    static void SetSliceBorder(int id, Image::Border border);
+    /// The sprite's default margins; all zero when it has none.
+    static Image::Border SliceBorder(int id);
     /// Packs every registered sprite into the atlas. Later calls do nothing.
     static void Build();
     static bool IsBuilt();

@@ -15,6 +15,9 @@ public:
     int sortingOrder = 0;       ///< higher draws on top
     bool useSpritePivot = true; ///< false: use `pivot` below
     Vector2 pivot{0.5f, 0.5f};  ///< 0..1 within the sprite, when not the sprite's own
+    /// Zero: the sprite stretches over `size`. Otherwise it repeats every `tileSize` world units
+    /// across `size` from its bottom-left corner (a background grid); only tiles on screen are drawn.
+    Vector2 tileSize{0, 0};
 
     /// Looks a sprite up by name in the sprite library (logs once and draws nothing when missing).
     void SetSprite(std::string_view name);

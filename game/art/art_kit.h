@@ -28,5 +28,6 @@ void Neon(Painter& painter, const Shape& shape, Color fill, Color edge, float ed
 struct NamedImage {
     std::string name;
     PixelImage image;
+    float slice = 0;  ///< nine-slice margin on every side, in pixels; 0: stretched whole
 };
 }  // namespace ArtKit

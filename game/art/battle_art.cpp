@@ -24,28 +24,43 @@ PixelImage Bar() {
     return img;
 }
 
-PixelImage Wall() {
-    PixelImage img = Blank(16, 64);
+/// A glowing line: a bright core with a glow fading out to both sides, across `vertical`'s width.
+PixelImage Wall(bool vertical) {
+    const int across = 16, along = 64;
+    PixelImage img = Blank(vertical ? across : along, vertical ? along : across);
     Painter p(img);
-    p.Fill(Shape::Box({8, 32}, {16, 64}), Paint::Linear({0, 32}, Color::White().WithAlpha(0), {8, 32},
-                                                         Color::White(), GradientEase::kLinear));
-    p.Fill(Shape::Box({12, 32}, {8, 64}), Paint(Color::White()));
+    const Vector2 centre{img.Width() / 2.0f, img.Height() / 2.0f};
+    const Vector2 size{static_cast<float>(img.Width()), static_cast<float>(img.Height())};
+    const Vector2 side = vertical ? Vector2{0, centre.y} : Vector2{centre.x, 0};
+    const Vector2 glowSize = vertical ? Vector2{across / 2.0f, size.y} : Vector2{size.x, across / 2.0f};
+    const Vector2 nearSide = vertical ? Vector2{across / 4.0f, centre.y} : Vector2{centre.x, across / 4.0f};
+    const Vector2 farSide = vertical ? Vector2{across * 0.75f, centre.y} : Vector2{centre.x, across * 0.75f};
+    const Vector2 edge = vertical ? Vector2{static_cast<float>(across), centre.y} : Vector2{centre.x, static_cast<float>(across)};
+    p.Fill(Shape::Box(nearSide, glowSize), Paint::Linear(side, Color::White().WithAlpha(0), centre,
+                                                         Color::White().WithAlpha(0.7f), GradientEase::kQuadIn));
+    p.Fill(Shape::Box(farSide, glowSize), Paint::Linear(edge, Color::White().WithAlpha(0), centre,
+                                                        Color::White().WithAlpha(0.7f), GradientEase::kQuadIn));
+    p.Fill(Shape::Box(centre, vertical ? Vector2{4, size.y} : Vector2{size.x, 4}), Paint(Color::White()));
     return img;
 }
 
 PixelImage Ring() {
+    // A quarter of the ring around the bottom-left corner, drawn four times turned: the band stays a
+    // thin line when the ring is 13 units across.
     PixelImage img = Blank(256, 256);
     Painter p(img);
-    p.Fill(Shape::Ring({128, 128}, 123, 127), Paint(Color::White()));
+    p.Fill(Shape::Ring({0, 0}, 251.5f, 254.5f), Paint(Color::White()));
     return img;
 }
 
 PixelImage Grid() {
     PixelImage img = Blank(64, 64);
     Painter p(img);
-    const Color line = Color::Hex(0x2A3A66, 0.55f);
-    p.Fill(Shape::Line({0.5f, 0}, {0.5f, 64}, 1.5f, LineCap::kButt), Paint(line));
-    p.Fill(Shape::Line({0, 0.5f}, {64, 0.5f}, 1.5f, LineCap::kButt), Paint(line));
+    // One cell of the grid, repeated: a cross through its middle, so the lines meet across tiles
+    // without touching the sprite's edge (where filtering would fade them).
+    const Color line = Color::White().WithAlpha(0.8f);
+    p.Fill(Shape::Line({32, 0}, {32, 64}, 1.5f, LineCap::kButt), Paint(line));
+    p.Fill(Shape::Line({0, 32}, {64, 32}, 1.5f, LineCap::kButt), Paint(line));
     return img;
 }
 
@@ -64,6 +79,32 @@ PixelImage Pad() {
     p.Fill(Shape::Circle({80, 80}, 76), Paint(ArtKit::kPlayerCyan.WithAlpha(0.12f)));
     p.Stroke(Shape::Circle({80, 80}, 74), 3, Paint(ArtKit::kPlayerCyan.WithAlpha(0.6f)));
     p.Fill(Shape::Circle({80, 80}, 22), Paint(ArtKit::kPlayerCyan.WithAlpha(0.5f)));
+    return img;
+}
+
+PixelImage HomeIcon() {
+    PixelImage img = Blank(96, 96);
+    Painter p(img);
+    // A roof over a body with a door cut into it.
+    p.Fill(Shape::Polygon({{48, 86}, {88, 50}, {78, 50}, {48, 76}, {18, 50}, {8, 50}}), Paint(Color::White()));
+    p.Fill(Shape::Polygon({{20, 52}, {48, 76}, {76, 52}, {76, 10}, {57, 10}, {57, 36}, {39, 36}, {39, 10}, {20, 10}}),
+           Paint(Color::White()));
+    return img;
+}
+
+PixelImage StarIcon() {
+    PixelImage img = Blank(96, 96);
+    Painter p(img);
+    p.Fill(Shape::Star({48, 46}, 44, 19, 5), Paint(Color::White()));
+    return img;
+}
+
+PixelImage Coin() {
+    PixelImage img = Blank(64, 64);
+    Painter p(img);
+    Neon(p, Shape::Circle({32, 32}, 26), ArtKit::kGold, Color::Hex(0xFFE9A8), 3, 4);
+    p.Stroke(Shape::Circle({32, 32}, 17), 3, Paint(Color::Hex(0xC98A12)));
+    p.Fill(Shape::Box({32, 32}, {6, 16}, 2), Paint(Color::Hex(0xC98A12)));
     return img;
 }
 
@@ -115,11 +156,15 @@ std::vector<ArtKit::NamedImage> DrawAll() {
     std::vector<ArtKit::NamedImage> all;
     all.push_back({kPlayerHull, Hull()});
     all.push_back({kPlayerBar, Bar()});
-    all.push_back({kWall, Wall()});
+    all.push_back({kWall, Wall(true)});
+    all.push_back({kWallHorizontal, Wall(false)});
     all.push_back({kReachRing, Ring()});
     all.push_back({kGrid, Grid()});
-    all.push_back({kHudPanel, Panel()});
+    all.push_back({kHudPanel, Panel(), kPanelSlice});
     all.push_back({kTouchPad, Pad()});
+    all.push_back({kIconHome, HomeIcon()});
+    all.push_back({kIconStar, StarIcon()});
+    all.push_back({kCoin, Coin()});
     for (int i = 0; i < kFlagCount; ++i) all.push_back({FlagName(i), DrawFlag(i)});
     return all;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The battle's own pictures: the player's ship (cyan/teal neon), its bar, the walls, the reach ring,
-// the background grid, the HUD panel, the touch pad and the 18 flags.
+// the background grid, the HUD panel, the touch pad, the HUD icons and the 18 flags.
 #include <string>
 #include <vector>
 
@@ -9,12 +9,18 @@
 namespace BattleArt {
 inline constexpr const char* kPlayerHull = "player_hull";
 inline constexpr const char* kPlayerBar = "player_hp_bar";
-inline constexpr const char* kWall = "arena_wall";
-inline constexpr const char* kReachRing = "reach_ring";
+inline constexpr const char* kWall = "arena_wall";              ///< a vertical glowing line
+inline constexpr const char* kWallHorizontal = "arena_wall_h";  ///< the same, lying down
+inline constexpr const char* kReachRing = "reach_ring";  ///< a quarter circle about its bottom-left corner
 inline constexpr const char* kGrid = "bg_grid";
 inline constexpr const char* kHudPanel = "hud_panel";
 inline constexpr const char* kTouchPad = "touch_pad";
+inline constexpr const char* kIconHome = "icon_home";  ///< white, tinted by the button
+inline constexpr const char* kIconStar = "icon_star";  ///< white, tinted by the button
+inline constexpr const char* kCoin = "coin";           ///< in its own gold
 inline constexpr int kFlagCount = 18;
+/// The HUD panel's unstretched margin (its 24-pixel corners and 2-pixel edge, plus the 2-pixel rim).
+inline constexpr float kPanelSlice = 28;
 
 std::string FlagName(int flagIndex);  ///< "flag_<n>"
 /// Draws every battle picture (deterministic: the same pixels every run).

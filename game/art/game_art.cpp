@@ -17,7 +17,9 @@ void RegisterAll() {
     for (ArtKit::NamedImage& art : BattleArt::DrawAll()) {
         // The enemy sheet already carries the flags; one design per name.
         if (std::string_view(art.name).starts_with("flag_")) continue;
-        SpriteLibrary::Register(std::move(art.name), std::move(art.image));
+        const float slice = art.slice;
+        const int id = SpriteLibrary::Register(std::move(art.name), std::move(art.image));
+        if (slice > 0) SpriteLibrary::SetSliceBorder(id, {slice, slice, slice, slice});
     }
 }
 }  // namespace GameArt

@@ -35,6 +35,8 @@ constexpr int kStageCount = 5;
 constexpr Color kStageTints[kStageCount] = {Color::Hex(0x2A3A66, 0.5f), Color::Hex(0x2A5A66, 0.5f),
                                             Color::Hex(0x4A2A66, 0.5f), Color::Hex(0x66402A, 0.5f),
                                             Color::Hex(0x662A3A, 0.5f)};
+constexpr float kHudButton = 120;
+constexpr Color kHudIcon = Color::Hex(0xDDE6FF);
 
 GameObject* UiElement(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
                       Vector2 pivot = {0.5f, 0.5f}) {
@@ -51,11 +53,32 @@ Label* Text(const std::string& name, GameObject* parent, Vector2 anchor, Vector2
     return label;
 }
 
+/// A picture that ignores presses, `size` units square.
+Image* Icon(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position, float size,
+            const char* sprite, Color color) {
+    auto* icon = UiElement(name, parent, anchor, position, {size, size})->AddComponent<Image>();
+    icon->SetSprite(sprite);
+    icon->color = color;
+    icon->preserveAspect = true;
+    icon->raycastTarget = false;
+    return icon;
+}
+
+/// A square HUD button under the coins: a panel with a light icon.
+Button* HudButton(const std::string& name, GameObject* hudObject, Vector2 position, const char* icon) {
+    GameObject* o = UiElement(name, hudObject, {1, 1}, position, {kHudButton, kHudButton});
+    o->AddComponent<Image>()->SetSprite(BattleArt::kHudPanel);
+    Icon(name + "Icon", o, {0.5f, 0.5f}, {0, 0}, 64, icon, kHudIcon);
+    return o->AddComponent<Button>();
+}
+
 GameObject* Background(int stage) {
     GameObject* bg = GameObject::Create("Bg" + std::to_string(stage + 1), nullptr, false);
     auto* grid = bg->AddComponent<SpriteRenderer>();
     grid->SetSprite(BattleArt::kGrid);
     grid->size = {48, 48};  // a 1-unit grid over the whole arena and its margin
+    grid->tileSize = {1, 1};
+    bg->transform.localPosition = {0.5f, 0.5f};  // the cells' lines fall on whole units
     grid->color = kStageTints[stage];
     grid->sortingOrder = -100;
     return bg;
@@ -67,9 +90,9 @@ GameObject* Wall(const char* name, bool vertical, Vector3 at) {
     auto* glow = wall->AddComponent<ArenaWall>();
     glow->isVertical = vertical;
     glow->spr_wall = wall->AddComponent<SpriteRenderer>();
-    glow->spr_wall->SetSprite(BattleArt::kWall);
+    // The wall sizes itself along its own axis (wide when horizontal), so it is never turned.
+    glow->spr_wall->SetSprite(vertical ? BattleArt::kWall : BattleArt::kWallHorizontal);
     glow->spr_wall->sortingOrder = 2;
-    if (!vertical) wall->transform.SetLocalRotation(90);
     return wall;
 }
 
@@ -91,25 +114,36 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
     auto* touch = panel->AddComponent<TouchPannel>();
     touch->myTouchPad = pad;
 
-    // Ranking board, top-left: flag, name, place; the player's row highlighted.
-    GameObject* board = UiElement("Ranking", hudObject, {0, 1}, {24, -24}, {470, 44.0f * rows + 24}, {0, 1});
+    // Ranking board, top-left: flag, name, place; the player's row (the last) highlighted.
+    constexpr float kRowPitch = 44, kBoardPad = 16, kBoardWidth = 470;
+    GameObject* board =
+        UiElement("Ranking", hudObject, {0, 1}, {24, -24}, {kBoardWidth, kRowPitch * rows + 2 * kBoardPad}, {0, 1});
     board->AddComponent<Image>()->SetSprite(BattleArt::kHudPanel);
     board->GetComponent<Image>()->raycastTarget = false;
     for (int i = 0; i < rows; ++i) {
-        const float y = -24 - 44.0f * i;
+        const float mid = -kBoardPad - kRowPitch * (i + 0.5f);
         const bool player = i == rows - 1;
         if (player) {
-            auto* highlight = UiElement("PlayerRow", board, {0, 1}, {8, y + 4}, {454, 44}, {0, 1})->AddComponent<Image>();
-            highlight->color = Color::Hex(0x39F5E0, 0.18f);
+            auto* highlight =
+                UiElement("PlayerRow", board, {0, 1}, {8, mid}, {kBoardWidth - 16, kRowPitch}, {0, 0.5f})->AddComponent<Image>();
+            highlight->SetSprite("rounded_box");
+            highlight->sliceBorder = {26, 26, 26, 26};  // its 24-pixel corners, drawn at half size
+            highlight->sliceScale = 0.5f;
+            highlight->color = ArtKit::kPlayerCyan.WithAlpha(0.18f);
             highlight->raycastTarget = false;
         }
-        auto* flag = UiElement("Flag" + std::to_string(i), board, {0, 1}, {20, y}, {54, 36}, {0, 1})->AddComponent<Image>();
+        auto* flag = UiElement("Flag" + std::to_string(i), board, {0, 1}, {20, mid}, {54, 36}, {0, 0.5f})->AddComponent<Image>();
         flag->raycastTarget = false;
-        if (player) flag->SetSprite(BattleArt::FlagName(0));
+        // An enemy's flag shows once the battle starts and its picture is known.
+        if (player)
+            flag->SetSprite(BattleArt::FlagName(0));
+        else
+            flag->color = Color::Clear();
         hud.imgFlag.push_back(flag);
-        Label* name = Text("Name" + std::to_string(i), board, {0, 1}, {240, y - 18}, {300, 40}, 36, TextAlign::Left);
+        Label* name = Text("Name" + std::to_string(i), board, {0, 1}, {240, mid}, {300, 40}, 36, TextAlign::Left);
         hud.text_UserName.push_back(name);
-        hud.text_rank.push_back(Text("Rank" + std::to_string(i), board, {0, 1}, {430, y - 18}, {60, 40}, 36));
+        hud.text_rank.push_back(
+            Text("Rank" + std::to_string(i), board, {0, 1}, {418, mid}, {60, 40}, 36, TextAlign::Right));
     }
     for (int f = 0; f < BattleArt::kFlagCount; ++f) {
         GameObject* source = GameObject::Create("FlagSource" + std::to_string(f), hudObject, false);
@@ -118,19 +152,18 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
         hud.img_flag_sources.push_back(image);
     }
 
-    // Coins, top-right.
-    hud.text_coinValue = Text("Coins", hudObject, {1, 1}, {-160, -60}, {280, 64}, 48, TextAlign::Right);
-    hud.text_coinValue->color = Color::Hex(0xFFC83D);
+    // Coins, top-right: the count, then the coin.
+    hud.text_coinValue = Text("Coins", hudObject, {1, 1}, {-240, -60}, {280, 64}, 48, TextAlign::Right);
+    hud.text_coinValue->color = ArtKit::kGold;
+    Icon("CoinIcon", hudObject, {1, 1}, {-56, -60}, 60, BattleArt::kCoin, Color::White());
 
     // The option (pause) button sits right under the coins (added by the scene with the pause menu);
     // the hangar and rating buttons follow below it.
-    auto* home = UiElement("BtnHome", hudObject, {1, 1}, {-80, -290}, {120, 120})->AddComponent<Image>();
-    home->SetSprite(BattleArt::kHudPanel);
     InGameUIMgr* hudPtr = &hud;
-    home->gameObject->AddComponent<Button>()->onClick = [hudPtr] { hudPtr->GetBtnHome(); };
-    auto* rate = UiElement("BtnRating", hudObject, {1, 1}, {-80, -430}, {120, 120})->AddComponent<Image>();
-    rate->SetSprite(BattleArt::kHudPanel);
-    rate->gameObject->AddComponent<Button>()->onClick = [hudPtr] { hudPtr->GetBtnRating(); };
+    HudButton("BtnHome", hudObject, {-80, -290}, BattleArt::kIconHome)->onClick = [hudPtr] { hudPtr->GetBtnHome(); };
+    HudButton("BtnRating", hudObject, {-80, -430}, BattleArt::kIconStar)->onClick = [hudPtr] {
+        hudPtr->GetBtnRating();
+    };
 
     // Countdown dimmer and digits, the loading cover, the connection banner, ad covers.
     GameObject* fade = GameObject::Create("Fade", hudObject, false);
@@ -144,8 +177,12 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
     cover->AddComponent<Image>()->color = Color::Hex(0x0B1020);
     Text("Loading", cover, {0.5f, 0.5f}, {0, 0}, {800, 100}, 64)->text = "Loading...";
     hud.go_loadingScene = cover;
-    GameObject* notice = UiElement("InternetFailed", hudObject, {0.5f, 1}, {0, -70}, {1080, 100});
-    notice->AddComponent<Image>()->color = Color::Hex(0xB3263A, 0.9f);
+    // The connection notice: a rounded red banner across the top, over the board and the coins.
+    GameObject* notice = UiElement("InternetFailed", hudObject, {0.5f, 1}, {0, -70}, {1032, 100});
+    auto* banner = notice->AddComponent<Image>();
+    banner->SetSprite("rounded_box");
+    banner->sliceBorder = {26, 26, 26, 26};  // its 24-pixel corners
+    banner->color = Color::Hex(0xB3263A, 0.95f);
     Text("NoticeText", notice, {0.5f, 0.5f}, {0, 0}, {1000, 80}, 40)->text = "Connection lost";
     notice->SetActive(false);
     hud.go_InternetFailed = notice;
@@ -193,7 +230,10 @@ void Build() {
     // The pause menu: its own canvas above the HUD, running from the start so that a focus loss or the
     // back button can open it; the HUD's option button opens it too.
     GameObject* pauseObject = PauseMenu::Build();
-    PauseMenu::OptionButton(hudObject, *pauseObject->GetComponent<Pause>());
+    GameObject* option = PauseMenu::OptionButton(hudObject, *pauseObject->GetComponent<Pause>());
+    // Its bars match the other HUD buttons' light icons.
+    for (GameObject* bar : option->children())
+        if (Image* image = bar->GetComponent<Image>()) image->color = kHudIcon;
     pauseObject->SetActive(true);
 
     GameObject* poolObject = GameObject::Create("PoolManager", nullptr, false);

@@ -37,11 +37,18 @@ void Build(GameObject& root) {
     hull->sortingOrder = 5;
 
     GameObject* ring = GameObject::Create("ReachRing", &root);
-    auto* ringSprite = ring->AddComponent<SpriteRenderer>();
-    ringSprite->SetSprite(BattleArt::kReachRing);
-    ringSprite->size = {2 * kReach, 2 * kReach};
-    ringSprite->color = Color::Hex(0x39F5E0, 0.18f);
-    ringSprite->sortingOrder = 1;
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        GameObject* arc = GameObject::Create("Arc" + std::to_string(quarter), ring);
+        // Mirrored rather than turned: each quarter keeps its edges along the axes either way.
+        arc->transform.localScale = {quarter == 1 || quarter == 2 ? -1.0f : 1.0f, quarter >= 2 ? -1.0f : 1.0f, 1};
+        auto* arcSprite = arc->AddComponent<SpriteRenderer>();
+        arcSprite->SetSprite(BattleArt::kReachRing);
+        arcSprite->useSpritePivot = false;
+        arcSprite->pivot = {0, 0};  // the ring's centre
+        arcSprite->size = Vector2{kReach, kReach} * (256.0f / 253);  // the band on the reach
+        arcSprite->color = Color::Hex(0x39F5E0, 0.22f);
+        arcSprite->sortingOrder = 1;
+    }
 
     for (int i = 0; i < 8; ++i) {
         GameObject* spot = GameObject::Create("Spot" + std::to_string(i), body);

@@ -62,8 +62,10 @@ SpriteAtlas AtlasBuilder::Build() const {
     const int pad = options.padding;
     std::vector<int> order(entries.size());
     std::iota(order.begin(), order.end(), 0);
-    // Tallest first packs a skyline tightly; the id makes ties deterministic.
-    std::sort(order.begin(), order.end(), [&](int a, int b) {
+    // Tallest first packs a skyline tightly; the id makes ties deterministic. The first sprite added
+    // goes first of all, at the page's origin: it is the solid white that plain rectangles stretch
+    // over the whole screen, and small texture coordinates keep software rasterisers exact there.
+    std::sort(order.begin() + (order.empty() ? 0 : 1), order.end(), [&](int a, int b) {
         const PixelImage& ia = entries[static_cast<size_t>(a)].image;
         const PixelImage& ib = entries[static_cast<size_t>(b)].image;
         if (ia.Height() != ib.Height()) return ia.Height() > ib.Height();

@@ -38,6 +38,8 @@ class AtlasBuilder {
     int Find(std::string_view name) const;
     int Count() const { return static_cast<int>(entries.size()); }
 
+    /// Packs the sprites, tallest first, except that the first one added sits at the first page's
+    /// origin (the solid white that plain rectangles sample).
     SpriteAtlas Build() const;
 
   private:

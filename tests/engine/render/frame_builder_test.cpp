@@ -6,6 +6,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_list.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
 
@@ -86,4 +90,73 @@ TEST_F(FrameBuilderTest, QuadsFlipToTopLeftOriginAndClipsSplitBatches) {
     EXPECT_EQ(batch.commands()[1].clipY, 100);  // top edge of the clip, from the top: 200 - 100
     EXPECT_EQ(batch.commands()[1].clipHeight, 100);
     EXPECT_FALSE(batch.commands()[2].clipped);
+}
+
+TEST_F(FrameBuilderTest, SlicedImagesKeepTheirCornersAtAnySize) {
+    // "rounded_box" is 128 pixels square; 16-pixel margins drawn at half a canvas unit per pixel and
+    // two screen pixels per unit: 16-pixel corners on screen, whatever the rectangle's size.
+    image->SetSprite("rounded_box");
+    image->sliceBorder = {16, 16, 16, 16};
+    image->sliceScale = 0.5f;
+    item.pixelsPerUnit = 2;
+    const SpriteInfo& info = SpriteLibrary::Atlas().Info(image->sprite);
+    builder.AddUiItems(batch, {item}, nullptr);
+    ASSERT_EQ(batch.vertices().size(), 36u);  // nine quads
+    ASSERT_EQ(batch.commands().size(), 1u);   // still one draw
+    EXPECT_NEAR(Area(batch), 5000, 1.0f);
+    // The first quad is the bottom-left corner: 16 x 16 pixels showing 16 x 16 of the sprite.
+    const auto& v = batch.vertices();
+    EXPECT_NEAR(v[1].x - v[0].x, 16, 1e-3f);
+    EXPECT_NEAR(v[0].y - v[3].y, 16, 1e-3f);
+    const float pageWidth = static_cast<float>(info.rect.width) / (info.u1 - info.u0);
+    EXPECT_NEAR((v[1].u - v[0].u) * pageWidth, 16, 1e-2f);
+
+    // Narrower than its two margins: they shrink together and the middle column disappears.
+    item.corners[1].x = item.corners[2].x = 30;  // 20 pixels wide
+    batch.Begin(200);
+    builder.AddUiItems(batch, {item}, nullptr);
+    EXPECT_EQ(batch.vertices().size(), 24u);
+    EXPECT_NEAR(Area(batch), 20 * 50, 1.0f);
+    EXPECT_NEAR(batch.vertices()[1].x - batch.vertices()[0].x, 10, 1e-3f);
+}
+
+TEST_F(FrameBuilderTest, TiledSpritesRepeatAndDrawOnlyWhatIsOnScreen) {
+    // A 100 x 100 viewport showing 10 world units: 10 pixels per unit, the origin at its centre.
+    Screen::width = Screen::height = 100;
+    GameObject::Create("Main Camera")->AddComponent<Camera>()->orthographicSize = 5;
+    auto* tiles = GameObject::Create("tiles")->AddComponent<SpriteRenderer>();
+    tiles->SetSprite("white");
+    tiles->tileSize = {1, 1};
+    const SpriteInfo& info = SpriteLibrary::Atlas().Info(tiles->sprite);
+    struct Case {
+        Vector2 size;
+        std::size_t quads;
+        float area;
+    };
+    const Case cases[] = {
+        {{4, 2}, 8, 800},        // whole tiles
+        {{2.5f, 1}, 3, 250},     // the last tile cut in half
+        {{400, 400}, 100, 1e4f}, // only the 10 x 10 tiles on screen
+    };
+    for (const Case& c : cases) {
+        tiles->size = c.size;
+        RenderBatch world;
+        builder.Build(world, nullptr, false);
+        EXPECT_EQ(world.vertices().size(), 4 * c.quads) << c.size.x;
+        EXPECT_NEAR(Area(world), c.area, 1.0f) << c.size.x;
+        if (c.size.x == 2.5f) {
+            // The cut tile shows the left half of the sprite.
+            const RenderVertex& left = world.vertices()[8];
+            const RenderVertex& right = world.vertices()[9];
+            EXPECT_NEAR(right.u - left.u, (info.u1 - info.u0) / 2, 1e-5f);
+        }
+    }
+    tiles->tileSize = {1e-6f, 1e-6f};  // absurdly small tiles draw nothing rather than flood the batch
+    RenderBatch world;
+    builder.Build(world, nullptr, false);
+    EXPECT_TRUE(world.vertices().empty());
+    Screen::width = Screen::kReferenceWidth;
+    Screen::height = Screen::kReferenceHeight;
+    World::Reset();
+    RenderList::Clear();
 }

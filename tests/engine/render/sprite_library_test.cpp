@@ -52,3 +52,21 @@ TEST_F(SpriteLibraryTest, RegisteringAfterTheBuildIsRefused) {
     EXPECT_TRUE(Logger::CapturedContains("after the atlas was built"));
     EXPECT_EQ(SpriteLibrary::Atlas().Find("late"), -1);
 }
+
+TEST_F(SpriteLibraryTest, ImagesTakeTheSpritesSliceMargins) {
+    const int panel = SpriteLibrary::Register("panel", PixelImage(32, 32, Rgba8{255, 255, 255, 255}));
+    const int plain = SpriteLibrary::Register("plain", PixelImage(8, 8, Rgba8{255, 255, 255, 255}));
+    SpriteLibrary::SetSliceBorder(panel, {4, 5, 6, 7});
+    SpriteLibrary::SetSliceBorder(-1, {1, 1, 1, 1});  // unknown: ignored
+    SpriteLibrary::Build();
+    Image image;
+    image.SetSprite("panel");
+    EXPECT_TRUE(image.IsSliced());
+    EXPECT_EQ(image.sliceBorder.bottom, 5);
+    EXPECT_EQ(image.sliceBorder.top, 7);
+    // Switching to a sprite without margins drops the old ones.
+    image.SetSprite("plain");
+    EXPECT_EQ(image.sprite, plain);
+    EXPECT_FALSE(image.IsSliced());
+    EXPECT_FALSE(SpriteLibrary::SliceBorder(99).left > 0);
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "game/art/battle_art.h"
@@ -15,9 +16,11 @@ bool HasInk(const PixelImage& img) {
 TEST(BattleArtTest, EveryPictureIsDrawnAndTheFlagsDiffer) {
     const auto all = BattleArt::DrawAll();
     std::set<std::string> names;
-    for (const auto& [name, image] : all) {
-        EXPECT_TRUE(names.insert(name).second) << name;
-        EXPECT_TRUE(HasInk(image)) << name;
+    for (const auto& art : all) {
+        EXPECT_TRUE(names.insert(art.name).second) << art.name;
+        EXPECT_TRUE(HasInk(art.image)) << art.name;
+        // A nine-slice margin leaves a middle to stretch.
+        EXPECT_LT(2 * art.slice, static_cast<float>(std::min(art.image.Width(), art.image.Height()))) << art.name;
     }
     for (int i = 0; i < BattleArt::kFlagCount; ++i)
         for (int j = i + 1; j < BattleArt::kFlagCount; ++j)
