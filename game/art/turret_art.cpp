@@ -128,15 +128,16 @@ std::vector<ArtSprite> Sprites() {
         p.Fill(Shape::Circle({32, 32}, 6), Color::White());
         out.push_back({kSawBlade, std::move(blade)});
     }
-    {
+    // Beams: a white-hot core fading out to the side's glow colour; pivot at the base.
+    const auto beamArt = [&out](const char* name, Color glow) {
         PixelImage beam(16, 64);
         Painter p(beam);
-        p.Fill(Shape::Box({8, 32}, {16, 64}, 0),
-               Paint::Linear({0, 32}, Color::Hex(0x2FE6FF, 0), {8, 32}, Color::White()));
-        p.Fill(Shape::Box({12, 32}, {8, 64}, 0),
-               Paint::Linear({8, 32}, Color::White(), {16, 32}, Color::Hex(0x2FE6FF, 0)));
-        out.push_back({kBeam, std::move(beam), {0.5f, 0}});
-    }
+        p.Fill(Shape::Box({8, 32}, {16, 64}, 0), Paint::Linear({0, 32}, glow.WithAlpha(0), {8, 32}, Color::White()));
+        p.Fill(Shape::Box({12, 32}, {8, 64}, 0), Paint::Linear({8, 32}, Color::White(), {16, 32}, glow.WithAlpha(0)));
+        out.push_back({name, std::move(beam), {0.5f, 0}});
+    };
+    beamArt(kBeam, Color::Hex(0x2FE6FF));
+    beamArt(kEnemyBeam, Color::Hex(0xFF3B30));
     return out;
 }
 

@@ -79,7 +79,7 @@ GameObject* Point(GameObject& turret, const char* name, float x, float y) {
 SpriteRenderer* Beam(GameObject& turret, const char* name, float x, float y, Vector2 size, bool active) {
     GameObject* o = GameObject::Create(name, &turret, active);
     o->transform.localPosition = ArtPoint(x, y);
-    SpriteRenderer* sprite = Sprite(*o, TurretArt::kBeam, size, kTurretOrder - 1, Color::White());
+    SpriteRenderer* sprite = Sprite(*o, TurretArt::kEnemyBeam, size, kTurretOrder - 1, Color::White());
     o->AddComponent<BoxCollider>()->followSprite = sprite;
     return sprite;
 }
