@@ -68,6 +68,31 @@ void RenderBatch::AddVertex(Vector2 screen, Vector2 uv, Color color) {
 }
 
 void RenderBatch::Quad(int texture, const Vector2 corners[4], const UvRect& uv, Color color) {
+    const Vector2 uvs[4] = {{uv.u0, uv.v1}, {uv.u1, uv.v1}, {uv.u1, uv.v0}, {uv.u0, uv.v0}};
+    if (maxQuadExtent > 0) {
+        // A sprite is a parallelogram: split it along its own two edges into cells no larger than
+        // maxQuadExtent, with positions and texture coordinates interpolated exactly.
+        const Vector2 alongU = corners[1] - corners[0], alongV = corners[3] - corners[0];
+        const int nu = std::clamp(static_cast<int>(std::ceil(alongU.Length() / maxQuadExtent)), 1, 64);
+        const int nv = std::clamp(static_cast<int>(std::ceil(alongV.Length() / maxQuadExtent)), 1, 64);
+        if (nu > 1 || nv > 1) {
+            const auto at = [&](const Vector2* v, float a, float b) {
+                return v[0] + (v[1] - v[0]) * a + (v[3] - v[0]) * b;
+            };
+            for (int j = 0; j < nv; ++j)
+                for (int i = 0; i < nu; ++i) {
+                    const float a0 = float(i) / nu, a1 = float(i + 1) / nu, b0 = float(j) / nv, b1 = float(j + 1) / nv;
+                    const Vector2 cell[4] = {at(corners, a0, b0), at(corners, a1, b0), at(corners, a1, b1), at(corners, a0, b1)};
+                    const Vector2 cellUv[4] = {at(uvs, a0, b0), at(uvs, a1, b0), at(uvs, a1, b1), at(uvs, a0, b1)};
+                    ClippedQuad(texture, cell, cellUv, color);
+                }
+            return;
+        }
+    }
+    ClippedQuad(texture, corners, uvs, color);
+}
+
+void RenderBatch::ClippedQuad(int texture, const Vector2 corners[4], const Vector2 uvs[4], Color color) {
     if (viewportWidth_ > 0) {
         const float lo = -kClipMargin, hiX = viewportWidth_ + kClipMargin, hiY = viewportHeight_ + kClipMargin;
         bool inside = true;
@@ -82,17 +107,13 @@ void RenderBatch::Quad(int texture, const Vector2 corners[4], const UvRect& uv, 
         }
         if (maxX < lo || minX > hiX || maxY < lo || minY > hiY) return;  // wholly off screen
         if (!inside) {
-            const Vector2 uvs[4] = {{uv.u0, uv.v1}, {uv.u1, uv.v1}, {uv.u1, uv.v0}, {uv.u0, uv.v0}};
             ClippedPolygon(texture, corners, uvs, 4, color);
             return;
         }
     }
     RenderCommand& command = CommandFor(texture);
     const int base = static_cast<int>(vertices_.size());
-    AddVertex(corners[0], {uv.u0, uv.v1}, color);
-    AddVertex(corners[1], {uv.u1, uv.v1}, color);
-    AddVertex(corners[2], {uv.u1, uv.v0}, color);
-    AddVertex(corners[3], {uv.u0, uv.v0}, color);
+    for (int i = 0; i < 4; ++i) AddVertex(corners[i], uvs[i], color);
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
     command.indexCount += 6;
 }

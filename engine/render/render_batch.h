@@ -35,6 +35,10 @@ class RenderBatch {
     /// dropped, and huge ones reaching far off screen never reach the back end's rasteriser.
     void Begin(int viewportHeight, int viewportWidth = 0);
     static constexpr float kClipMargin = 4;
+    /// Quads larger than this many pixels on a side are drawn as a grid of smaller ones (0: never).
+    /// SDL's software rasteriser loses precision on big textured triangles (gaps, stray strips);
+    /// the SDL back end sets this when it draws in software.
+    float maxQuadExtent = 0;
     /// Clip for what follows, in screen pixels (origin bottom-left); off draws everywhere.
     void SetClip(bool clipped, const Rect& screenClip = {});
     /// A quad: corners bottom-left, bottom-right, top-right, top-left in screen points.
@@ -52,6 +56,8 @@ class RenderBatch {
     /// The command the next triangles join: the last one if texture and clip match, else a new one.
     RenderCommand& CommandFor(int texture);
     void AddVertex(Vector2 screen, Vector2 uv, Color color);
+    /// One quad, clipped to the viewport when it reaches outside it.
+    void ClippedQuad(int texture, const Vector2 corners[4], const Vector2 uvs[4], Color color);
     /// Clips a convex polygon (screen points with their texture coordinates) to the viewport and
     /// emits it as a fan; false when nothing is left.
     void ClippedPolygon(int texture, const Vector2* points, const Vector2* uvs, int count, Color color);

@@ -16,6 +16,9 @@ uint8_t Byte(float v) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const FontFiles& fonts)
     : renderer_(renderer), text_(renderer, fonts) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        batch_.maxQuadExtent = 128;  // the software rasteriser needs small triangles
 }
 
 SdlRenderer::~SdlRenderer() {

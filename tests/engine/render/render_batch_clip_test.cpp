@@ -69,3 +69,24 @@ TEST(RenderBatchClip, WithoutAWidthNothingIsClipped) {
     EXPECT_EQ(batch.vertices().size(), 4u);
 }
 }  // namespace
+
+namespace {
+TEST(RenderBatchSplit, LargeQuadsBecomeAGridOfSmallOnesCoveringTheSameArea) {
+    RenderBatch batch;
+    batch.Begin(1000, 1000);
+    batch.maxQuadExtent = 128;
+    const Vector2 corners[4] = {{0, 0}, {600, 0}, {600, 300}, {0, 300}};
+    batch.Quad(0, corners, {0, 0, 1, 1}, Color::White());
+    EXPECT_EQ(batch.indices().size(), 5u * 3u * 6u) << "5 x 3 cells of at most 128 px";
+    EXPECT_EQ(batch.commands().size(), 1u) << "still one draw call";
+    EXPECT_NEAR(CoveredArea(batch), 600 * 300, 0.5f);
+    // Texture coordinates stay exact: the vertex at x = 240 (two cells of 120 px) has u = 0.4.
+    bool found = false;
+    for (const RenderVertex& v : batch.vertices())
+        if (std::fabs(v.x - 240) < 1e-3f) {
+            found = true;
+            EXPECT_NEAR(v.u, 0.4f, 1e-5f);
+        }
+    EXPECT_TRUE(found);
+}
+}  // namespace
