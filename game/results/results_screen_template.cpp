@@ -69,7 +69,15 @@ Image* Icon(const std::string& name, GameObject* parent, const char* sprite, Vec
     return image;
 }
 
-Image* Panel(GameObject* o) { return Sprite(o, BattleArt::kHudPanel); }
+/// A rounded panel over `o`'s rectangle of `size`. Its middle is a plain fill: a large panel's middle
+/// stretches a few texels over a large area, which software rasterisers sample unevenly.
+Image* Panel(GameObject* o, Vector2 size) {
+    Image* image = Sprite(o, BattleArt::kHudPanel);
+    Image* middle = Fill(Element(o->name + "Middle", o, {0.5f, 0.5f}, {0, 0}, {size.x - 40, size.y - 40})->gameObject,
+                         ArtKit::kPanel);
+    middle->raycastTarget = false;
+    return image;
+}
 
 Image* FullScreen(const std::string& name, GameObject* parent, Color colour, bool active) {
     GameObject* o = GameObject::Create(name, parent, active);
@@ -199,7 +207,7 @@ GameObject* Build(GameObject* parent) {
     // The coin result, over the wheel while it counts.
     ui->imgCoinResultBG = FullScreen("CoinResultBG", group, Color::Clear(), false);
     RectTransform* coinPanel = Element("RulletCoinBG", group, {0.5f, 0.5f}, {0, -60}, {800, 520}, false);
-    Panel(coinPanel->gameObject);
+    Panel(coinPanel->gameObject, {800, 520});
     ui->rtRulletCoinBG = coinPanel;
     ui->text_xNum = Text("XNum", coinPanel->gameObject, {0, 150}, {400, 120}, 96, {}, kAccent);
     ui->text_xNum->fontStyle = FontStyle::Bold;
@@ -234,7 +242,7 @@ GameObject* Build(GameObject* parent) {
     Image* rateDim = FullScreen("RateGroup", root, Color::Black().WithAlpha(0.6f), false);
     ui->go_rateGroup = rateDim->gameObject;
     RectTransform* ratePopup = Element("RatePopup", rateDim->gameObject, {0.5f, 0.5f}, {0, 0}, {860, 560});
-    Panel(ratePopup->gameObject);
+    Panel(ratePopup->gameObject, {860, 560});
     ui->rt_ratePopup = ratePopup;
     Text("RateText", ratePopup->gameObject, {0, 120}, {800, 200}, 48, "Enjoying the game?\nRate it!");
     ButtonAt("BtnRateRate", ratePopup->gameObject, {0.5f, 0.5f}, {-190, -160}, {320, 120}, "RATE",
