@@ -10,13 +10,13 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "game/art/battle_art.h"
+#include "game/art/results_art.h"
 #include "game/battle/pause.h"
 
 namespace PauseMenu {
 namespace {
-constexpr Color kPanel = Color::Hex(0x18213A);
 constexpr Color kAccent = Color::Hex(0x39F5E0);
-constexpr Color kOff = Color::Hex(0x4A5270);
+constexpr Color kMuted = Color::Hex(0x8FA3D9);
 constexpr Color kDarkText = Color::Hex(0x0B1020);
 constexpr Vector2 kButtonSize{560, 120};
 
@@ -37,35 +37,56 @@ Label* Text(const std::string& name, GameObject* parent, Vector2 position, Vecto
     return label;
 }
 
-Image* Fill(GameObject* o, Color colour) {
+Image* Sprite(GameObject* o, const char* sprite, Color colour = Color::White()) {
     auto* image = o->AddComponent<Image>();
-    image->SetSprite(BattleArt::kHudPanel);
+    image->SetSprite(sprite);
     image->color = colour;
     return image;
 }
 
+Image* Icon(GameObject* parent, const char* sprite, Vector2 position, float size, Color colour) {
+    GameObject* o = Element("Icon", parent, {0.5f, 0.5f}, position, {size, size})->gameObject;
+    Image* image = Sprite(o, sprite, colour);
+    image->raycastTarget = false;
+    return image;
+}
+
+/// A rounded accent button; with an icon, the icon sits left of the caption and both centre together.
 GameObject* ButtonAt(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
-                     const std::string& caption, std::function<void()> onClick) {
+                     const std::string& caption, std::function<void()> onClick, const char* icon = nullptr) {
     GameObject* o = Element(name, parent, {0.5f, 0.5f}, position, size)->gameObject;
-    Fill(o, kAccent);
+    Sprite(o, ResultsArt::kButton, kAccent);
     o->AddComponent<Button>()->onClick = std::move(onClick);
-    Text(name + "Caption", o, {0, 0}, size, 48, caption, kDarkText);
+    constexpr float kFont = 48, kIcon = 60, kGap = 16;
+    float captionX = 0;
+    if (icon) {
+        // The caption's width is estimated from its length: close enough to centre the pair.
+        const float textWidth = 0.7f * kFont * static_cast<float>(caption.size());
+        const float left = -(kIcon + kGap + textWidth) / 2;
+        Icon(o, icon, {left + kIcon / 2, 0}, kIcon, kDarkText);
+        captionX = left + kIcon + kGap + textWidth / 2;
+    }
+    Text(name + "Caption", o, {captionX, 0}, size, kFont, caption, kDarkText)->fontStyle = FontStyle::Bold;
     return o;
 }
 
 /// A named toggle: the caption left, the button right with its two faces; exactly one face shows.
+/// ON is the filled accent face, OFF a dark outlined one, so the state reads at a glance.
 void Toggle(const std::string& name, GameObject* panel, float y, const std::string& caption,
             std::function<void()> onClick, Ref<GameObject>& onFace, Ref<GameObject>& offFace) {
-    Text(name + "Caption", panel, {-140, y}, {360, 100}, 56, caption, Color::White());
-    GameObject* button = Element(name, panel, {0.5f, 0.5f}, {180, y}, {240, 110})->gameObject;
+    Label* label = Text(name + "Caption", panel, {-110, y}, {440, 100}, 56, caption, Color::White());
+    label->alignment = TextAlign::Left;
+    GameObject* button = Element(name, panel, {0.5f, 0.5f}, {200, y}, {240, 110})->gameObject;
     auto* hit = button->AddComponent<Image>();
     hit->color = Color::Clear();  // the faces draw; this catches the press whichever face shows
     button->AddComponent<Button>()->onClick = std::move(onClick);
     for (const bool on : {true, false}) {
         GameObject* face = Element(name + (on ? "ON" : "OFF"), button, {0.5f, 0.5f}, {0, 0}, {240, 110})->gameObject;
-        Fill(face, on ? kAccent : kOff)->raycastTarget = false;
-        Text(face->name + "Text", face, {0, 0}, {240, 110}, 48, on ? "ON" : "OFF", on ? kDarkText : Color::White())
+        Sprite(face, on ? ResultsArt::kButton : ResultsArt::kButtonOutline, on ? kAccent : Color::White())
             ->raycastTarget = false;
+        Label* text = Text(face->name + "Text", face, {0, 0}, {240, 110}, 48, on ? "ON" : "OFF", on ? kDarkText : kMuted);
+        text->fontStyle = FontStyle::Bold;
+        text->raycastTarget = false;
         (on ? onFace : offFace) = face;
     }
 }
@@ -85,22 +106,32 @@ GameObject* Build(GameObject* parent) {
     RectTransform* popup = Element("PausePopup", root, {0.5f, 0.5f}, {0, 0}, {800, 1120}, false);
     pause->rtPausePopup = popup;
     GameObject* panel = popup->gameObject;
-    Fill(panel, kPanel);
+    Sprite(panel, BattleArt::kHudPanel);
+    // The middle as a plain fill: a tall panel's middle stretches a few texels over a large area,
+    // which software rasterisers sample unevenly; the plain white texel is exact everywhere.
+    auto* middle = Element("PanelMiddle", panel, {0.5f, 0.5f}, {0, 0}, {800 - 40, 1120 - 40})
+                       ->gameObject->AddComponent<Image>();
+    middle->color = ArtKit::kPanel;
+    middle->raycastTarget = false;
     panel->AddComponent<PausePopupTime>()->pause = pause;
 
-    Text("Title", panel, {0, 440}, {700, 120}, 72, "PAUSE", Color::White());
+    Text("Title", panel, {0, 430}, {700, 120}, 72, "PAUSE", Color::White())->fontStyle = FontStyle::Bold;
+    // A thin rule under the title.
+    auto* rule = Element("TitleRule", panel, {0.5f, 0.5f}, {0, 350}, {640, 3})->gameObject->AddComponent<Image>();
+    rule->color = kMuted.WithAlpha(0.4f);
+    rule->raycastTarget = false;
     Toggle("BtnBGM", panel, 260, "Music", [pause] { pause->GetBtnBGM(); }, pause->goBtnBGMON, pause->goBtnBGMOFF);
     Toggle("BtnEffect", panel, 110, "Effects", [pause] { pause->GetBtnEffect(); }, pause->goBtnEffectON,
            pause->goBtnEffectOFF);
-    ButtonAt("BtnRate", panel, {0, -60}, kButtonSize, "Rate", [pause] { pause->GetBtnRate(); });
-    ButtonAt("BtnHome", panel, {0, -220}, kButtonSize, "Home", [pause] { pause->GetBtnHome(); });
-    ButtonAt("BtnClose", panel, {0, -380}, kButtonSize, "Close", [pause] { pause->GetBtnClose(); });
+    ButtonAt("BtnRate", panel, {0, -80}, kButtonSize, "RATE", [pause] { pause->GetBtnRate(); }, BattleArt::kIconStar);
+    ButtonAt("BtnHome", panel, {0, -250}, kButtonSize, "HOME", [pause] { pause->GetBtnHome(); }, BattleArt::kIconHome);
+    ButtonAt("BtnClose", panel, {0, -420}, kButtonSize, "CLOSE", [pause] { pause->GetBtnClose(); });
     return root;
 }
 
 GameObject* OptionButton(GameObject* hud, Pause& pause) {
     GameObject* o = Element("BtnOption", hud, {1, 1}, {-80, -150}, {120, 120})->gameObject;
-    Fill(o, Color::White());
+    Sprite(o, BattleArt::kHudPanel);
     // Two bars: the usual pause sign.
     for (const float x : {-18.0f, 18.0f}) {
         auto* bar = Element("Bar", o, {0.5f, 0.5f}, {x, 0}, {22, 64})->gameObject->AddComponent<Image>();

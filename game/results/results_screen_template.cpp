@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "game/art/battle_art.h"
+#include "game/art/results_art.h"
 #include "game/battle/in_game_ui_mgr.h"
 #include "game/results/ending_ui_manager.h"
 
@@ -22,6 +23,14 @@ constexpr Color kQuarterColours[4] = {Color::Hex(0x3D7BFF), Color::Hex(0xB43DFF)
 // Quarter k of a wheel holds the angles the fixed pointer on top reads when the wheel rests in
 // [90k, 90k + 90]: right-top, right-bottom, left-bottom, left-top.
 constexpr Vector2 kQuarterCentres[4] = {{1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
+
+constexpr Color kAmber = Color::Hex(0xFFA53D);
+constexpr Color kMuted = Color::Hex(0x8FA3D9);
+constexpr float kWheelSize = 560;
+constexpr float kRankJoinX = 30;  ///< where the rank number ends and its suffix starts
+constexpr Vector2 kBottomSize{332, 120};
+constexpr float kWheelY = -60;
+constexpr float kRewardY = 345;
 
 RectTransform* Element(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
                        Vector2 size, bool active = true) {
@@ -46,9 +55,27 @@ Image* Fill(GameObject* o, Color colour) {
     return image;
 }
 
-Image* Panel(GameObject* o) {
-    Image* image = Fill(o, kPanel);
-    image->SetSprite(BattleArt::kHudPanel);
+Image* Sprite(GameObject* o, const char* sprite, Color colour = Color::White()) {
+    Image* image = Fill(o, colour);
+    image->SetSprite(sprite);
+    return image;
+}
+
+/// A picture that only shows: presses pass through it to whatever lies below.
+Image* Icon(const std::string& name, GameObject* parent, const char* sprite, Vector2 position, Vector2 size,
+            Color colour = Color::White()) {
+    Image* image = Sprite(Element(name, parent, {0.5f, 0.5f}, position, size)->gameObject, sprite, colour);
+    image->raycastTarget = false;
+    return image;
+}
+
+/// A rounded panel over `o`'s rectangle of `size`. Its middle is a plain fill: a large panel's middle
+/// stretches a few texels over a large area, which software rasterisers sample unevenly.
+Image* Panel(GameObject* o, Vector2 size) {
+    Image* image = Sprite(o, BattleArt::kHudPanel);
+    Image* middle = Fill(Element(o->name + "Middle", o, {0.5f, 0.5f}, {0, 0}, {size.x - 40, size.y - 40})->gameObject,
+                         ArtKit::kPanel);
+    middle->raycastTarget = false;
     return image;
 }
 
@@ -58,36 +85,75 @@ Image* FullScreen(const std::string& name, GameObject* parent, Color colour, boo
     return Fill(o, colour);
 }
 
+/// A rounded accent button; with an icon, the icon sits left of the caption and both centre together.
 RectTransform* ButtonAt(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
                         Vector2 size, const std::string& caption, std::function<void()> onClick,
-                        bool active = true) {
+                        bool active = true, const char* icon = nullptr) {
     RectTransform* rt = Element(name, parent, anchor, position, size, active);
-    Fill(rt->gameObject, kAccent);
+    Sprite(rt->gameObject, ResultsArt::kButton, kAccent);
     rt->gameObject->AddComponent<Button>()->onClick = std::move(onClick);
-    if (!caption.empty()) Text(name + "Caption", rt->gameObject, {0, 0}, size, 44, caption, kDarkText);
+    constexpr float kFont = 40, kIcon = 56, kGap = 12;
+    if (icon) {
+        // The caption's width is estimated from its length: close enough to centre the pair.
+        const float textWidth = 0.76f * kFont * static_cast<float>(caption.size());
+        const float left = -(kIcon + kGap + textWidth) / 2;
+        Icon(name + "Icon", rt->gameObject, icon, {left + kIcon / 2, 0}, {kIcon, kIcon}, kDarkText);
+        Label* label = Text(name + "Caption", rt->gameObject, {left + kIcon + kGap + size.x / 2, 0}, size, kFont,
+                            caption, kDarkText);
+        label->alignment = TextAlign::Left;
+        label->fontStyle = FontStyle::Bold;
+    } else if (!caption.empty()) {
+        Text(name + "Caption", rt->gameObject, {0, 0}, size, kFont, caption, kDarkText)->fontStyle = FontStyle::Bold;
+    }
     return rt;
 }
 
 RectTransform* Wheel(const std::string& name, GameObject* parent, const char* const captions[4],
                      std::vector<Ref<Image>>* segments, bool active) {
-    constexpr float kSize = 560;
-    RectTransform* wheel = Element(name, parent, {0.5f, 0.5f}, {0, -60}, {kSize, kSize}, active);
+    RectTransform* wheel = Element(name, parent, {0.5f, 0.5f}, {0, kWheelY}, {kWheelSize, kWheelSize}, active);
+    Icon(name + "Base", wheel->gameObject, ResultsArt::kWheelBase, {0, 0}, {kWheelSize, kWheelSize});
     for (int k = 0; k < 4; ++k) {
-        const Vector2 centre{kQuarterCentres[k].x * kSize / 4, kQuarterCentres[k].y * kSize / 4};
-        RectTransform* quarter = Element(name + "Quarter" + std::to_string(k), wheel->gameObject,
-                                         {0.5f, 0.5f}, centre, {kSize / 2, kSize / 2});
-        Image* image = Fill(quarter->gameObject, kQuarterColours[k]);
+        const Vector2 centre{kQuarterCentres[k].x * kWheelSize / 4, kQuarterCentres[k].y * kWheelSize / 4};
+        Image* image = Icon(name + "Quarter" + std::to_string(k), wheel->gameObject, ResultsArt::kWheelQuarter,
+                            centre, {kWheelSize / 2, kWheelSize / 2}, kQuarterColours[k]);
+        // The sprite's round side faces up-right; turning it clockwise by whole quarters about its own
+        // centre carries the wheel's centre corner to where this quarter needs it.
+        image->transform().SetLocalRotation(-90.0f * static_cast<float>(k));
         if (segments) segments->push_back(image);
-        Text(name + "Caption" + std::to_string(k), quarter->gameObject, {0, 0}, {kSize / 2, 100}, 72,
-             captions[k]);
+    }
+    Icon(name + "Rim", wheel->gameObject, ResultsArt::kWheelRim, {0, 0}, {kWheelSize, kWheelSize});
+    // Each multiplier on the middle of its segment, turning with the wheel.
+    constexpr float kLabelRadius = kWheelSize * 0.29f * 0.7071f;
+    for (int k = 0; k < 4; ++k) {
+        const Vector2 at{kQuarterCentres[k].x * kLabelRadius, kQuarterCentres[k].y * kLabelRadius};
+        Label* label = Text(name + "Caption" + std::to_string(k), wheel->gameObject, at, {200, 100}, 80,
+                            captions[k]);
+        label->fontStyle = FontStyle::Bold;
     }
     return wheel;
+}
+
+/// The start button's face: a coin and the base reward it spins for.
+Label* StartCaption(const std::string& name, GameObject* button) {
+    Icon(name + "Icon", button, BattleArt::kCoin, {-150, 0}, {72, 72});
+    Label* label = Text(name, button, {30, 0}, {340, 110}, 60, {}, kDarkText);
+    label->fontStyle = FontStyle::Bold;
+    return label;
 }
 
 void CoinImage(GameObject& root) {
     auto* rt = root.AddComponent<RectTransform>();
     rt->sizeDelta = {64, 64};
-    Fill(&root, kGold)->raycastTarget = false;
+    Sprite(&root, BattleArt::kCoin)->raycastTarget = false;
+}
+
+/// A reward count: its icon left, the number starting just right of it.
+Label* Reward(const std::string& name, GameObject* parent, float x, const char* icon, Color colour) {
+    Label* label = Text(name, parent, {x + 150, kRewardY}, {300, 90}, 72, {}, colour);
+    label->alignment = TextAlign::Left;
+    label->fontStyle = FontStyle::Bold;
+    Icon(name + "Icon", label->gameObject, icon, {-150 - 44, 0}, {76, 76});
+    return label;
 }
 }  // namespace
 
@@ -109,68 +175,74 @@ GameObject* Build(GameObject* parent) {
     group->AddComponent<RectTransform>()->Stretch();
     ui->go_endingPopupGroup = group;
 
-    ui->rt_textRanking = Text("TextRanking", group, {0, 790}, {600, 80}, 64, "RANK")
+    ui->rt_textRanking = Text("TextRanking", group, {0, 800}, {600, 80}, 60, "RANK", kMuted)
                              ->gameObject->GetComponent<RectTransform>();
-    ui->text_rankingValue = Text("RankingValue", group, {-40, 610}, {320, 240}, 200);
+    // The number ends where its suffix starts, so "1st" and "10th" both read as one word.
+    ui->text_rankingValue = Text("RankingValue", group, {kRankJoinX - 200, 620}, {400, 240}, 220);
+    ui->text_rankingValue->alignment = TextAlign::Right;
+    ui->text_rankingValue->fontStyle = FontStyle::Bold;
     ui->text_rankingSecondText =
-        Text("RankingSecondText", ui->text_rankingValue->gameObject, {170, 40}, {140, 100}, 72);
-    ui->rt_textReward = Text("TextReward", group, {0, 430}, {600, 70}, 56, "REWARD")
+        Text("RankingSecondText", ui->text_rankingValue->gameObject, {200 + 8 + 80, 44}, {160, 100}, 84);
+    ui->text_rankingSecondText->alignment = TextAlign::Left;
+    ui->text_rankingSecondText->fontStyle = FontStyle::Bold;
+    ui->rt_textReward = Text("TextReward", group, {0, 450}, {600, 70}, 48, "REWARD", kMuted)
                             ->gameObject->GetComponent<RectTransform>();
-    ui->text_rewardValueTrophy =
-        Text("RewardTrophy", group, {-220, 340}, {400, 90}, 72, {}, Color::Hex(0xFFA53D));
-    ui->text_rewardValueCoin = Text("RewardCoin", group, {220, 340}, {400, 90}, 72, {}, kGold);
+    ui->text_rewardValueTrophy = Reward("RewardTrophy", group, -300, ResultsArt::kCup, kAmber);
+    ui->text_rewardValueCoin = Reward("RewardCoin", group, 80, BattleArt::kCoin, kGold);
 
     static const char* const kNormalCaptions[4] = {"x1", "x2", "x1", "x3"};
     static const char* const kAdsCaptions[4] = {"x4", "x5", "x6", "x7"};
     ui->rt_rulletNormal = Wheel("RulletNormal", group, kNormalCaptions, &ui->imgRulletNormal, true);
     ui->rt_rulletAds = Wheel("RulletAds", group, kAdsCaptions, nullptr, false);
-    Fill(Element("Pointer", group, {0.5f, 0.5f}, {0, 240}, {60, 90})->gameObject, Color::White());
+    // Fixed above the wheel, its tip just over the rim: it reads the segment at the top.
+    Icon("Pointer", group, ResultsArt::kPointer, {0, kWheelY + kWheelSize / 2 + 22}, {80, 94});
 
-    ui->rt_btnNormalRulletStart = ButtonAt("BtnNormalRulletStart", group, {0.5f, 0.5f}, {0, -440}, {520, 140},
+    ui->rt_btnNormalRulletStart = ButtonAt("BtnNormalRulletStart", group, {0.5f, 0.5f}, {0, -440}, {520, 120},
                                            {}, call(&EndingUIManager::GetBtnRulletNormal));
-    ui->text_btnRewardCoinValue = Text("BtnRewardCoinValue", ui->rt_btnNormalRulletStart->gameObject, {0, 0},
-                                       {500, 120}, 56, {}, kDarkText);
-    ui->rt_btnAdsRulletStart = ButtonAt("BtnAdsRulletStart", group, {0.5f, 0.5f}, {0, -440}, {520, 140}, {},
+    ui->text_btnRewardCoinValue = StartCaption("BtnRewardCoinValue", ui->rt_btnNormalRulletStart->gameObject);
+    ui->rt_btnAdsRulletStart = ButtonAt("BtnAdsRulletStart", group, {0.5f, 0.5f}, {0, -440}, {520, 120}, {},
                                         call(&EndingUIManager::GetBtnRulletStartAd), false);
-    ui->text_btnRewardCoinValueAds = Text("BtnRewardCoinValueAds", ui->rt_btnAdsRulletStart->gameObject,
-                                          {0, 0}, {500, 120}, 56, {}, kDarkText);
+    ui->text_btnRewardCoinValueAds = StartCaption("BtnRewardCoinValueAds", ui->rt_btnAdsRulletStart->gameObject);
 
     // The coin result, over the wheel while it counts.
     ui->imgCoinResultBG = FullScreen("CoinResultBG", group, Color::Clear(), false);
     RectTransform* coinPanel = Element("RulletCoinBG", group, {0.5f, 0.5f}, {0, -60}, {800, 520}, false);
-    Panel(coinPanel->gameObject);
+    Panel(coinPanel->gameObject, {800, 520});
     ui->rtRulletCoinBG = coinPanel;
     ui->text_xNum = Text("XNum", coinPanel->gameObject, {0, 150}, {400, 120}, 96, {}, kAccent);
+    ui->text_xNum->fontStyle = FontStyle::Bold;
     ui->txt_xNum = ui->text_xNum;
-    ui->text_resultCoin = Text("ResultCoin", coinPanel->gameObject, {0, 10}, {700, 130}, 110, {}, kGold);
+    ui->text_resultCoin = Text("ResultCoin", coinPanel->gameObject, {60, 10}, {600, 130}, 120, {}, kGold);
+    ui->text_resultCoin->fontStyle = FontStyle::Bold;
+    Icon("ResultCoinIcon", coinPanel->gameObject, BattleArt::kCoin, {-250, 10}, {96, 96});
     RectTransform* collect =
-        ButtonAt("BtnResultCoinGet", coinPanel->gameObject, {0.5f, 0.5f}, {0, -170}, {440, 120}, "COLLECT",
+        ButtonAt("BtnResultCoinGet", coinPanel->gameObject, {0.5f, 0.5f}, {0, -160}, {440, 120}, "COLLECT",
                  call(&EndingUIManager::GetBtnResultCoinGetBtn), false);
     ui->rt_btn_resultCoinGet = collect;
     ui->rt_resultCoinGet = collect;
 
     // Bottom buttons, below the screen until they slide up.
     const Vector2 bottom{0.5f, 0};
-    ui->rt_btnRanking = ButtonAt("BtnRanking", group, bottom, {-340, kBottomButtonsStartY}, {300, 120},
-                                 "RANKING", call(&EndingUIManager::GetBtnRanking), false);
+    ui->rt_btnRanking = ButtonAt("BtnRanking", group, bottom, {-356, kBottomButtonsStartY}, kBottomSize,
+                                 "RANKING", call(&EndingUIManager::GetBtnRanking), false, ResultsArt::kIconRanking);
     ui->rt_btnHome = ButtonAt(
-        "BtnHome", group, bottom, {0, kBottomButtonsStartY}, {300, 120}, "HOME",
+        "BtnHome", group, bottom, {0, kBottomButtonsStartY}, kBottomSize, "HOME",
         [] {
             if (InGameUIMgr::Instance) InGameUIMgr::Instance->GetBtnHome();
         },
-        false);
+        false, BattleArt::kIconHome);
     ui->rt_btnRate = ButtonAt(
-        "BtnRate", group, bottom, {340, kBottomButtonsStartY}, {300, 120}, "RATE",
+        "BtnRate", group, bottom, {356, kBottomButtonsStartY}, kBottomSize, "RATE",
         [] {
             if (InGameUIMgr::Instance) InGameUIMgr::Instance->GetBtnRating();
         },
-        false);
+        false, BattleArt::kIconStar);
 
     // The rate prompt.
     Image* rateDim = FullScreen("RateGroup", root, Color::Black().WithAlpha(0.6f), false);
     ui->go_rateGroup = rateDim->gameObject;
     RectTransform* ratePopup = Element("RatePopup", rateDim->gameObject, {0.5f, 0.5f}, {0, 0}, {860, 560});
-    Panel(ratePopup->gameObject);
+    Panel(ratePopup->gameObject, {860, 560});
     ui->rt_ratePopup = ratePopup;
     Text("RateText", ratePopup->gameObject, {0, 120}, {800, 200}, 48, "Enjoying the game?\nRate it!");
     ButtonAt("BtnRateRate", ratePopup->gameObject, {0.5f, 0.5f}, {-190, -160}, {320, 120}, "RATE",

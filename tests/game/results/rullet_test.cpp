@@ -99,3 +99,21 @@ TEST_F(ResultsTest, PressingAStartButtonTwiceSpinsOnce) {
     EXPECT_EQ(multiplier, RulletLanding::NormalMultiplier(
                               RulletLanding::Segment(ui->rt_rulletNormal->transform().localRotation())));
 }
+
+// Each quarter of the round wheel is the same quarter-disc picture turned so its corner sits on the
+// wheel's centre: the segment a landing names is the one drawn under the pointer.
+TEST_F(ResultsTest, WheelQuartersMeetAtTheCentreWithTheirRoundSideOutwards) {
+    MakeBattle(3, 2);
+    Open();
+    ASSERT_EQ(ui->imgRulletNormal.size(), 4u);
+    for (int k = 0; k < 4; ++k) {
+        Image* image = ui->imgRulletNormal[k].get();
+        ASSERT_NE(image, nullptr);
+        auto* rt = image->gameObject->GetComponent<RectTransform>();
+        // The picture's round-side-out corner (its bottom-left) after the quarter's turn.
+        const Vector2 half = rt->sizeDelta / 2;
+        const Vector2 corner = Mathf::Rotate({-half.x, -half.y}, image->transform().localRotation());
+        EXPECT_NEAR(rt->anchoredPosition.x + corner.x, 0, 1e-3f) << k;
+        EXPECT_NEAR(rt->anchoredPosition.y + corner.y, 0, 1e-3f) << k;
+    }
+}
