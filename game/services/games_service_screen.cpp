@@ -13,7 +13,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
-#include "game/art/battle_art.h"
+#include "game/art/art_kit.h"
 
 namespace GamesServiceScreen {
 namespace {
@@ -95,9 +95,18 @@ GameObject* Open(const std::string& title, const std::vector<Line>& lines, const
     dim->SetSprite("white");
     dim->color = Color::Black().WithAlpha(kDimAlpha);
 
+    // A rounded panel with a 2 px light edge: the edge is a slightly larger box behind the fill.
+    GameObject* edge = Element("PanelEdge", root, {0, 0}, {kPanelSize.x + 4, kPanelSize.y + 4});
+    RoundedBox(edge, ArtKit::kPanelEdge);
     GameObject* panel = Element("Panel", root, {0, 0}, kPanelSize);
-    auto* panelImage = panel->AddComponent<Image>();
-    panelImage->SetSprite(BattleArt::kHudPanel);  // drawn in the panel colour with its light edge
+    RoundedBox(panel, ArtKit::kPanel);
+    // The middle as a plain rectangle too: a stretched sprite quad this large does not always draw
+    // in full, the solid white one does.
+    GameObject* body = GameObject::Create("PanelBody", panel);
+    body->AddComponent<RectTransform>()->Stretch(kBoxSlice, kBoxSlice, kBoxSlice, kBoxSlice);
+    auto* bodyImage = body->AddComponent<Image>();
+    bodyImage->SetSprite("white");
+    bodyImage->color = ArtKit::kPanel;
     Text("Title", panel, {0, 680}, {kPanelSize.x - 80, 120}, 64, title, Color::White())->fontStyle =
         FontStyle::Bold;
 
@@ -133,8 +142,10 @@ GameObject* Open(const std::string& title, const std::vector<Line>& lines, const
     Text("BtnCloseCaption", close, {0, 0}, {560, 120}, 48, "Close", kDarkText)->fontStyle = FontStyle::Bold;
 
     // The panel pops in on real time, so it opens the same way over a paused game.
-    panel->transform.localScale = {0, 0, 0};
-    Tweens::Scale(panel->transform, 1, 0.3f).SetEase(Ease::OutBack).SetUnscaled();
+    for (GameObject* o : {edge, panel}) {
+        o->transform.localScale = {0, 0, 0};
+        Tweens::Scale(o->transform, 1, 0.3f).SetEase(Ease::OutBack).SetUnscaled();
+    }
     return root;
 }
 
