@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "game/services/games_service_screen.h"
 
 LocalGamesService::LocalGamesService(const std::string& dataFolder, bool signInSucceeds, std::string playerId)
     : file_((std::filesystem::path(dataFolder) / kFileName).string()),
@@ -113,9 +114,11 @@ void LocalGamesService::ShowLeaderboardUI() {
         int rank = 1;
         for (const auto& [player, score] : rows) Log("    {}. {} {}", rank++, player, score);
     }
+    GamesServiceScreen::ShowLeaderboard(records_.leaderboards, playerId_);
 }
 
 void LocalGamesService::ShowAchievementsUI() {
     Log("Local games service: achievements");
     for (const auto& [id, progress] : records_.achievements) Log("  {} {}%", id, progress);
+    GamesServiceScreen::ShowAchievements(records_.achievements);
 }
