@@ -1,6 +1,7 @@
 // Renders a frame of the executable headless into a PNG and checks the picture.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,7 +9,7 @@
 #include <string>
 
 TEST(AppScreenshot, HeadlessRunWritesThePngOfTheAskedFrame) {
-    const std::string path = ::testing::TempDir() + "app_screenshot_test.png";
+    const std::string path = ::testing::TempDir() + "app_screenshot_test-" + std::to_string(getpid()) + ".png";
     std::remove(path.c_str());
     const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " TA_BINARY_DIR
                                 "/turret-arena --headless --scene Gallery --screenshot " +

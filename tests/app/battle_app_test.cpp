@@ -1,4 +1,5 @@
 // The real executable plays every stage to its results under the autopilot.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -31,7 +32,7 @@ TEST(BattleAppTest, EveryStageReachesItsEndUnderTheAutopilot) {
     constexpr long kBound = 43200;
     for (int stage = 1; stage <= 5; ++stage) {
         SCOPED_TRACE(stage);
-        const auto dir = std::filesystem::temp_directory_path() / ("ta-battle-" + std::to_string(stage));
+        const auto dir = std::filesystem::temp_directory_path() / ("ta-battle-" + std::to_string(getpid()) + "-" + std::to_string(stage));
         std::filesystem::remove_all(dir);
         const RunResult run = RunGame("--headless --autoplay --seed 7 --scene Game --stage " + std::to_string(stage) +
                                 " --loadout 0,0,6,6,1,1,9,9@3 --exit-on-results --frames " + std::to_string(kBound) +

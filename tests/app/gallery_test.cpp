@@ -1,6 +1,7 @@
 // Renders the Gallery headless and checks that its parts are where they belong, in their colours.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -70,7 +71,7 @@ TEST(Gallery, ScreenshotShowsEveryPartInItsPlace) {
     if (RunGame("--help", exitCode).find("--screenshot") == std::string::npos)
         GTEST_SKIP() << "this build's executable has no screenshot support yet";
 
-    const std::string path = ::testing::TempDir() + "gallery_test.png";
+    const std::string path = ::testing::TempDir() + "gallery_test-" + std::to_string(getpid()) + ".png";
     std::remove(path.c_str());
     const std::string log =
         RunGame("--headless --scene Gallery --frames 31 --screenshot " + path + " --at 30", exitCode);

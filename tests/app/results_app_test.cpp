@@ -1,4 +1,5 @@
 // An unattended battle plays its results screen to the end, and what it paid is there in the next run.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -37,7 +38,7 @@ int Field(const std::string& output, const std::string& name) {
 }
 
 TEST(ResultsAppTest, BattleEndsAfterBothWheelsArePaidAndTheNextRunSeesTheRewards) {
-    const auto dir = std::filesystem::temp_directory_path() / "ta-results-app";
+    const auto dir = std::filesystem::temp_directory_path() / ("ta-results-app-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     const RunResult battle = RunGame("--headless --autoplay --seed 5 --scene Game --stage 1 "
                                      "--loadout 9,9,8,8,6,6,3,3@8 --exit-on-results --frames 43200 --data-dir " +
