@@ -18,6 +18,11 @@ GameObject* World::NewObject(std::string name) {
         freeSlots_.pop_back();
     } else {
         index = static_cast<uint32_t>(slots_.size());
+        // The free list keeps room for every slot, so freeing objects never allocates.
+        if (slots_.size() == slots_.capacity()) {
+            slots_.reserve(std::max<std::size_t>(256, 2 * slots_.capacity()));
+            freeSlots_.reserve(slots_.capacity());
+        }
         slots_.push_back({});
     }
     Slot& slot = slots_[index];

@@ -1,5 +1,7 @@
 #include "engine/routine/delayed_calls.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 
@@ -10,6 +12,11 @@ void DelayedCalls::Schedule(Component* owner, Component::Method method, float de
         free_.pop_back();
     } else {
         index = static_cast<uint32_t>(calls_.size());
+        if (calls_.size() == calls_.capacity()) {
+            // Grow in large steps and keep the free list as roomy: running or cancelling never allocates.
+            calls_.reserve(std::max<std::size_t>(kFirstCalls, 2 * calls_.capacity()));
+            free_.reserve(calls_.capacity());
+        }
         calls_.push_back({});
     }
     calls_[index] = {owner, owner->gameObject->handle(), method, delay, World::FramesBegun(), true};

@@ -29,6 +29,7 @@ private:
     };
     static void Retire(uint32_t index);
 
+    static constexpr std::size_t kFirstCalls = 512;
     static inline std::vector<Call> calls_;
     static inline std::vector<uint32_t> free_;
     static inline std::size_t pending_ = 0;

@@ -1,5 +1,6 @@
 #include "engine/routine/routine_scheduler.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 
@@ -23,6 +24,11 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
         free_.pop_back();
     } else {
         index = static_cast<uint32_t>(records_.size());
+        if (records_.size() == records_.capacity()) {
+            // Grow in large steps and keep the free list as roomy: releasing never allocates.
+            records_.reserve(std::max<std::size_t>(kFirstRecords, 2 * records_.capacity()));
+            free_.reserve(records_.capacity());
+        }
         records_.push_back({});
     }
     Record& r = records_[index];
