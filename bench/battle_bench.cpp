@@ -2,10 +2,15 @@
 // cost of the simulation (nothing is drawn), speed against real time, and heap allocations: per
 // frame once the countdown is over in frames where no ship dies, in the frames where one does, and
 // over the whole battle (scene load included).
+//   BM_Stage5Battle: as the game runs on the desktop, asking the system every frame whether a network
+//     is up (the battle HUD watches it).
+//   BM_Stage5BattleSimulation: the same battle with that question answered at once, so the figures
+//     are the simulation's alone.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 
 #include "bench/support/alloc_counter.h"
 #include "engine/core/log.h"
@@ -13,6 +18,9 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/platform/desktop_services.h"
+#include "engine/platform/fake_services.h"
+#include "engine/platform/services.h"
 #include "game/battle/battle_data.h"
 #include "game/battle/battle_startup.h"
 #include "game/battle/enemy_manager.h"
@@ -30,7 +38,7 @@ int ShipsAlive() {
 }
 }  // namespace
 
-static void BM_Stage5Battle(benchmark::State& state) {
+static void RunBattle(benchmark::State& state) {
     Logger::SetEcho(false);
     constexpr int kMaxFrames = 43200;  // 12 minutes: a cap, the battle ends long before
     // The same seeded battle runs several times: the timing figures are those of the fastest run
@@ -90,5 +98,17 @@ static void BM_Stage5Battle(benchmark::State& state) {
     state.counters["allocs_worst_death_frame"] = static_cast<double>(deathWorst);
     state.counters["allocs_whole_battle"] = static_cast<double>(battleAllocations);
 }
+
+static void BM_Stage5Battle(benchmark::State& state) {
+    Platform::Install(std::unique_ptr<INetworkStatus>(std::make_unique<InterfaceNetworkStatus>()));
+    RunBattle(state);
+}
 BENCHMARK(BM_Stage5Battle)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+static void BM_Stage5BattleSimulation(benchmark::State& state) {
+    Platform::Install(std::unique_ptr<INetworkStatus>(std::make_unique<FakeNetworkStatus>()));
+    RunBattle(state);
+    Platform::Install(std::unique_ptr<INetworkStatus>(std::make_unique<InterfaceNetworkStatus>()));
+}
+BENCHMARK(BM_Stage5BattleSimulation)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

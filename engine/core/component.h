@@ -60,6 +60,8 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    friend class RoutineScheduler;
+    friend class DelayedCalls;
     void InvokeErased(Method method, float delay);
     void CancelInvokeErased(Method method);
     bool IsInvokingErased(Method method) const;
@@ -70,5 +72,10 @@ private:
     bool startQueued_ = false;
     bool enabledHookRan_ = false;  ///< OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;
-    uint32_t worldIndex_ = 0;  ///< position in the world's update list
+    uint8_t passes_ = 0;  ///< component_passes flags: the per-frame passes that visit it
+    uint32_t passIndex_[3] = {};  ///< position in each of those passes' lists
+    // Kept so that deactivating a component with no routines or delayed calls (pooled objects do it
+    // all the time) skips the scheduler scans.
+    uint32_t routineCount_ = 0;  ///< live routines it owns
+    uint32_t invokeCount_ = 0;   ///< pending delayed calls it owns
 };

@@ -28,11 +28,11 @@ bool GameObject::ParentChainActive() const {
     return parent_ ? parent_->activeInHierarchy_ : true;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c) {
+void GameObject::Attach(std::unique_ptr<Component> c, uint8_t passes) {
     Component* raw = c.get();
     raw->gameObject = this;
     components_.push_back(std::move(c));
-    World::RegisterComponent(raw);
+    World::RegisterComponent(raw, passes);
     if (activeInHierarchy_) {
         raw->awoken_ = true;
         raw->Awake();
@@ -148,14 +148,13 @@ GameObject* GameObject::FindChild(std::string_view path) const {
 void Destroy(GameObject* object) {
     if (!object || object->destroyed_) return;
     object->Deactivate();
-    // Mark the whole tree so nothing below can be re-activated before the frame ends.
-    std::vector<GameObject*> stack{object};
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
+    // Mark the whole tree so nothing below can be re-activated before the frame ends (recursively,
+    // not with a work list: destroying a pooled or dying object then allocates nothing).
+    auto mark = [](auto& self, GameObject* o) -> void {
         o->destroyed_ = true;
-        for (GameObject* c : o->children_) stack.push_back(c);
-    }
+        for (GameObject* c : o->children_) self(self, c);
+    };
+    mark(mark, object);
     World::QueueDestroy(object);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // A node of the world: name, tag, layer, active flag, parent and ordered children, a Transform and
 // components. Objects are owned by the World; hold a Ref<GameObject> for anything that can outlive one.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -13,6 +15,31 @@
 
 class Component;
 class GameObject;
+
+namespace component_passes {
+// Which of the per-frame passes (FixedUpdate, Update, LateUpdate) a component class overrides, found
+// when it is added, so that the world visits only those components in each pass. A class that keeps
+// the base's empty hook names Component's own function here; anything else (an override, a hiding or
+// overloaded name, an override out of reach) counts as overriding, which only costs a visit.
+using Hook = void (Component::*)();
+enum : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+template <typename T, typename = void>
+struct KeepsFixedUpdate : std::false_type {};
+template <typename T>
+struct KeepsFixedUpdate<T, std::enable_if_t<std::is_same_v<decltype(&T::FixedUpdate), Hook>>> : std::true_type {};
+template <typename T, typename = void>
+struct KeepsUpdate : std::false_type {};
+template <typename T>
+struct KeepsUpdate<T, std::enable_if_t<std::is_same_v<decltype(&T::Update), Hook>>> : std::true_type {};
+template <typename T, typename = void>
+struct KeepsLateUpdate : std::false_type {};
+template <typename T>
+struct KeepsLateUpdate<T, std::enable_if_t<std::is_same_v<decltype(&T::LateUpdate), Hook>>> : std::true_type {};
+template <typename T>
+constexpr uint8_t kOverridden = static_cast<uint8_t>((KeepsFixedUpdate<T>::value ? 0 : kFixedUpdate) |
+                                                     (KeepsUpdate<T>::value ? 0 : kUpdate) |
+                                                     (KeepsLateUpdate<T>::value ? 0 : kLateUpdate));
+}  // namespace component_passes
 
 /// A builder that fills in a fresh, not yet active root ("a copy of the template" is a call).
 using Template = std::function<void(GameObject& root)>;
@@ -53,7 +80,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        Attach(std::move(c));
+        Attach(std::move(c), component_passes::kOverridden<T>);
         return raw;
     }
     template <typename T>
@@ -91,7 +118,7 @@ private:
     friend void DontDestroyOnLoad(GameObject*);
     friend GameObject* Instantiate(const Template&, GameObject*, const Configure&);
     explicit GameObject(std::string n);
-    void Attach(std::unique_ptr<Component> c);
+    void Attach(std::unique_ptr<Component> c, uint8_t passes);
     bool ParentChainActive() const;
     void Activate();    // cascade: becomes active in the hierarchy
     void Deactivate();  // cascade: leaves the hierarchy

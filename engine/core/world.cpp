@@ -18,6 +18,11 @@ GameObject* World::NewObject(std::string name) {
         freeSlots_.pop_back();
     } else {
         index = static_cast<uint32_t>(slots_.size());
+        // The free list keeps room for every slot, so freeing objects never allocates.
+        if (slots_.size() == slots_.capacity()) {
+            slots_.reserve(std::max<std::size_t>(256, 2 * slots_.capacity()));
+            freeSlots_.reserve(slots_.capacity());
+        }
         slots_.push_back({});
     }
     Slot& slot = slots_[index];
@@ -62,10 +67,14 @@ void World::RunHooks(Hook hook) {
         if (hooks_[i].hook == hook) hooks_[i].fn();
 }
 
-void World::RegisterComponent(Component* c) {
-    c->worldIndex_ = static_cast<uint32_t>(components_.size());
-    components_.push_back(c);
-    startedFlags_.push_back(c->started_ ? 1 : 0);
+void World::RegisterComponent(Component* c, uint8_t passes) {
+    c->passes_ = passes;
+    for (int p = 0; p < kPassCount; ++p) {
+        if (!(passes & (1u << p))) continue;
+        c->passIndex_[p] = static_cast<uint32_t>(passes_[p].components.size());
+        passes_[p].components.push_back(c);
+        passes_[p].started.push_back(c->started_ ? 1 : 0);
+    }
 }
 
 void World::QueueStart(Component* c) {
@@ -82,7 +91,12 @@ void World::RunStarts() {
         c->startQueued_ = false;
         if (c->destroyed_ || c->started_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
-        if (c->worldIndex_ < components_.size() && components_[c->worldIndex_] == c) startedFlags_[c->worldIndex_] = 1;
+        for (int p = 0; p < kPassCount; ++p) {
+            Pass& pass = passes_[p];
+            const uint32_t at = c->passIndex_[p];
+            if ((c->passes_ & (1u << p)) && at < pass.components.size() && pass.components[at] == c)
+                pass.started[at] = 1;
+        }
         c->Start();
     }
     startQueue_.clear();
@@ -90,9 +104,10 @@ void World::RunStarts() {
 
 void World::QueueDestroy(GameObject* o) { destroyQueue_.push_back(o); }
 
-void World::FreeTree(GameObject* root) {
+void World::FreeTree(GameObject* root, std::vector<GameObject*>& order) {
     // OnDestroy for the whole tree first (parents before children), then free it.
-    std::vector<GameObject*> order{root};
+    order.clear();
+    order.push_back(root);
     for (std::size_t i = 0; i < order.size(); ++i)
         for (GameObject* c : order[i]->children_) order.push_back(c);
     for (GameObject* o : order) {
@@ -109,10 +124,14 @@ void World::FreeTree(GameObject* root) {
         for (auto& c : o->components_) {
             RoutineScheduler::StopAllFor(c.get());
             DelayedCalls::CancelAllFor(c.get());
-            if (c->worldIndex_ < components_.size() && components_[c->worldIndex_] == c.get()) {
-                components_[c->worldIndex_] = nullptr;
-                startedFlags_[c->worldIndex_] = 0;
-                ++componentHoles_;
+            for (int p = 0; p < kPassCount; ++p) {
+                Pass& pass = passes_[p];
+                const uint32_t at = c->passIndex_[p];
+                if ((c->passes_ & (1u << p)) && at < pass.components.size() && pass.components[at] == c.get()) {
+                    pass.components[at] = nullptr;
+                    pass.started[at] = 0;
+                    ++pass.holes;
+                }
             }
             if (c->startQueued_) std::replace(startQueue_.begin(), startQueue_.end(), c.get(), (Component*)nullptr);
         }
@@ -127,33 +146,47 @@ void World::FreeTree(GameObject* root) {
 }
 
 void World::FlushDestroys() {
+    // The outermost flush reuses kept buffers, so destroying objects allocates nothing once they
+    // have grown. A flush can nest (OnDestroy loading a scene at once flushes again): a nested one
+    // uses buffers of its own so it cannot disturb the outer one's.
+    const bool outermost = flushDepth_++ == 0;
+    std::vector<GameObject*> nestedBatch, nestedOrder;
+    std::vector<ObjectHandle> nestedHandles;
+    std::vector<GameObject*>& batch = outermost ? destroyBatch_ : nestedBatch;
+    std::vector<ObjectHandle>& handles = outermost ? destroyHandles_ : nestedHandles;
+    std::vector<GameObject*>& order = outermost ? freeOrder_ : nestedOrder;
     // OnDestroy may destroy more objects; keep going until the queue is empty.
     while (!destroyQueue_.empty()) {
-        std::vector<GameObject*> batch;
-        batch.swap(destroyQueue_);
-        std::vector<ObjectHandle> handles;
-        handles.reserve(batch.size());
+        batch.clear();
+        batch.swap(destroyQueue_);  // the queue takes over the batch's (empty) storage
+        handles.clear();
         for (GameObject* o : batch) handles.push_back(o->handle_);
         for (ObjectHandle h : handles)
-            if (GameObject* o = Get(h)) FreeTree(o);
+            if (GameObject* o = Get(h)) FreeTree(o, order);
     }
-    // Never compact under a component pass that is walking the list by index (a scene loaded at once
+    batch.clear();
+    order.clear();
+    --flushDepth_;
+    // Never compact under a component pass that is walking a list by index (a scene loaded at once
     // from an Update destroys objects mid-pass); the next end of frame does it.
-    if (walkingComponents_ == 0 && componentHoles_ > 64 && componentHoles_ * 4 > components_.size())
-        CompactComponents();
+    if (walkingComponents_ == 0)
+        for (int p = 0; p < kPassCount; ++p) {
+            Pass& pass = passes_[p];
+            if (pass.holes > 64 && pass.holes * 4 > pass.components.size()) CompactPass(pass, p);
+        }
 }
 
-void World::CompactComponents() {
+void World::CompactPass(Pass& pass, int which) {
     std::size_t w = 0;
-    for (std::size_t r = 0; r < components_.size(); ++r) {
-        if (!components_[r]) continue;
-        components_[r]->worldIndex_ = static_cast<uint32_t>(w);
-        startedFlags_[w] = startedFlags_[r];
-        components_[w++] = components_[r];
+    for (std::size_t r = 0; r < pass.components.size(); ++r) {
+        if (!pass.components[r]) continue;
+        pass.components[r]->passIndex_[which] = static_cast<uint32_t>(w);
+        pass.started[w] = pass.started[r];
+        pass.components[w++] = pass.components[r];
     }
-    components_.resize(w);
-    startedFlags_.resize(w);
-    componentHoles_ = 0;
+    pass.components.resize(w);
+    pass.started.resize(w);
+    pass.holes = 0;
 }
 
 void World::DestroyNonPersistent() {
@@ -179,13 +212,14 @@ void World::EndBuild() {
     }
 }
 
-void World::ForEachStarted(void (Component::*hook)()) {
+void World::ForEachStarted(int which, void (Component::*hook)()) {
     // Components added during the pass wait for the next frame (and their Start).
     ++walkingComponents_;
-    const std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n && i < components_.size(); ++i) {
-        if (!startedFlags_[i]) continue;
-        Component* c = components_[i];
+    const Pass& pass = passes_[which];
+    const std::size_t n = pass.components.size();
+    for (std::size_t i = 0; i < n && i < pass.components.size(); ++i) {
+        if (!pass.started[i]) continue;
+        Component* c = pass.components[i];
         if (c && c->isActiveAndEnabled()) (c->*hook)();
     }
     --walkingComponents_;
@@ -211,14 +245,14 @@ void World::Frame(float unscaledDelta) {
         while (fixedAccumulator_ + kEpsilon >= Time::fixedDeltaTime) {
             fixedAccumulator_ -= Time::fixedDeltaTime;
             Time::deltaTime = Time::fixedDeltaTime;
-            ForEachStarted(&Component::FixedUpdate);
+            ForEachStarted(0, &Component::FixedUpdate);
             Physics::Step();
         }
         Time::deltaTime = frameDelta;
     }
 
     // 3. Update.
-    ForEachStarted(&Component::Update);
+    ForEachStarted(1, &Component::Update);
 
     // 4. Routines, then delayed calls.
     RoutineScheduler::ResumeFrameWaits();
@@ -228,7 +262,7 @@ void World::Frame(float unscaledDelta) {
     Tweens::Step();
 
     // 6. LateUpdate.
-    ForEachStarted(&Component::LateUpdate);
+    ForEachStarted(2, &Component::LateUpdate);
 
     // 7. Render.
     RunHooks(Hook::Render);
@@ -256,9 +290,11 @@ void World::Reset() {
     Physics::Reset();
     SceneManager::ClearPending();
     // Slots are kept so that generations keep counting and old handles stay empty.
-    components_.clear();
-    startedFlags_.clear();
-    componentHoles_ = 0;
+    for (Pass& pass : passes_) {
+        pass.components.clear();
+        pass.started.clear();
+        pass.holes = 0;
+    }
     startQueue_.clear();
     destroyQueue_.clear();
     buildDepth_ = 0;

@@ -63,26 +63,36 @@ private:
     };
 
     static GameObject* NewObject(std::string name);
-    static void RegisterComponent(Component* c);
+    static void RegisterComponent(Component* c, uint8_t passes);
     static void QueueStart(Component* c);
     static void QueueDestroy(GameObject* o);
-    static void FreeTree(GameObject* o);
+    static void FreeTree(GameObject* o, std::vector<GameObject*>& order);
     static void RunStarts();
     static void RunHooks(Hook hook);
-    static void CompactComponents();
-    static void ForEachStarted(void (Component::*hook)());
+    /// One per-frame pass (FixedUpdate, Update, LateUpdate): only the components whose class
+    /// overrides that hook, in creation order.
+    struct Pass {
+        std::vector<Component*> components;
+        /// Parallel to components: 1 once Start has run. The pass reads this dense array first, so
+        /// the many pooled components that never started cost no memory access of their own.
+        std::vector<uint8_t> started;
+        std::size_t holes;  ///< destroyed entries not yet compacted away (zero: static storage)
+    };
+    static constexpr int kPassCount = 3;
+    static void CompactPass(Pass& pass, int which);
+    static void ForEachStarted(int which, void (Component::*hook)());
 
     static inline std::vector<Slot> slots_;
     static inline std::vector<uint32_t> freeSlots_;
     static inline std::size_t liveObjects_ = 0;
-    static inline std::vector<Component*> components_;  ///< update order: creation order
-    /// Parallel to components_: 1 once Start has run. The component passes read this dense array
-    /// first, so the many pooled components that never started cost no memory access of their own.
-    static inline std::vector<uint8_t> startedFlags_;
-    static inline std::size_t componentHoles_ = 0;
+    static inline Pass passes_[kPassCount];  ///< FixedUpdate, Update, LateUpdate
     static inline int walkingComponents_ = 0;  ///< component passes in progress (no compaction then)
+    static inline int flushDepth_ = 0;  ///< FlushDestroys calls in progress
     static inline std::vector<Component*> startQueue_;
     static inline std::vector<GameObject*> destroyQueue_;
+    static inline std::vector<GameObject*> destroyBatch_;      ///< kept so its capacity is reused
+    static inline std::vector<ObjectHandle> destroyHandles_;   ///< kept so its capacity is reused
+    static inline std::vector<GameObject*> freeOrder_;         ///< kept so its capacity is reused
     static inline std::vector<HookEntry> hooks_;
     static inline int nextHookId_ = 1;
     static inline int buildDepth_ = 0;

@@ -11,6 +11,8 @@ std::vector<ParticleSystem*>& Registry() {
     return systems;
 }
 
+std::size_t liveSystems = 0;
+
 // Effects draw from their own generator so that how many sparks fly never shifts the game's
 // seeded sequence.
 uint32_t rngState = 0x9E3779B9u;
@@ -26,12 +28,27 @@ const std::vector<ParticleSystem*>& ParticleSystem::All() {
     return Registry();
 }
 
-void ParticleSystem::Play() {
-    if (emitting_) return;
+ParticleSystem::ParticleSystem() {
+    // Allocated here, while the scene (or a pool) is being built, rather than on the first Play.
+    SizePool();
+    // Room in the list of enabled systems for every system there is, so enabling never grows it.
+    std::vector<ParticleSystem*>& all = Registry();
+    if (++liveSystems > all.capacity()) all.reserve(std::max(liveSystems, 2 * all.capacity()));
+}
+
+ParticleSystem::~ParticleSystem() { --liveSystems; }
+
+void ParticleSystem::SizePool() {
     if (particles_.size() != static_cast<std::size_t>(std::max(0, maxParticles))) {
         Clear();
         particles_.assign(static_cast<std::size_t>(std::max(0, maxParticles)), Particle{});
+        cursor_ = 0;  // a smaller pool must not be searched from past its end
     }
+}
+
+void ParticleSystem::Play() {
+    if (emitting_) return;
+    SizePool();
     time_ = 0;
     emitCarry_ = 0;
     emitting_ = playing_ = endPending_ = true;
@@ -71,6 +88,7 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::OnEnable() {
+    SizePool();  // a changed maxParticles takes effect before any Play, not in the middle of one
     Registry().push_back(this);
     if (playOnEnable) Play();
 }
@@ -83,7 +101,9 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::Update() {
     const float dt = useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime;
-    for (Particle& p : particles_) {
+    // Most pooled effects sit idle: no particle to age, no pass over the pool.
+    for (std::size_t i = 0; alive_ > 0 && i < particles_.size(); ++i) {
+        Particle& p = particles_[i];
         if (!p.alive) continue;
         p.age += dt;
         if (p.age >= p.lifetime) {

@@ -3,8 +3,9 @@
 // size and colour over life. With `deactivateOnEnd`, the object deactivates itself once a
 // non-looping effect has no live particles (pooled explosions return to their pool that way).
 // Particles live in world space (they stay where they were emitted when the object moves) in a
-// pool sized to maxParticles on the first Play, so playing again never allocates. Enabled systems
-// are listed in All() for the renderer.
+// pool sized to maxParticles when the system is made (and again on enable or Play if maxParticles
+// changed since), so a pooled effect playing mid-battle never allocates. Enabled systems are listed
+// in All() for the renderer.
 #include <vector>
 
 #include "engine/core/component.h"
@@ -12,6 +13,9 @@
 
 class ParticleSystem : public Component {
   public:
+    ParticleSystem();
+    ~ParticleSystem() override;
+
     int sprite = -1;
     int sortingOrder = 10;
     bool loop = false;
@@ -57,6 +61,7 @@ class ParticleSystem : public Component {
 
   private:
     void Emit(int count);
+    void SizePool();
     std::vector<Particle> particles_;
     std::size_t alive_ = 0;
     std::size_t cursor_ = 0;  ///< where the search for a free particle starts

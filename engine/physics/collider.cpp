@@ -8,6 +8,7 @@
 
 namespace {
 uint32_t nextSerial = 0;
+std::size_t liveColliders = 0;
 
 Vector2 WorldCenter(const Transform& t, Vector2 localCenter) {
     // Most colliders sit at their object's origin: skip the rotation of a zero offset.
@@ -25,9 +26,12 @@ void FollowSprite(const SpriteRenderer& sprite, Vector2& size, Vector2& center) 
 }
 }  // namespace
 
-Collider::Collider(bool isBox) : serial_(++nextSerial), isBox_(isBox) {}
+Collider::Collider(bool isBox) : serial_(++nextSerial), isBox_(isBox) {
+    Physics::Registry::Reserve(++liveColliders);
+}
 
 Collider::~Collider() {
+    --liveColliders;
     // Objects leave the hierarchy before they are freed, so this only guards a missed OnDisable.
     if (proxy >= 0) Physics::Registry::Remove(*this);
 }

@@ -151,6 +151,23 @@ void Add(Collider& collider) {
     w.broadphase.Add(collider.proxy);
 }
 
+void Reserve(std::size_t colliders) {
+    TriggerWorld& w = State();
+    if (colliders <= w.proxies.capacity()) return;
+    // Geometric, so creating many colliders one by one stays linear.
+    const std::size_t n = std::max(colliders, 2 * w.proxies.capacity());
+    w.proxies.reserve(n);
+    w.shapes.reserve(n);
+    w.bounds.reserve(n);
+    w.layers.reserve(n);
+    w.usable.reserve(n);
+    w.broadphase.Reserve(n);
+    // Overlapping pairs are usually far fewer than colliders; a crowd beyond that still grows them.
+    w.pairs.reserve(n);
+    w.overlaps.reserve(n);
+    w.events.reserve(n);
+}
+
 void Remove(Collider& collider) {
     TriggerWorld& w = State();
     const int index = collider.proxy;

@@ -15,6 +15,12 @@ class SweepBroadphase {
     /// Mirrors the owner's swap-remove: `index` leaves and the entry at `last` moves into it.
     void Remove(int index, int last);
     void Clear();
+    /// Room for `n` entries in every buffer.
+    void Reserve(std::size_t n) {
+        order.reserve(n);
+        sweep.reserve(n);
+        hits.reserve(n);
+    }
 
     /// Calls onPair(i, j) once for every pair of indices whose bounds touch; `bounds` is indexed
     /// like the entries added.

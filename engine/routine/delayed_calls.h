@@ -27,6 +27,9 @@ private:
         uint64_t scheduledFrame = 0;  ///< World::FramesBegun() when scheduled
         bool live = false;
     };
+    static void Retire(uint32_t index);
+
+    static constexpr std::size_t kFirstCalls = 512;
     static inline std::vector<Call> calls_;
     static inline std::vector<uint32_t> free_;
     static inline std::size_t pending_ = 0;

@@ -1,5 +1,6 @@
 #include "engine/routine/routine_scheduler.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 
@@ -23,11 +24,17 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
         free_.pop_back();
     } else {
         index = static_cast<uint32_t>(records_.size());
+        if (records_.size() == records_.capacity()) {
+            // Grow in large steps and keep the free list as roomy: releasing never allocates.
+            records_.reserve(std::max<std::size_t>(kFirstRecords, 2 * records_.capacity()));
+            free_.reserve(records_.capacity());
+        }
         records_.push_back({});
     }
     Record& r = records_[index];
     r.coroutine = h;
     r.owner = owner;
+    ++owner->routineCount_;
     r.ownerObject = owner->gameObject->handle();
     r.generation += 1;
     if (r.generation == 0) r.generation = 1;
@@ -70,6 +77,9 @@ void RoutineScheduler::Release(uint32_t index) {
     Routine::Handle h = r.coroutine;
     r.coroutine = nullptr;
     r.live = false;
+    // A record still naming its owner belongs to a live component: destroying a component stops
+    // (StopAllFor) and disowns every routine of it first.
+    if (r.owner) --r.owner->routineCount_;
     r.owner = nullptr;
     r.generation += 1;
     if (r.generation == 0) r.generation = 1;
@@ -89,14 +99,19 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopAllFor(Component* owner) {
-    if (running_ == 0) return;
-    for (uint32_t i = 0; i < records_.size(); ++i) {
+    // Deactivation calls this for every component; most own no routine and cost nothing here.
+    if (owner->routineCount_ == 0) return;
+    for (uint32_t i = 0; i < records_.size() && owner->routineCount_ > 0; ++i) {
         Record& r = records_[i];
         if (!r.live || r.owner != owner) continue;
-        if (r.running)
+        if (r.running) {
+            // Released once it suspends, possibly after its owner is gone: disown it now.
             r.stopRequested = true;
-        else
+            r.owner = nullptr;
+            --owner->routineCount_;
+        } else {
             Release(i);
+        }
     }
 }
 

@@ -39,6 +39,7 @@ private:
     static void Release(uint32_t index);
     static void Settle(uint32_t index);
 
+    static constexpr std::size_t kFirstRecords = 1024;
     static inline std::vector<Record> records_;
     static inline std::vector<uint32_t> free_;
     static inline std::size_t running_ = 0;

@@ -48,6 +48,35 @@ class FixedCounter : public Component {
     int calls = 0;
     float stepSeen = 0;
 };
+// Classes that reach the per-frame passes in different ways; each records "<label>.<hook>".
+class PassBase : public Component {
+  public:
+    PassBase(Lines& log, std::string label) : log(log), label(std::move(label)) {}
+    void Note(const char* hook) { log.push_back(std::string(label).append(".").append(hook)); }
+    Lines& log;
+    std::string label;
+};
+class UpdatesOnly : public PassBase {  // overrides Update alone
+  public:
+    using PassBase::PassBase;
+    void Update() override { Note("Update"); }
+};
+class InheritsUpdate : public UpdatesOnly {  // overrides nothing itself
+  public:
+    using UpdatesOnly::UpdatesOnly;
+};
+class PrivateLate : public PassBase {  // its override is out of reach from outside
+  public:
+    using PassBase::PassBase;
+
+  private:
+    void LateUpdate() override { Note("LateUpdate"); }
+};
+class NoPasses : public PassBase {
+  public:
+    using PassBase::PassBase;
+    void Start() override { Note("Start"); }
+};
 }  // namespace
 
 class WorldFrame : public WorldTest {};
@@ -105,4 +134,53 @@ TEST_F(WorldFrame, FixedStepsOfTwoHundredthsComeFromScaledTime) {
             EXPECT_FLOAT_EQ(counter->stepSeen, 0.02f) << "FixedUpdate sees the fixed step";
         }
     }
+}
+
+TEST_F(WorldFrame, PassesVisitEveryOverridingComponentInCreationOrderAndSkipTheRest) {
+    Lines log;
+    GameObject* o = GameObject::Create("mixed");
+    o->AddComponent<InheritsUpdate>(log, "a");
+    o->AddComponent<NoPasses>(log, "b");
+    o->AddComponent<PrivateLate>(log, "c");
+    o->AddComponent<UpdatesOnly>(log, "d");
+    o->AddComponent<UpdatesOnly>(log, "off")->SetEnabled(false);
+    GameObject::Create("inactive", nullptr, false)->AddComponent<UpdatesOnly>(log, "inactive");
+    Destroy(GameObject::Create("doomed"));  // destroyed before its first frame
+    GameObject::Create("doomed")->AddComponent<UpdatesOnly>(log, "doomed");
+    Destroy(World::Find("doomed"));
+    Step();
+    EXPECT_EQ(log, (Lines{"b.Start", "a.Update", "d.Update", "c.LateUpdate"}));
+}
+
+TEST_F(WorldFrame, PassOrderSurvivesManyDestroysAndComponentsAddedDuringAPassWaitForTheNextFrame) {
+    // Enough destroyed components that the pass lists are compacted.
+    Lines log;
+    std::vector<GameObject*> doomed;
+    for (int i = 0; i < 200; ++i) {
+        GameObject* o = GameObject::Create(std::to_string(i));
+        o->AddComponent<UpdatesOnly>(log, std::to_string(i));
+        if (i % 10 != 0) doomed.push_back(o);
+    }
+    Step();
+    for (GameObject* o : doomed) Destroy(o);
+    Step();
+    log.clear();
+    class Spawner : public UpdatesOnly {
+      public:
+        using UpdatesOnly::UpdatesOnly;
+        void Update() override {
+            UpdatesOnly::Update();
+            if (!spawned) spawned = gameObject->AddComponent<UpdatesOnly>(log, "late");
+        }
+        UpdatesOnly* spawned = nullptr;
+    };
+    GameObject::Create("spawner")->AddComponent<Spawner>(log, "spawner");
+    Step(2);
+    Lines expected;
+    for (int frame = 0; frame < 2; ++frame) {
+        for (int i = 0; i < 200; i += 10) expected.push_back(std::to_string(i) + ".Update");
+        expected.push_back("spawner.Update");
+        if (frame == 1) expected.push_back("late.Update");
+    }
+    EXPECT_EQ(log, expected);
 }

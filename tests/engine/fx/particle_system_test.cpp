@@ -57,6 +57,27 @@ TEST_F(ParticleSystemTest, BurstIsCappedByThePool) {
     EXPECT_EQ(ps->particles().size(), 50u);
 }
 
+TEST_F(ParticleSystemTest, ThePoolExistsBeforeTheFirstPlayAndASmallerOneLaterStillEmitsInRange) {
+    GameObject* o = GameObject::Create("sparks", nullptr, false);
+    auto* ps = o->AddComponent<ParticleSystem>();
+    ps->playOnEnable = false;
+    EXPECT_EQ(ps->particles().size(), 128u) << "sized when made, not on the first Play";
+    ps->burstCount = 100;
+    o->SetActive(true);
+    ps->Play();  // the search for free particles has moved far into the pool
+    EXPECT_EQ(ps->aliveCount(), 100u);
+    o->SetActive(false);
+    ps->maxParticles = 8;
+    ps->burstCount = 5;
+    o->SetActive(true);
+    EXPECT_EQ(ps->particles().size(), 8u) << "a changed size takes effect on enable";
+    ps->Play();
+    EXPECT_EQ(ps->aliveCount(), 5u);
+    EXPECT_EQ(std::count_if(ps->particles().begin(), ps->particles().end(),
+                            [](const ParticleSystem::Particle& p) { return p.alive; }),
+              5);
+}
+
 TEST_F(ParticleSystemTest, ContinuousEmissionFollowsTheRateForTheDuration) {
     GameObject* o = GameObject::Create("fountain", nullptr, false);
     auto* ps = o->AddComponent<ParticleSystem>();

@@ -54,6 +54,13 @@ class Runner : public Component {
         co_await NextFrame{};
         Note("resumed");
     }
+    Routine StopsAllThenStartsAnother() {
+        Note("first");
+        StopAllRoutines();  // this one included: it ends at its wait
+        StartRoutine(Forever("second"));
+        co_await NextFrame{};
+        Note("never");
+    }
     Routine EndOfFrameAfterUpdate() {
         Note("started");
         co_await EndOfFrame{};
@@ -176,6 +183,18 @@ TEST_F(Routines, StopOneStopAllAndStaleHandles) {
     EXPECT_FALSE(RoutineScheduler::IsRunning(finishedCopy));
 
     runner->StopAllRoutines();
+    log.clear();
+    Step(2);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(RoutineScheduler::RunningCount(), 0u);
+}
+
+TEST_F(Routines, ARoutineThatStopsAllOfItsOwnersAndStartsAnotherLeavesOnlyTheNewOneForDeactivationToStop) {
+    runner->StartRoutine(runner->StopsAllThenStartsAnother());
+    Step();
+    EXPECT_EQ(log, (Lines{"first@0", "second@0", "second@0"}));
+    EXPECT_EQ(RoutineScheduler::RunningCount(), 1u);
+    runner->gameObject->SetActive(false);
     log.clear();
     Step(2);
     EXPECT_TRUE(log.empty());
