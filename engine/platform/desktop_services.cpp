@@ -4,9 +4,15 @@
 #include <net/if.h>
 #include <sys/socket.h>
 
+#include <chrono>
 #include <ctime>
 
 bool InterfaceNetworkStatus::IsReachable() {
+    const double now =
+        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    if (now - checkedAt_ < kRecheckSeconds) return cached_;
+    checkedAt_ = now;
+    cached_ = false;
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return false;
     bool reachable = false;
@@ -17,6 +23,7 @@ bool InterfaceNetworkStatus::IsReachable() {
         reachable = up && !(a->ifa_flags & IFF_LOOPBACK) && (family == AF_INET || family == AF_INET6);
     }
     freeifaddrs(list);
+    cached_ = reachable;
     return reachable;
 }
 

@@ -40,8 +40,14 @@ const std::vector<Canvas*>& Canvas::All() {
 
 void Canvas::InDrawOrder(std::vector<Canvas*>& out) {
     out.assign(Registry().begin(), Registry().end());
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // A stable insertion sort: a handful of canvases, and unlike std::stable_sort it never takes a
+    // temporary buffer from the heap (this runs for every press and every frame's draw list).
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        Canvas* c = out[i];
+        std::size_t j = i;
+        for (; j > 0 && out[j - 1]->sortingOrder > c->sortingOrder; --j) out[j] = out[j - 1];
+        out[j] = c;
+    }
 }
 
 void Canvas::OnEnable() {
