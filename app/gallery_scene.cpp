@@ -22,6 +22,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "game/scenes/template_kit.h"
+#include "game/scenes/ui_kit.h"
 
 namespace {
 
@@ -115,14 +116,8 @@ void BuildList(GameObject* canvas, Ref<Label> status) {
     constexpr int kRows = 20;
     constexpr float kRowHeight = 100;
     GameObject* view = Panel(canvas, "List", {0, 170}, {960, 420});
-    auto* scroll = view->AddComponent<ScrollView>();
-    GameObject* contentObject = GameObject::Create("Content", view);
-    auto* content = contentObject->AddComponent<RectTransform>();
-    content->anchorMin = {0, 1};
-    content->anchorMax = {1, 1};
-    content->pivot = {0.5f, 1};
-    content->sizeDelta = {0, 0};
-    scroll->content = content;
+    ScrollView* scroll = UiKit::ScrollList(view);
+    GameObject* contentObject = scroll->content->gameObject;
     scroll->SetContentHeight(kRows * kRowHeight + 20);
     for (int i = 0; i < kRows; ++i) {
         GameObject* row = GameObject::Create("Row", contentObject);
