@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/art/enemy_art.h"
 #include "game/art/turret_art.h"
 #include "game/scenes/template_kit.h"
 #include "game/weapons/enemy_dmg_setting.h"
