@@ -21,6 +21,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
+#include "game/scenes/template_kit.h"
+#include "game/scenes/ui_kit.h"
 
 namespace {
 
@@ -114,14 +116,8 @@ void BuildList(GameObject* canvas, Ref<Label> status) {
     constexpr int kRows = 20;
     constexpr float kRowHeight = 100;
     GameObject* view = Panel(canvas, "List", {0, 170}, {960, 420});
-    auto* scroll = view->AddComponent<ScrollView>();
-    GameObject* contentObject = GameObject::Create("Content", view);
-    auto* content = contentObject->AddComponent<RectTransform>();
-    content->anchorMin = {0, 1};
-    content->anchorMax = {1, 1};
-    content->pivot = {0.5f, 1};
-    content->sizeDelta = {0, 0};
-    scroll->content = content;
+    ScrollView* scroll = UiKit::ScrollList(view);
+    GameObject* contentObject = scroll->content->gameObject;
     scroll->SetContentHeight(kRows * kRowHeight + 20);
     for (int i = 0; i < kRows; ++i) {
         GameObject* row = GameObject::Create("Row", contentObject);
@@ -194,20 +190,12 @@ void BuildWorld() {
     for (int i = -6; i <= 6; ++i) {
         GameObject* v = GameObject::Create("GridV", grid);
         v->transform.localPosition = {static_cast<float>(i), 0, 0};
-        auto* vr = v->AddComponent<SpriteRenderer>();
-        vr->SetSprite("white");
-        vr->size = {0.02f, kWorldUnitsHigh * 2};
-        vr->color = Color(1, 1, 1, 0.05f);
-        vr->sortingOrder = -100;
+        TemplateKit::Sprite(*v, "white", {0.02f, kWorldUnitsHigh * 2}, -100, Color(1, 1, 1, 0.05f));
     }
     for (int i = -10; i <= 10; ++i) {
         GameObject* h = GameObject::Create("GridH", grid);
         h->transform.localPosition = {0, static_cast<float>(i), 0};
-        auto* hr = h->AddComponent<SpriteRenderer>();
-        hr->SetSprite("white");
-        hr->size = {kWorldUnitsHigh, 0.02f};
-        hr->color = Color(1, 1, 1, 0.05f);
-        hr->sortingOrder = -100;
+        TemplateKit::Sprite(*h, "white", {kWorldUnitsHigh, 0.02f}, -100, Color(1, 1, 1, 0.05f));
     }
 
     struct Shape {
@@ -224,10 +212,7 @@ void BuildWorld() {
     for (int i = 0; i < count; ++i) {
         GameObject* o = GameObject::Create(std::string("Shape ") + shapes[i].sprite);
         o->transform.localPosition = {-4.2f + 1.4f * static_cast<float>(i), -7.2f, 0};
-        auto* r = o->AddComponent<SpriteRenderer>();
-        r->SetSprite(shapes[i].sprite);
-        r->size = {1.1f, 1.1f};
-        r->color = shapes[i].color;
+        TemplateKit::Sprite(*o, shapes[i].sprite, {1.1f, 1.1f}, 0, shapes[i].color);
     }
 
     GameObject* fountain = GameObject::Create("Fountain");

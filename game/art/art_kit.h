@@ -24,6 +24,12 @@ PixelImage Blank(int width, int height);
 /// Glow, fill, then a bright edge: the flat neon style.
 void Neon(Painter& painter, const Shape& shape, Color fill, Color edge, float edgeWidth, float glowWidth);
 
+/// A missile shot, 24 x 56 px, pointing up: a glowing body shaded from `tail` at its low end to `head`,
+/// with tail fins in `fins`.
+PixelImage MissileShot(Color glow, Color tail, Color head, Color fins);
+/// An EMP shot, 48 px square: a glowing ring around a bright core.
+PixelImage EMPShot(Color glow, Color ring, Color core);
+
 /// A named picture waiting for the sprite library.
 struct NamedImage {
     std::string name;

@@ -1,5 +1,7 @@
 #include "game/art/art_register.h"
 
+#include <algorithm>
+
 #if __has_include("engine/render/sprite_library.h")
 #include "engine/render/sprite_library.h"
 #define TA_HAS_SPRITE_LIBRARY 1
@@ -12,5 +14,12 @@ void Add(std::vector<ArtSprite> sprites) {
 #else
     (void)sprites;
 #endif
+}
+
+void AddOnce(std::vector<ArtSprite> (*draw)()) {
+    static std::vector<std::vector<ArtSprite> (*)()> added;
+    if (std::find(added.begin(), added.end(), draw) != added.end()) return;
+    added.push_back(draw);
+    Add(draw());
 }
 }  // namespace ArtRegister

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/raster/painter.h"
+#include "game/art/art_kit.h"
 #include "game/art/art_register.h"
 
 namespace {
@@ -102,23 +103,9 @@ std::vector<ArtSprite> Sprites() {
     for (int flag = 0; flag < kFlagCount; ++flag) out.push_back({FlagName(flag), Flag(flag)});
     out.push_back({kShotNormal, Dot(24, Color::Hex(0xFF9A5A), Color::Hex(0xFF2A1A))});
     out.push_back({kShotBig, Dot(48, Color::Hex(0xFFB060), Color::Hex(0xFF4A00))});
-    {
-        PixelImage emp(48, 48);
-        Painter p(emp);
-        p.Glow(Shape::Ring({24, 24}, 14, 18), 5, Color::Hex(0xFF3DBE, 0.6f));
-        p.Fill(Shape::Ring({24, 24}, 14, 18), Color::Hex(0xFF7AD9));
-        p.Fill(Shape::Circle({24, 24}, 6), Color::Hex(0xFFD6F2));
-        out.push_back({kShotEMP, std::move(emp)});
-    }
-    {
-        PixelImage missile(24, 56);
-        Painter p(missile);
-        Shape body = Shape::Line({12, 10}, {12, 46}, 10);
-        p.Glow(body, 3, Color::Hex(0xFF6A00, 0.5f));
-        p.Fill(body, Paint::Linear({12, 8}, Color::Hex(0xFF3B1F), {12, 48}, Color::Hex(0xFFC070)));
-        p.Fill(Shape::Polygon({{4, 8}, {20, 8}, {12, 20}}), Color::Hex(0xB01010));
-        out.push_back({kShotMissile, std::move(missile)});
-    }
+    out.push_back({kShotEMP, ArtKit::EMPShot(Color::Hex(0xFF3DBE, 0.6f), Color::Hex(0xFF7AD9), Color::Hex(0xFFD6F2))});
+    out.push_back({kShotMissile, ArtKit::MissileShot(Color::Hex(0xFF6A00, 0.5f), Color::Hex(0xFF3B1F),
+                                                     Color::Hex(0xFFC070), Color::Hex(0xB01010))});
     out.push_back({kSpark, Dot(32, Color::Hex(0xFFF2C0), Color::Hex(0xFF5A10))});
     {
         PixelImage bar(64, 12);
@@ -133,9 +120,6 @@ std::vector<ArtSprite> Sprites() {
 }
 
 void Register() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    ArtRegister::Add(Sprites());
+    ArtRegister::AddOnce(&Sprites);
 }
 }  // namespace EnemyArt

@@ -5,13 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/render/raster/pixel_image.h"
-
-struct ArtSprite {
-    std::string name;
-    PixelImage image;
-    Vector2 pivot{0.5f, 0.5f};
-};
+#include "game/art/art_register.h"
 
 namespace EnemyArt {
 inline constexpr int kHullLooks = 3;

@@ -1,6 +1,7 @@
 #include "game/art/turret_art.h"
 
 #include "engine/render/raster/painter.h"
+#include "game/art/art_kit.h"
 #include "game/art/art_register.h"
 #include "game/weapons/turret_type.h"
 
@@ -102,23 +103,9 @@ std::vector<ArtSprite> Sprites() {
         out.push_back({TurretName(type), Turret(type), {0.5f, 40.0f / 96}});
     out.push_back({kShotNormal, Glowing(24, Color::Hex(0xE0FFFF), Color::Hex(0x2FE6FF))});
     out.push_back({kShotBig, Glowing(56, Color::Hex(0xF0FFFF), Color::Hex(0x2FB8FF))});
-    {
-        PixelImage emp(48, 48);
-        Painter p(emp);
-        p.Glow(Shape::Ring({24, 24}, 14, 18), 5, Color::Hex(0x7AF0FF, 0.6f));
-        p.Fill(Shape::Ring({24, 24}, 14, 18), Color::Hex(0xBFF8FF));
-        p.Fill(Shape::Circle({24, 24}, 6), Color::White());
-        out.push_back({kShotEMP, std::move(emp)});
-    }
-    {
-        PixelImage missile(24, 56);
-        Painter p(missile);
-        Shape body = Shape::Line({12, 10}, {12, 46}, 10);
-        p.Glow(body, 3, Color::Hex(0x2FE6FF, 0.5f));
-        p.Fill(body, Paint::Linear({12, 8}, Color::Hex(0x7FA8C0), {12, 48}, Color::White()));
-        p.Fill(Shape::Polygon({{4, 8}, {20, 8}, {12, 20}}), Color::Hex(0x2FE6FF));
-        out.push_back({kShotMissile, std::move(missile)});
-    }
+    out.push_back({kShotEMP, ArtKit::EMPShot(Color::Hex(0x7AF0FF, 0.6f), Color::Hex(0xBFF8FF), Color::White())});
+    out.push_back({kShotMissile, ArtKit::MissileShot(Color::Hex(0x2FE6FF, 0.5f), Color::Hex(0x7FA8C0),
+                                                     Color::White(), Color::Hex(0x2FE6FF))});
     out.push_back({kMuzzle, Glowing(24, Color::White(), Color::Hex(0x9FF6FF))});
     {
         PixelImage blade(64, 64);
@@ -142,9 +129,6 @@ std::vector<ArtSprite> Sprites() {
 }
 
 void Register() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    ArtRegister::Add(Sprites());
+    ArtRegister::AddOnce(&Sprites);
 }
 }  // namespace TurretArt

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/art/enemy_art.h"
+#include "game/art/art_register.h"
 
 namespace TurretArt {
 std::string TurretName(int turretType);  ///< "turret_<type>"

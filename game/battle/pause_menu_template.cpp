@@ -12,6 +12,7 @@
 #include "game/art/battle_art.h"
 #include "game/art/results_art.h"
 #include "game/battle/pause.h"
+#include "game/scenes/ui_kit.h"
 
 namespace PauseMenu {
 namespace {
@@ -20,50 +21,25 @@ constexpr Color kMuted = Color::Hex(0x8FA3D9);
 constexpr Color kDarkText = Color::Hex(0x0B1020);
 constexpr Vector2 kButtonSize{560, 120};
 
-RectTransform* Element(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
-                       Vector2 size, bool active = true) {
-    GameObject* o = GameObject::Create(name, parent, active);
-    auto* rt = o->AddComponent<RectTransform>();
-    rt->Place(anchor, position, size);
-    return rt;
-}
-
-Label* Text(const std::string& name, GameObject* parent, Vector2 position, Vector2 size, float fontSize,
-            const std::string& text, Color colour) {
-    auto* label = Element(name, parent, {0.5f, 0.5f}, position, size)->gameObject->AddComponent<Label>();
-    label->fontSize = fontSize;
-    label->text = text;
-    label->color = colour;
-    return label;
-}
-
-Image* Sprite(GameObject* o, const char* sprite, Color colour = Color::White()) {
-    auto* image = o->AddComponent<Image>();
-    image->SetSprite(sprite);
-    image->color = colour;
-    return image;
-}
-
-Image* Icon(GameObject* parent, const char* sprite, Vector2 position, float size, Color colour) {
-    GameObject* o = Element("Icon", parent, {0.5f, 0.5f}, position, {size, size})->gameObject;
-    Image* image = Sprite(o, sprite, colour);
-    image->raycastTarget = false;
-    return image;
-}
+using UiKit::Element;
+using UiKit::Fill;
+using UiKit::Icon;
+using UiKit::Sprite;
+using UiKit::Text;
 
 /// A rounded accent button; with an icon, the icon sits left of the caption and both centre together.
 GameObject* ButtonAt(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
                      const std::string& caption, std::function<void()> onClick, const char* icon = nullptr) {
-    GameObject* o = Element(name, parent, {0.5f, 0.5f}, position, size)->gameObject;
-    Sprite(o, ResultsArt::kButton, kAccent);
-    o->AddComponent<Button>()->onClick = std::move(onClick);
+    GameObject* o =
+        UiKit::ButtonFace(name, parent, UiKit::kCentre, position, size, ResultsArt::kButton, kAccent, std::move(onClick))
+            ->gameObject;
     constexpr float kFont = 48, kIcon = 60, kGap = 16;
     float captionX = 0;
     if (icon) {
         // The caption's width is estimated from its length: close enough to centre the pair.
         const float textWidth = 0.7f * kFont * static_cast<float>(caption.size());
         const float left = -(kIcon + kGap + textWidth) / 2;
-        Icon(o, icon, {left + kIcon / 2, 0}, kIcon, kDarkText);
+        Icon("Icon", o, icon, {left + kIcon / 2, 0}, {kIcon, kIcon}, kDarkText);
         captionX = left + kIcon + kGap + textWidth / 2;
     }
     Text(name + "Caption", o, {captionX, 0}, size, kFont, caption, kDarkText)->fontStyle = FontStyle::Bold;
@@ -77,13 +53,12 @@ void Toggle(const std::string& name, GameObject* panel, float y, const std::stri
     Label* label = Text(name + "Caption", panel, {-110, y}, {440, 100}, 56, caption, Color::White());
     label->alignment = TextAlign::Left;
     GameObject* button = Element(name, panel, {0.5f, 0.5f}, {200, y}, {240, 110})->gameObject;
-    auto* hit = button->AddComponent<Image>();
-    hit->color = Color::Clear();  // the faces draw; this catches the press whichever face shows
+    Fill(button, Color::Clear());  // the faces draw; this catches the press whichever face shows
     button->AddComponent<Button>()->onClick = std::move(onClick);
     for (const bool on : {true, false}) {
-        GameObject* face = Element(name + (on ? "ON" : "OFF"), button, {0.5f, 0.5f}, {0, 0}, {240, 110})->gameObject;
-        Sprite(face, on ? ResultsArt::kButton : ResultsArt::kButtonOutline, on ? kAccent : Color::White())
-            ->raycastTarget = false;
+        GameObject* face = Icon(name + (on ? "ON" : "OFF"), button, on ? ResultsArt::kButton : ResultsArt::kButtonOutline,
+                                {0, 0}, {240, 110}, on ? kAccent : Color::White())
+                               ->gameObject;
         Label* text = Text(face->name + "Text", face, {0, 0}, {240, 110}, 48, on ? "ON" : "OFF", on ? kDarkText : kMuted);
         text->fontStyle = FontStyle::Bold;
         text->raycastTarget = false;
@@ -98,28 +73,18 @@ GameObject* Build(GameObject* parent) {
     root->AddComponent<RectTransform>()->Stretch();
     auto* pause = root->AddComponent<Pause>();
 
-    GameObject* fade = GameObject::Create("PauseFade", root, false);
-    fade->AddComponent<RectTransform>()->Stretch();
-    pause->imgFade = fade->AddComponent<Image>();
-    pause->imgFade->color = Color::Black().WithAlpha(kDimAlpha);
+    pause->imgFade = UiKit::FullScreen("PauseFade", root, Color::Black().WithAlpha(kDimAlpha), false);
 
     RectTransform* popup = Element("PausePopup", root, {0.5f, 0.5f}, {0, 0}, {800, 1120}, false);
     pause->rtPausePopup = popup;
     GameObject* panel = popup->gameObject;
-    Sprite(panel, BattleArt::kHudPanel);
-    // The middle as a plain fill: a tall panel's middle stretches a few texels over a large area,
-    // which software rasterisers sample unevenly; the plain white texel is exact everywhere.
-    auto* middle = Element("PanelMiddle", panel, {0.5f, 0.5f}, {0, 0}, {800 - 40, 1120 - 40})
-                       ->gameObject->AddComponent<Image>();
-    middle->color = ArtKit::kPanel;
-    middle->raycastTarget = false;
+    UiKit::Panel(panel, {800, 1120}, "PanelMiddle");
     panel->AddComponent<PausePopupTime>()->pause = pause;
 
     Text("Title", panel, {0, 430}, {700, 120}, 72, "PAUSE", Color::White())->fontStyle = FontStyle::Bold;
     // A thin rule under the title.
-    auto* rule = Element("TitleRule", panel, {0.5f, 0.5f}, {0, 350}, {640, 3})->gameObject->AddComponent<Image>();
-    rule->color = kMuted.WithAlpha(0.4f);
-    rule->raycastTarget = false;
+    Fill(Element("TitleRule", panel, UiKit::kCentre, {0, 350}, {640, 3})->gameObject, kMuted.WithAlpha(0.4f))
+        ->raycastTarget = false;
     Toggle("BtnBGM", panel, 260, "Music", [pause] { pause->GetBtnBGM(); }, pause->goBtnBGMON, pause->goBtnBGMOFF);
     Toggle("BtnEffect", panel, 110, "Effects", [pause] { pause->GetBtnEffect(); }, pause->goBtnEffectON,
            pause->goBtnEffectOFF);
@@ -134,9 +99,7 @@ GameObject* OptionButton(GameObject* hud, Pause& pause) {
     Sprite(o, BattleArt::kHudPanel);
     // Two bars: the usual pause sign.
     for (const float x : {-18.0f, 18.0f}) {
-        auto* bar = Element("Bar", o, {0.5f, 0.5f}, {x, 0}, {22, 64})->gameObject->AddComponent<Image>();
-        bar->color = kDarkText;
-        bar->raycastTarget = false;
+        Fill(Element("Bar", o, UiKit::kCentre, {x, 0}, {22, 64})->gameObject, kDarkText)->raycastTarget = false;
     }
     Ref<Pause> target = &pause;
     o->AddComponent<Button>()->onClick = [target] {

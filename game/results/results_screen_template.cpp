@@ -11,6 +11,7 @@
 #include "game/art/results_art.h"
 #include "game/battle/in_game_ui_mgr.h"
 #include "game/results/ending_ui_manager.h"
+#include "game/scenes/ui_kit.h"
 
 namespace ResultsScreen {
 namespace {
@@ -32,66 +33,18 @@ constexpr Vector2 kBottomSize{332, 120};
 constexpr float kWheelY = -60;
 constexpr float kRewardY = 345;
 
-RectTransform* Element(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
-                       Vector2 size, bool active = true) {
-    GameObject* o = GameObject::Create(name, parent, active);
-    auto* rt = o->AddComponent<RectTransform>();
-    rt->Place(anchor, position, size);
-    return rt;
-}
-
-Label* Text(const std::string& name, GameObject* parent, Vector2 position, Vector2 size, float fontSize,
-            const std::string& text = {}, Color colour = Color::White()) {
-    auto* label = Element(name, parent, {0.5f, 0.5f}, position, size)->gameObject->AddComponent<Label>();
-    label->fontSize = fontSize;
-    label->text = text;
-    label->color = colour;
-    return label;
-}
-
-Image* Fill(GameObject* o, Color colour) {
-    auto* image = o->AddComponent<Image>();
-    image->color = colour;
-    return image;
-}
-
-Image* Sprite(GameObject* o, const char* sprite, Color colour = Color::White()) {
-    Image* image = Fill(o, colour);
-    image->SetSprite(sprite);
-    return image;
-}
-
-/// A picture that only shows: presses pass through it to whatever lies below.
-Image* Icon(const std::string& name, GameObject* parent, const char* sprite, Vector2 position, Vector2 size,
-            Color colour = Color::White()) {
-    Image* image = Sprite(Element(name, parent, {0.5f, 0.5f}, position, size)->gameObject, sprite, colour);
-    image->raycastTarget = false;
-    return image;
-}
-
-/// A rounded panel over `o`'s rectangle of `size`. Its middle is a plain fill: a large panel's middle
-/// stretches a few texels over a large area, which software rasterisers sample unevenly.
-Image* Panel(GameObject* o, Vector2 size) {
-    Image* image = Sprite(o, BattleArt::kHudPanel);
-    Image* middle = Fill(Element(o->name + "Middle", o, {0.5f, 0.5f}, {0, 0}, {size.x - 40, size.y - 40})->gameObject,
-                         ArtKit::kPanel);
-    middle->raycastTarget = false;
-    return image;
-}
-
-Image* FullScreen(const std::string& name, GameObject* parent, Color colour, bool active) {
-    GameObject* o = GameObject::Create(name, parent, active);
-    o->AddComponent<RectTransform>()->Stretch();
-    return Fill(o, colour);
-}
+using UiKit::Element;
+using UiKit::FullScreen;
+using UiKit::Icon;
+using UiKit::Sprite;
+using UiKit::Text;
 
 /// A rounded accent button; with an icon, the icon sits left of the caption and both centre together.
 RectTransform* ButtonAt(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
                         Vector2 size, const std::string& caption, std::function<void()> onClick,
                         bool active = true, const char* icon = nullptr) {
-    RectTransform* rt = Element(name, parent, anchor, position, size, active);
-    Sprite(rt->gameObject, ResultsArt::kButton, kAccent);
-    rt->gameObject->AddComponent<Button>()->onClick = std::move(onClick);
+    RectTransform* rt =
+        UiKit::ButtonFace(name, parent, anchor, position, size, ResultsArt::kButton, kAccent, std::move(onClick), active);
     constexpr float kFont = 40, kIcon = 56, kGap = 12;
     if (icon) {
         // The caption's width is estimated from its length: close enough to centre the pair.
@@ -207,7 +160,7 @@ GameObject* Build(GameObject* parent) {
     // The coin result, over the wheel while it counts.
     ui->imgCoinResultBG = FullScreen("CoinResultBG", group, Color::Clear(), false);
     RectTransform* coinPanel = Element("RulletCoinBG", group, {0.5f, 0.5f}, {0, -60}, {800, 520}, false);
-    Panel(coinPanel->gameObject, {800, 520});
+    UiKit::Panel(coinPanel->gameObject, {800, 520}, "RulletCoinBGMiddle");
     ui->rtRulletCoinBG = coinPanel;
     ui->text_xNum = Text("XNum", coinPanel->gameObject, {0, 150}, {400, 120}, 96, {}, kAccent);
     ui->text_xNum->fontStyle = FontStyle::Bold;
@@ -242,7 +195,7 @@ GameObject* Build(GameObject* parent) {
     Image* rateDim = FullScreen("RateGroup", root, Color::Black().WithAlpha(0.6f), false);
     ui->go_rateGroup = rateDim->gameObject;
     RectTransform* ratePopup = Element("RatePopup", rateDim->gameObject, {0.5f, 0.5f}, {0, 0}, {860, 560});
-    Panel(ratePopup->gameObject, {860, 560});
+    UiKit::Panel(ratePopup->gameObject, {860, 560}, "RatePopupMiddle");
     ui->rt_ratePopup = ratePopup;
     Text("RateText", ratePopup->gameObject, {0, 120}, {800, 200}, 48, "Enjoying the game?\nRate it!");
     ButtonAt("BtnRateRate", ratePopup->gameObject, {0.5f, 0.5f}, {-190, -160}, {320, 120}, "RATE",

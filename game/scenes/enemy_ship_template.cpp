@@ -14,6 +14,7 @@
 #include "game/battle/enemy_status.h"
 #include "game/battle/enemy_turret_spawner.h"
 #include "game/scenes/enemy_turret_templates.h"
+#include "game/scenes/template_kit.h"
 #include "game/weapons/collision_tags.h"
 #include "game/weapons/enemy_assist_ctril.h"
 #include "game/weapons/rotater.h"
@@ -21,22 +22,14 @@
 
 namespace EnemyShipTemplate {
 namespace {
+using TemplateKit::Sprite;
+
 constexpr float kHullSize = 1.6f;
 constexpr float kBarWidth = 1.2f;
 constexpr float kBarHeight = 0.14f;
 constexpr float kBarY = 1.05f;
 constexpr int kHullOrder = 3;
 constexpr int kBarOrder = 20;
-
-SpriteRenderer* Sprite(GameObject& o, std::string_view name, Vector2 size, int order,
-                       Color color = Color::White()) {
-    auto* r = o.AddComponent<SpriteRenderer>();
-    r->SetSprite(name);
-    r->size = size;
-    r->sortingOrder = order;
-    r->color = color;
-    return r;
-}
 }  // namespace
 
 void Build(GameObject& root, int slots) {

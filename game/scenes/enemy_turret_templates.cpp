@@ -6,7 +6,9 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/art/enemy_art.h"
 #include "game/art/turret_art.h"
+#include "game/scenes/template_kit.h"
 #include "game/weapons/enemy_dmg_setting.h"
 #include "game/weapons/enemy_lazor_self.h"
 #include "game/weapons/enemy_saw_self.h"
@@ -26,62 +28,21 @@
 
 namespace EnemyTurretTemplates {
 namespace {
+using TemplateKit::Sprite;
+
 // Enemy turrets are a little smaller than the player's (their hulls are 1.6 across); the art is
 // 96 px square with its pivot on the base centre.
 constexpr float kTurretSize = 0.5f;
-constexpr float kPx = kTurretSize / 96;
 constexpr int kTurretOrder = 5;
 constexpr int kFxOrder = 9;
+constexpr TemplateKit::TurretFrame kTurret{kTurretSize, 0.1f, kFxOrder};
 const Color kTint = Color::Hex(0xFF8A5C);   // warm coral over the white turret art
 const Color kFlash = Color::Hex(0xFF7A2A);  // enemy muzzle and shot orange
 const Color kEMPFlash = Color::Hex(0xFF5AD2);
 
-Vector3 ArtPoint(float x, float y) {
-    return {(x - 48) * kPx, (y - 40) * kPx, 0};
-}
-
-SpriteRenderer* Sprite(GameObject& o, std::string_view name, Vector2 size, int order, Color color) {
-    auto* r = o.AddComponent<SpriteRenderer>();
-    r->SetSprite(name);
-    r->size = size;
-    r->sortingOrder = order;
-    r->color = color;
-    return r;
-}
-
-ParticleSystem* Muzzle(GameObject& turret, const char* name, float x, float y, Color color) {
-    GameObject* o = GameObject::Create(name, &turret);
-    o->transform.localPosition = ArtPoint(x, y);
-    auto* p = o->AddComponent<ParticleSystem>();
-    p->sprite = SpriteLibrary::Find("soft_circle");
-    p->playOnEnable = false;
-    p->burstCount = 6;
-    p->lifetimeMin = 0.08f;
-    p->lifetimeMax = 0.15f;
-    p->speedMin = 0.5f;
-    p->speedMax = 1.5f;
-    p->sizeStart = 0.1f;
-    p->spreadDegrees = 60;
-    p->colorStart = color;
-    p->colorEnd = color.WithAlpha(0);
-    p->sortingOrder = kFxOrder;
-    return p;
-}
-
-GameObject* Point(GameObject& turret, const char* name, float x, float y) {
-    GameObject* o = GameObject::Create(name, &turret);
-    o->transform.localPosition = ArtPoint(x, y);
-    return o;
-}
-
-/// A beam at art pixel (x, y): white, pivot at its base so its length grows outward, with a box
-/// trigger that follows the drawn size.
+/// A beam at art pixel (x, y), its pivot at its base so its length grows outward.
 SpriteRenderer* Beam(GameObject& turret, const char* name, float x, float y, Vector2 size, bool active) {
-    GameObject* o = GameObject::Create(name, &turret, active);
-    o->transform.localPosition = ArtPoint(x, y);
-    SpriteRenderer* sprite = Sprite(*o, TurretArt::kEnemyBeam, size, kTurretOrder - 1, Color::White());
-    o->AddComponent<BoxCollider>()->followSprite = sprite;
-    return sprite;
+    return kTurret.Beam(turret, name, x, y, TurretArt::kEnemyBeam, size, kTurretOrder - 1, active);
 }
 
 /// A flash beam: hidden, its collider closed until the first flash opens it.
@@ -104,23 +65,23 @@ void Basic(GameObject& root) {
     EnemyDMGSetting* damage = Base(root, TurretType::kSingle);
     auto* gun = root.AddComponent<EnemyTurretBasic>();
     gun->enemyDMGSetting = damage;
-    gun->ptcl_fire = Muzzle(root, "Fire", 48, 88, kFlash);
+    gun->ptcl_fire = kTurret.Muzzle(root, "Fire", 48, 88, kFlash);
 }
 
 void Dual(GameObject& root) {
     EnemyDMGSetting* damage = Base(root, TurretType::kDual);
     auto* gun = root.AddComponent<EnemyTurretDual>();
     gun->enemyDMGSetting = damage;
-    gun->trCenterPosition = Point(root, "Center", 48, 40);
-    gun->ptcl_fireL = Muzzle(root, "FireL", 38, 88, kFlash);
-    gun->ptcl_fireR = Muzzle(root, "FireR", 58, 88, kFlash);
+    gun->trCenterPosition = kTurret.Point(root, "Center", 48, 40);
+    gun->ptcl_fireL = kTurret.Muzzle(root, "FireL", 38, 88, kFlash);
+    gun->ptcl_fireR = kTurret.Muzzle(root, "FireR", 58, 88, kFlash);
 }
 
 void Lazor(GameObject& root) {
     EnemyDMGSetting* damage = Base(root, TurretType::kLazor);
     auto* lazor = root.AddComponent<EnemyTurretLazor>();
     lazor->enemyDMGSetting = damage;
-    lazor->ptcl_fire = Muzzle(root, "Fire", 48, 90, kFlash);
+    lazor->ptcl_fire = kTurret.Muzzle(root, "Fire", 48, 90, kFlash);
     lazor->srLazor = FlashBeam(root, "Beam", 48, 90);
 }
 
@@ -138,8 +99,8 @@ void LazorDual(GameObject& root) {
     EnemyDMGSetting* damage = Base(root, TurretType::kLazorDual);
     auto* lazor = root.AddComponent<EnemyTurretLazorDual>();
     lazor->enemyDMGSetting = damage;
-    lazor->ptcl_fireL = Muzzle(root, "FireL", 36, 90, kFlash);
-    lazor->ptcl_fireR = Muzzle(root, "FireR", 60, 90, kFlash);
+    lazor->ptcl_fireL = kTurret.Muzzle(root, "FireL", 36, 90, kFlash);
+    lazor->ptcl_fireR = kTurret.Muzzle(root, "FireR", 60, 90, kFlash);
     lazor->srLazorL = FlashBeam(root, "BeamL", 36, 90);
     lazor->srLazorR = FlashBeam(root, "BeamR", 60, 90);
 }
@@ -149,7 +110,7 @@ void Saw(GameObject& root) {
     const BeamTuning& b = WeaponTuning::Get().beams;
     auto* saw = root.AddComponent<EnemyTurretSaw>();
     saw->enemyDMGSetting = damage;
-    GameObject* blade = Point(root, "Blade", 48, 96);
+    GameObject* blade = kTurret.Point(root, "Blade", 48, 96);
     // The blade art is white: tinted it reads as the enemies' saw.
     saw->srSaw = Sprite(*blade, TurretArt::kSawBlade, {2 * b.sawRadius, 2 * b.sawRadius}, kTurretOrder + 1, kTint);
     blade->AddComponent<CircleCollider>()->radius = b.sawRadius;
@@ -161,26 +122,26 @@ void Triple(GameObject& root) {
     EnemyDMGSetting* damage = Base(root, TurretType::kTriple);
     auto* gun = root.AddComponent<EnemyTurretTriple>();
     gun->enemyDMGSetting = damage;
-    gun->trCenterPosition = Point(root, "Center", 48, 40);
-    gun->ptcl_fireL = Muzzle(root, "FireL", 24, 86, kFlash);
-    gun->ptcl_fireR = Muzzle(root, "FireR", 72, 86, kFlash);
-    gun->trCenterFire = Point(root, "FireC", 48, 92);
+    gun->trCenterPosition = kTurret.Point(root, "Center", 48, 40);
+    gun->ptcl_fireL = kTurret.Muzzle(root, "FireL", 24, 86, kFlash);
+    gun->ptcl_fireR = kTurret.Muzzle(root, "FireR", 72, 86, kFlash);
+    gun->trCenterFire = kTurret.Point(root, "FireC", 48, 92);
 }
 
 void EMP(GameObject& root) {
     EnemyDMGSetting* damage = Base(root, TurretType::kEMP);
     auto* gun = root.AddComponent<EnemyTurretEMP>();
     gun->enemyDMGSetting = damage;
-    gun->ptcl_fire = Muzzle(root, "Fire", 48, 84, kEMPFlash);
+    gun->ptcl_fire = kTurret.Muzzle(root, "Fire", 48, 84, kEMPFlash);
 }
 
 void Missile(GameObject& root) {
     EnemyDMGSetting* damage = Base(root, TurretType::kMissile);
     auto* launcher = root.AddComponent<EnemyTurretMissile>();
     launcher->enemyDMGSetting = damage;
-    launcher->ptcl_fire = Muzzle(root, "Fire", 48, 80, Color::White());
+    launcher->ptcl_fire = kTurret.Muzzle(root, "Fire", 48, 80, Color::White());
     GameObject* image = GameObject::Create("MissileImg", &root, false);
-    image->transform.localPosition = {0, 10 * kPx, 0};
+    image->transform.localPosition = kTurret.At(48, 50);
     Sprite(*image, EnemyArt::kShotMissile, {0.15f, 0.35f}, kTurretOrder + 1, Color::White());
     launcher->go_missileImg = image;
 }
@@ -189,7 +150,7 @@ void Big(GameObject& root) {
     EnemyDMGSetting* damage = Base(root, TurretType::kBig);
     auto* gun = root.AddComponent<EnemyTurretBig>();
     gun->enemyDMGSetting = damage;
-    gun->ptcl_fire = Muzzle(root, "Fire", 48, 92, kFlash);
+    gun->ptcl_fire = kTurret.Muzzle(root, "Fire", 48, 92, kFlash);
 }
 
 std::array<Template, TurretType::kCount> All() {

@@ -7,6 +7,7 @@
 #include "game/art/enemy_art.h"
 #include "game/art/turret_art.h"
 #include "game/battle/turret_index.h"
+#include "game/scenes/template_kit.h"
 #include "game/weapons/bullet_missile_move.h"
 #include "game/weapons/collision_tags.h"
 #include "game/weapons/enemy_emp_missile.h"
@@ -30,49 +31,15 @@
 
 namespace WeaponTemplates {
 namespace {
+using TemplateKit::Sprite;
+
 // Turret art is 0.6 units square with its pivot on the base centre; barrel tips sit 0.3 above it.
 constexpr float kTurretSize = 0.6f;
-constexpr float kPx = kTurretSize / 96;  // one art pixel in world units
 constexpr int kTurretOrder = 5;
 constexpr int kShotOrder = 8;
+constexpr TemplateKit::TurretFrame kTurret{kTurretSize, 0.12f, kShotOrder + 1};
 const Color kCyan = Color::Hex(0x39F5E0);
 const Color kEnemyOrange = Color::Hex(0xFF7A2A);
-
-SpriteRenderer* Sprite(GameObject& o, std::string_view name, Vector2 size, int order,
-                       Color color = Color::White()) {
-    auto* r = o.AddComponent<SpriteRenderer>();
-    r->SetSprite(name);
-    r->size = size;
-    r->sortingOrder = order;
-    r->color = color;
-    return r;
-}
-
-/// A muzzle point carrying a short flash effect, at art pixel (x, y) of the 96 px turret.
-ParticleSystem* Muzzle(GameObject& turret, const char* name, float x, float y, Color color) {
-    GameObject* o = GameObject::Create(name, &turret);
-    o->transform.localPosition = {(x - 48) * kPx, (y - 40) * kPx, 0};
-    auto* p = o->AddComponent<ParticleSystem>();
-    p->sprite = SpriteLibrary::Find("soft_circle");
-    p->playOnEnable = false;
-    p->burstCount = 6;
-    p->lifetimeMin = 0.08f;
-    p->lifetimeMax = 0.15f;
-    p->speedMin = 0.5f;
-    p->speedMax = 1.5f;
-    p->sizeStart = 0.12f;
-    p->spreadDegrees = 60;
-    p->colorStart = color;
-    p->colorEnd = color.WithAlpha(0);
-    p->sortingOrder = kShotOrder + 1;
-    return p;
-}
-
-GameObject* Point(GameObject& turret, const char* name, float x, float y) {
-    GameObject* o = GameObject::Create(name, &turret);
-    o->transform.localPosition = {(x - 48) * kPx, (y - 40) * kPx, 0};
-    return o;
-}
 
 TurretIndex* TurretBase(GameObject& root, int type) {
     root.name = "Turret" + std::to_string(type);
@@ -111,18 +78,14 @@ CircleCollider* StunArea(GameObject& root, std::string_view tag, float radius) {
     return collider;
 }
 
-/// A beam at art pixel (x, y): white, pivot at its base so its length grows outward, with a box
-/// trigger that follows the drawn size. `notify` also hears the beam's contacts.
+/// A beam at art pixel (x, y): pivot at its base so its length grows outward, with a box trigger
+/// that follows the drawn size. `notify` also hears the beam's contacts.
 SpriteRenderer* Beam(GameObject& turret, const char* name, float x, float y, Vector2 size, GameObject* notify,
                      bool active = true) {
-    GameObject* o = GameObject::Create(name, &turret, active);
-    o->transform.localPosition = {(x - 48) * kPx, (y - 40) * kPx, 0};
-    SpriteRenderer* sprite = Sprite(*o, TurretArt::kBeam, size, kTurretOrder - 1);
+    SpriteRenderer* sprite = kTurret.Beam(turret, name, x, y, TurretArt::kBeam, size, kTurretOrder - 1, active);
+    sprite->gameObject->GetComponent<BoxCollider>()->alsoNotify = notify;
     sprite->useSpritePivot = false;  // base pivot even before the art is registered
     sprite->pivot = {0.5f, 0};
-    auto* box = o->AddComponent<BoxCollider>();
-    box->followSprite = sprite;
-    box->alsoNotify = notify;
     return sprite;
 }
 
@@ -149,16 +112,16 @@ void PlayerTurret0(GameObject& root) {
     TurretIndex* index = TurretBase(root, TurretType::kSingle);
     auto* gun = root.AddComponent<Turret0>();
     gun->turretIndex = index;
-    gun->ptcl_fire = Muzzle(root, "Fire", 48, 88, kCyan);
+    gun->ptcl_fire = kTurret.Muzzle(root, "Fire", 48, 88, kCyan);
 }
 
 void PlayerTurretDual(GameObject& root) {
     TurretIndex* index = TurretBase(root, TurretType::kDual);
     auto* gun = root.AddComponent<TurretDual>();
     gun->turretIndex = index;
-    gun->trCenterPosition = Point(root, "Center", 48, 40);
-    gun->ptcl_fireL = Muzzle(root, "FireL", 38, 88, kCyan);
-    gun->ptcl_fireR = Muzzle(root, "FireR", 58, 88, kCyan);
+    gun->trCenterPosition = kTurret.Point(root, "Center", 48, 40);
+    gun->ptcl_fireL = kTurret.Muzzle(root, "FireL", 38, 88, kCyan);
+    gun->ptcl_fireR = kTurret.Muzzle(root, "FireR", 58, 88, kCyan);
 }
 
 // Beam and saw turrets: the weapon is a part of the turret that hurts what it touches.
@@ -167,7 +130,7 @@ void PlayerTurretLazor(GameObject& root) {
     const BeamTuning& b = WeaponTuning::Get().beams;
     auto* lazor = root.AddComponent<TurretLazor>();
     lazor->turretIndex = index;
-    lazor->ptcl_fire = Muzzle(root, "Fire", 48, 90, kCyan);
+    lazor->ptcl_fire = kTurret.Muzzle(root, "Fire", 48, 90, kCyan);
     // Hidden and harmless until its first flash activates it and opens its collider.
     lazor->srLazor = Beam(root, "Beam", 48, 90, {b.lazorWidth, b.lazorLength}, &root, false);
     lazor->srLazor->gameObject->GetComponent<BoxCollider>()->SetEnabled(false);
@@ -188,8 +151,8 @@ void PlayerTurretLazorDual(GameObject& root) {
     const BeamTuning& b = WeaponTuning::Get().beams;
     auto* lazor = root.AddComponent<TurretLazorDual>();
     lazor->turretIndex = index;
-    lazor->ptcl_fireL = Muzzle(root, "FireL", 36, 90, kCyan);
-    lazor->ptcl_fireR = Muzzle(root, "FireR", 60, 90, kCyan);
+    lazor->ptcl_fireL = kTurret.Muzzle(root, "FireL", 36, 90, kCyan);
+    lazor->ptcl_fireR = kTurret.Muzzle(root, "FireR", 60, 90, kCyan);
     // Both beams stay active and invisible; only their colliders open on a flash.
     lazor->srLazorL = Beam(root, "BeamL", 36, 90, {b.lazorWidth, b.lazorLength}, &root);
     lazor->srLazorR = Beam(root, "BeamR", 60, 90, {b.lazorWidth, b.lazorLength}, &root);
@@ -202,7 +165,7 @@ void PlayerTurretSaw(GameObject& root) {
     const float radius = WeaponTuning::Get().beams.sawRadius;
     auto* saw = root.AddComponent<TurretSaw>();
     saw->turretIndex = index;
-    GameObject* blade = Point(root, "Blade", 48, 96);
+    GameObject* blade = kTurret.Point(root, "Blade", 48, 96);
     saw->srSaw = Sprite(*blade, TurretArt::kSawBlade, {2 * radius, 2 * radius}, kTurretOrder + 1);
     blade->AddComponent<CircleCollider>()->radius = radius;
     blade->AddComponent<SawColCtel>();
@@ -213,26 +176,26 @@ void PlayerTurretTriple(GameObject& root) {
     TurretIndex* index = TurretBase(root, TurretType::kTriple);
     auto* gun = root.AddComponent<TurretTriple>();
     gun->turretIndex = index;
-    gun->trCenterPosition = Point(root, "Center", 48, 40);
-    gun->ptcl_fireL = Muzzle(root, "FireL", 24, 86, kCyan);
-    gun->ptcl_fireR = Muzzle(root, "FireR", 72, 86, kCyan);
-    gun->trCenterFire = Point(root, "FireC", 48, 92);
+    gun->trCenterPosition = kTurret.Point(root, "Center", 48, 40);
+    gun->ptcl_fireL = kTurret.Muzzle(root, "FireL", 24, 86, kCyan);
+    gun->ptcl_fireR = kTurret.Muzzle(root, "FireR", 72, 86, kCyan);
+    gun->trCenterFire = kTurret.Point(root, "FireC", 48, 92);
 }
 
 void PlayerTurretEMP(GameObject& root) {
     TurretIndex* index = TurretBase(root, TurretType::kEMP);
     auto* gun = root.AddComponent<TurretEMP>();
     gun->turretIndex = index;
-    gun->ptcl_fire = Muzzle(root, "Fire", 48, 84, Color::Hex(0x9FF6FF));
+    gun->ptcl_fire = kTurret.Muzzle(root, "Fire", 48, 84, Color::Hex(0x9FF6FF));
 }
 
 void PlayerTurretMissile(GameObject& root) {
     TurretIndex* index = TurretBase(root, TurretType::kMissile);
     auto* launcher = root.AddComponent<TurretMissile>();
     launcher->turretIndex = index;
-    launcher->ptcl_fire = Muzzle(root, "Fire", 48, 80, Color::White());
+    launcher->ptcl_fire = kTurret.Muzzle(root, "Fire", 48, 80, Color::White());
     GameObject* image = GameObject::Create("MissileImg", &root, false);
-    image->transform.localPosition = {0, 10 * kPx, 0};
+    image->transform.localPosition = kTurret.At(48, 50);
     Sprite(*image, TurretArt::kShotMissile, {0.18f, 0.42f}, kTurretOrder + 1);
     launcher->go_missileImg = image;
 }
@@ -241,7 +204,7 @@ void PlayerTurretBIG(GameObject& root) {
     TurretIndex* index = TurretBase(root, TurretType::kBig);
     auto* gun = root.AddComponent<TurretBIG>();
     gun->turretIndex = index;
-    gun->ptcl_fire = Muzzle(root, "Fire", 48, 92, kCyan);
+    gun->ptcl_fire = kTurret.Muzzle(root, "Fire", 48, 92, kCyan);
 }
 
 std::array<Template, TurretType::kCount> PlayerTurrets() {

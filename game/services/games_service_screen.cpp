@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "game/art/art_kit.h"
+#include "game/scenes/ui_kit.h"
 
 namespace GamesServiceScreen {
 namespace {
@@ -37,31 +38,18 @@ struct Line {
     Row row;
 };
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
+using UiKit::kCentre;
 constexpr Vector2 kTop{0.5f, 1};
 
-GameObject* Element(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
-                    Vector2 anchor = kCentre) {
-    GameObject* o = GameObject::Create(name, parent);
-    o->AddComponent<RectTransform>()->Place(anchor, position, size);
-    return o;
+GameObject* Element(const std::string& name, GameObject* parent, Vector2 position, Vector2 size) {
+    return UiKit::Element(name, parent, kCentre, position, size)->gameObject;
 }
 
-Label* Text(const std::string& name, GameObject* parent, Vector2 position, Vector2 size, float fontSize,
-            std::string text, Color colour, TextAlign align = TextAlign::Center, Vector2 anchor = kCentre) {
-    auto* label = Element(name, parent, position, size, anchor)->AddComponent<Label>();
-    label->text = std::move(text);
-    label->fontSize = fontSize;
-    label->color = colour;
-    label->alignment = align;
-    return label;
-}
+using UiKit::Text;
 
 Image* RoundedBox(GameObject* o, Color colour) {
-    auto* image = o->AddComponent<Image>();
-    image->SetSprite("rounded_box");
+    Image* image = UiKit::Sprite(o, "rounded_box", colour);
     image->sliceBorder = {kBoxSlice, kBoxSlice, kBoxSlice, kBoxSlice};
-    image->color = colour;
     return image;
 }
 
@@ -89,11 +77,7 @@ GameObject* Open(const std::string& title, const std::vector<Line>& lines, const
     g_current = root;
 
     // Full-screen, and a raycast target: nothing under the screen takes a press while it is open.
-    GameObject* dimmer = GameObject::Create("Dimmer", root);
-    dimmer->AddComponent<RectTransform>()->Stretch();
-    auto* dim = dimmer->AddComponent<Image>();
-    dim->SetSprite("white");
-    dim->color = Color::Black().WithAlpha(kDimAlpha);
+    UiKit::FullScreen("Dimmer", root, Color::Black().WithAlpha(kDimAlpha))->SetSprite("white");
 
     // A rounded panel with a 2 px light edge: the edge is a slightly larger box behind the fill.
     GameObject* edge = Element("PanelEdge", root, {0, 0}, {kPanelSize.x + 4, kPanelSize.y + 4});
@@ -104,9 +88,7 @@ GameObject* Open(const std::string& title, const std::vector<Line>& lines, const
     // in full, the solid white one does.
     GameObject* body = GameObject::Create("PanelBody", panel);
     body->AddComponent<RectTransform>()->Stretch(kBoxSlice, kBoxSlice, kBoxSlice, kBoxSlice);
-    auto* bodyImage = body->AddComponent<Image>();
-    bodyImage->SetSprite("white");
-    bodyImage->color = ArtKit::kPanel;
+    UiKit::Sprite(body, "white", ArtKit::kPanel);
     Text("Title", panel, {0, 680}, {kPanelSize.x - 80, 120}, 64, title, Color::White())->fontStyle =
         FontStyle::Bold;
 
@@ -114,15 +96,9 @@ GameObject* Open(const std::string& title, const std::vector<Line>& lines, const
         Text("Empty", panel, {0, 80}, {kListSize.x, 200}, 40, emptyText, kDimText);
     } else {
         GameObject* view = Element("List", panel, {0, kListTop - kListSize.y / 2}, kListSize);
-        view->AddComponent<Image>()->color = Color::Clear();  // catches drags between rows
-        auto* scroll = view->AddComponent<ScrollView>();
-        GameObject* contentObject = GameObject::Create("Content", view);
-        auto* content = contentObject->AddComponent<RectTransform>();
-        content->anchorMin = {0, 1};
-        content->anchorMax = {1, 1};
-        content->pivot = {0.5f, 1};
-        content->sizeDelta = {0, 0};
-        scroll->content = content;
+        UiKit::Fill(view, Color::Clear());  // catches drags between rows
+        ScrollView* scroll = UiKit::ScrollList(view);
+        GameObject* contentObject = scroll->content->gameObject;
         float top = 0;
         int rowIndex = 0;
         for (const Line& line : lines) {
@@ -136,9 +112,10 @@ GameObject* Open(const std::string& title, const std::vector<Line>& lines, const
         scroll->SetContentHeight(top);
     }
 
-    GameObject* close = Element("BtnClose", panel, {0, -kPanelSize.y / 2 + 110}, {560, 120});
-    RoundedBox(close, kAccent);
-    close->AddComponent<Button>()->onClick = [] { Close(); };
+    GameObject* close = UiKit::ButtonFace("BtnClose", panel, kCentre, {0, -kPanelSize.y / 2 + 110}, {560, 120},
+                                          "rounded_box", kAccent, [] { Close(); })
+                            ->gameObject;
+    close->GetComponent<Image>()->sliceBorder = {kBoxSlice, kBoxSlice, kBoxSlice, kBoxSlice};
     Text("BtnCloseCaption", close, {0, 0}, {560, 120}, 48, "Close", kDarkText)->fontStyle = FontStyle::Bold;
 
     // The panel pops in on real time, so it opens the same way over a paused game.

@@ -4,17 +4,17 @@
 #include <unistd.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cstdio>
 #include <set>
 #include <string>
+
+#include "tests/support/app_runner.h"
 
 TEST(AppScreenshot, HeadlessRunWritesThePngOfTheAskedFrame) {
     const std::string path = ::testing::TempDir() + "app_screenshot_test-" + std::to_string(getpid()) + ".png";
     std::remove(path.c_str());
-    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " TA_BINARY_DIR
-                                "/turret-arena --headless --scene Gallery --screenshot " +
-                                path + " --at 5 --frames 6 > /dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    const AppRun run = RunGame("--headless --scene Gallery --screenshot " + path + " --at 5 --frames 6");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
     SDL_Surface* loaded = IMG_Load(path.c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();
     EXPECT_EQ(loaded->w, 1080);
@@ -40,10 +40,6 @@ TEST(AppScreenshot, HeadlessRunWritesThePngOfTheAskedFrame) {
 }
 
 TEST(AppScreenshot, RunEndingBeforeTheFrameFails) {
-    const std::string command =
-        "SDL_VIDEODRIVER=dummy " TA_BINARY_DIR
-        "/turret-arena --headless --screenshot /nonexistent-dir/x.png --at 2 --frames 3 "
-        "> /dev/null 2>&1";
-    const int status = std::system(command.c_str());
-    EXPECT_NE(status, 0);  // the file cannot be written: not reported as success
+    const AppRun run = RunGame("--headless --screenshot /nonexistent-dir/x.png --at 2 --frames 3");
+    EXPECT_NE(run.exitCode, 0) << run.output;  // the file cannot be written: not reported as success
 }

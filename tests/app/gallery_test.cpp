@@ -3,7 +3,6 @@
 #include <SDL_image.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
@@ -11,20 +10,9 @@
 #include <filesystem>
 #include <string>
 
-namespace {
+#include "tests/support/app_runner.h"
 
-std::string RunGame(const std::string& args, int& exitCode) {
-    const std::string command =
-        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " TA_BINARY_DIR "/turret-arena " + args + " 2>&1";
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return output;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
-    const int status = pclose(pipe);
-    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return output;
-}
+namespace {
 
 struct Rgb {
     int r, g, b;
@@ -67,15 +55,14 @@ class Picture {
 }  // namespace
 
 TEST(Gallery, ScreenshotShowsEveryPartInItsPlace) {
-    int exitCode = -1;
-    if (RunGame("--help", exitCode).find("--screenshot") == std::string::npos)
+    if (RunGame("--help").output.find("--screenshot") == std::string::npos)
         GTEST_SKIP() << "this build's executable has no screenshot support yet";
 
     const std::string path = ::testing::TempDir() + "gallery_test-" + std::to_string(getpid()) + ".png";
     std::remove(path.c_str());
-    const std::string log =
-        RunGame("--headless --scene Gallery --frames 31 --screenshot " + path + " --at 30", exitCode);
-    ASSERT_EQ(exitCode, 0) << log;
+    const AppRun run = RunGame("--headless --scene Gallery --frames 31 --screenshot " + path + " --at 30");
+    const std::string& log = run.output;
+    ASSERT_EQ(run.exitCode, 0) << log;
     EXPECT_EQ(log.find("not found"), std::string::npos) << "every shape and sprite the gallery names exists\n"
                                                         << log;
     Picture picture(path);

@@ -2,54 +2,32 @@
 #include <unistd.h>
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <regex>
 #include <string>
 
 #include "game/results/reward_table.h"
 #include "game/saved/saved_keys.h"
+#include "tests/support/app_runner.h"
 
 namespace {
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-RunResult RunGame(const std::string& args) {
-    RunResult run;
-    const std::string command = std::string(TA_BINARY_DIR "/turret-arena ") + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
+/// A summary field, -1 when the run did not report it.
 int Field(const std::string& output, const std::string& name) {
-    std::smatch m;
-    if (!std::regex_search(output, m, std::regex("summary: .*\\b" + name + "=(-?\\d+)"))) return -1;
-    return std::stoi(m[1]);
+    return static_cast<int>(SummaryField(output, name).value_or(-1));
 }
 
 TEST(ResultsAppTest, BattleEndsAfterBothWheelsArePaidAndTheNextRunSeesTheRewards) {
     const auto dir = std::filesystem::temp_directory_path() / ("ta-results-app-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
-    const RunResult battle = RunGame("--headless --autoplay --seed 5 --scene Game --stage 1 "
-                                     "--loadout 9,9,8,8,6,6,3,3@8 --exit-on-results --frames 43200 --data-dir " +
-                                     dir.string());
+    const AppRun battle = RunGame("--headless --autoplay --seed 5 --scene Game --stage 1 "
+                                  "--loadout 9,9,8,8,6,6,3,3@8 --exit-on-results --frames 43200 --data-dir " +
+                                  dir.string());
     ASSERT_EQ(battle.exitCode, 0) << battle.output;
     EXPECT_NE(battle.output.find("Results settled: both wheels paid"), std::string::npos) << battle.output;
     const int rank = Field(battle.output, "rank");
     ASSERT_GE(rank, 1) << battle.output;
     EXPECT_LT(Field(battle.output, "frames"), 43200) << "quit before the frame bound";
 
-    const RunResult next = RunGame("--headless --frames 5 --scene Load --data-dir " + dir.string());
+    const AppRun next = RunGame("--headless --frames 5 --scene Load --data-dir " + dir.string());
     ASSERT_EQ(next.exitCode, 0) << next.output;
     const int base = RewardTable::Coins(1, rank);
     const int paid = Field(next.output, "coins") - SavedKeys::kCoinDefault;  // the loadout was free
