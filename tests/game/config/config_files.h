@@ -2,6 +2,8 @@
 // Writes config files into a fresh temporary folder per test.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,7 +13,8 @@ class ConfigFilesTest : public ::testing::Test {
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir = std::filesystem::temp_directory_path() /
-              (std::string("ta_config_") + info->test_suite_name() + "_" + info->name());
+              (std::string("ta_config_") + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" +
+               info->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }

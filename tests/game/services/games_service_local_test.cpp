@@ -1,5 +1,6 @@
 #include "game/services/games_service_local.h"
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,7 +26,7 @@ class LocalGamesServiceTest : public WorldTest {
         WorldTest::SetUp();
         Logger::StartCapture();
         folder = fs::temp_directory_path() /
-                 ("ta_games_service_" +
+                 ("ta_games_service_" + std::to_string(::getpid()) + "_" +
                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder);
         fs::create_directories(folder);

@@ -1,5 +1,6 @@
 #include "game/services/games_service_screen.h"
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -37,7 +38,7 @@ class GamesServiceScreenTest : public WorldTest {
         Screen::width = Screen::kReferenceWidth;
         Screen::height = Screen::kReferenceHeight;
         folder = fs::temp_directory_path() /
-                 ("ta_games_screen_" +
+                 ("ta_games_screen_" + std::to_string(::getpid()) + "_" +
                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder);
         fs::create_directories(folder);
