@@ -1,6 +1,7 @@
 #include "game/weapons/enemy_turret_dual.h"
 
 #include "engine/fx/particle_system.h"
+#include "game/weapons/barrel_geometry.h"
 #include "game/weapons/gun_turret.h"
 #include "game/weapons/pool_manager.h"
 
@@ -9,11 +10,8 @@ void EnemyTurretDual::MissilePositionSetting() {
     ParticleSystem* left = ptcl_fireL.get();
     ParticleSystem* right = ptcl_fireR.get();
     if (!centre || !left || !right) return;
-    Vector3 c = centre->transform.position();
-    zL = GetDegree(c, left->transform().position()) - 90;
-    zR = GetDegree(c, right->transform().position()) - 90;
-    moveDirL = GunNormalised(left->transform().localPosition - centre->transform.localPosition);
-    moveDirR = GunNormalised(right->transform().localPosition - centre->transform.localPosition);
+    AimBarrel(centre->transform, left->transform(), zL, moveDirL);
+    AimBarrel(centre->transform, right->transform(), zR, moveDirR);
 }
 
 void EnemyTurretDual::Shooting() {

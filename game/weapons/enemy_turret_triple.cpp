@@ -1,6 +1,7 @@
 #include "game/weapons/enemy_turret_triple.h"
 
 #include "engine/fx/particle_system.h"
+#include "game/weapons/barrel_geometry.h"
 #include "game/weapons/gun_turret.h"
 #include "game/weapons/pool_manager.h"
 
@@ -10,14 +11,9 @@ void EnemyTurretTriple::MissilePositionSetting() {
     ParticleSystem* right = ptcl_fireR.get();
     GameObject* middle = trCenterFire.get();
     if (!centre || !left || !right || !middle) return;
-    Vector3 c = centre->transform.position();
-    zL = GetDegree(c, left->transform().position()) - 90;
-    zR = GetDegree(c, right->transform().position()) - 90;
-    zC = GetDegree(c, middle->transform.position()) - 90;
-    Vector3 origin = centre->transform.localPosition;
-    moveDirL = GunNormalised(left->transform().localPosition - origin);
-    moveDirR = GunNormalised(right->transform().localPosition - origin);
-    moveDirC = GunNormalised(middle->transform.localPosition - origin);
+    AimBarrel(centre->transform, left->transform(), zL, moveDirL);
+    AimBarrel(centre->transform, right->transform(), zR, moveDirR);
+    AimBarrel(centre->transform, middle->transform, zC, moveDirC);
 }
 
 void EnemyTurretTriple::Shooting() {

@@ -1,6 +1,7 @@
 #include "game/weapons/turret_dual.h"
 
 #include "engine/fx/particle_system.h"
+#include "game/weapons/barrel_geometry.h"
 #include "game/weapons/pool_manager.h"
 #include "game/weapons/turret_type.h"
 #include "game/weapons/weapon_sounds.h"
@@ -14,11 +15,8 @@ void TurretDual::MissilePositionSetting() {
     ParticleSystem* left = ptcl_fireL.get();
     ParticleSystem* right = ptcl_fireR.get();
     if (!centre || !left || !right) return;
-    Vector3 c = centre->transform.position();
-    zL = GetDegree(c, left->transform().position()) - 90;
-    zR = GetDegree(c, right->transform().position()) - 90;
-    moveDirL = GunNormalised(left->transform().localPosition - centre->transform.localPosition);
-    moveDirR = GunNormalised(right->transform().localPosition - centre->transform.localPosition);
+    AimBarrel(centre->transform, left->transform(), zL, moveDirL);
+    AimBarrel(centre->transform, right->transform(), zR, moveDirR);
 }
 
 void TurretDual::Shooting() {
