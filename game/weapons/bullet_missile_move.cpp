@@ -6,6 +6,7 @@
 #include "game/battle/player_move_manager.h"
 #include "game/weapons/arena_bounds.h"
 #include "game/weapons/collision_tags.h"
+#include "game/weapons/projectile_flight.h"
 #include "game/weapons/weapon_sounds.h"
 
 namespace {
@@ -52,8 +53,7 @@ void BulletMissileMove::ShootStart() {
 Routine BulletMissileMove::Shoot() {
     co_await NextFrame{};
     for (;;) {
-        transform().Translate(moveDir * moveSpeed, true);
-        if (ArenaBounds::IsOutside(transform().position())) {
+        if (ProjectileFlight::StepLeavesArena(transform(), moveDir, moveSpeed)) {
             HitAndDestroy();
             co_return;
         }
@@ -63,13 +63,7 @@ Routine BulletMissileMove::Shoot() {
 
 void BulletMissileMove::HitAndDestroy() {
     WeaponSounds::Play(WeaponSounds::Kind::Hit);
-    if (isExplosionOnce) return;
-    StopAllRoutines();
-    corShoot = {};
-    isExplosionOnce = true;
-    if (GameObject* body = go_missile.get()) body->SetActive(false);
-    if (ParticleSystem* effect = ptcl_hit.get()) effect->Play();
-    Invoke(&BulletMissileMove::DisableObject, kExplosionSeconds);
+    ProjectileFlight::Explode(*this, kExplosionSeconds);
 }
 
 void BulletMissileMove::DisableObject() {

@@ -9,6 +9,7 @@
 #include "game/battle/player_move_manager.h"
 #include "game/weapons/arena_bounds.h"
 #include "game/weapons/collision_tags.h"
+#include "game/weapons/projectile_flight.h"
 
 void EnemyMissileMove::OnEnable() {
     Initisize();
@@ -41,8 +42,7 @@ Routine EnemyMissileMove::Shoot() {
             JustDisable();
             co_return;
         }
-        transform().Translate(moveDir * moveSpeed, true);
-        if (ArenaBounds::IsOutside(transform().position())) {
+        if (ProjectileFlight::StepLeavesArena(transform(), moveDir, moveSpeed)) {
             HitAndDestroy();
             co_return;
         }
@@ -55,13 +55,7 @@ void EnemyMissileMove::PositionCheck() {
 }
 
 void EnemyMissileMove::HitAndDestroy() {
-    if (isExplosionOnce) return;
-    StopAllRoutines();
-    corShoot = {};
-    isExplosionOnce = true;
-    if (GameObject* body = go_missile.get()) body->SetActive(false);
-    if (ParticleSystem* effect = ptcl_hit.get()) effect->Play();
-    Invoke(&EnemyMissileMove::DisableObject, kExplosionSeconds);
+    ProjectileFlight::Explode(*this, kExplosionSeconds);
 }
 
 void EnemyMissileMove::DisableObject() {

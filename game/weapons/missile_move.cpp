@@ -5,6 +5,7 @@
 #include "game/battle/in_game_manager.h"
 #include "game/weapons/arena_bounds.h"
 #include "game/weapons/collision_tags.h"
+#include "game/weapons/projectile_flight.h"
 
 void MissileMove::OnEnable() {
     Initisize();
@@ -28,8 +29,7 @@ Routine MissileMove::Shoot() {
     // The turret turns the shot and gives it its step after the request: fly from the next frame.
     co_await NextFrame{};
     for (;;) {
-        transform().Translate(moveDir * moveSpeed, true);
-        if (ArenaBounds::IsOutside(transform().position())) {
+        if (ProjectileFlight::StepLeavesArena(transform(), moveDir, moveSpeed)) {
             HitAndDestroy();
             co_return;
         }
@@ -42,13 +42,7 @@ void MissileMove::PositionCheck() {
 }
 
 void MissileMove::HitAndDestroy() {
-    if (isExplosionOnce) return;
-    StopAllRoutines();
-    corShoot = {};
-    isExplosionOnce = true;
-    if (GameObject* body = go_missile.get()) body->SetActive(false);
-    if (ParticleSystem* effect = ptcl_hit.get()) effect->Play();
-    Invoke(&MissileMove::DisableObject, kExplosionSeconds);
+    ProjectileFlight::Explode(*this, kExplosionSeconds);
 }
 
 void MissileMove::DisableObject() {
