@@ -2,6 +2,7 @@
 
 #include "engine/fx/particle_system.h"
 #include "engine/tween/tweens.h"
+#include "game/weapons/missile_launch.h"
 #include "game/weapons/pool_manager.h"
 
 void EnemyTurretMissile::MissilePositionSetting() {
@@ -13,10 +14,8 @@ void EnemyTurretMissile::MissilePositionSetting() {
 void EnemyTurretMissile::SettingFake() {
     GameObject* image = go_missileImg.get();
     if (!image) return;
-    image->transform.localScale = {0, 0, 0};
-    image->SetActive(true);
     Ref<EnemyTurretMissile> self = this;
-    Tweens::Scale(image->transform, 1, 0.5f).OnComplete([self] {
+    MissileLaunch::GrowThenLaunch(*image, [self] {
         // Tweens outlive deactivation: a launcher whose ship went down meanwhile launches nothing.
         EnemyTurretMissile* launcher = self.get();
         if (launcher && launcher->gameObject->activeInHierarchy()) launcher->Shooting();
@@ -26,8 +25,7 @@ void EnemyTurretMissile::SettingFake() {
 void EnemyTurretMissile::Shooting() {
     GameObject* image = go_missileImg.get();
     if (!image) return;
-    image->transform.localScale = {0, 0, 0};
-    image->SetActive(false);
+    MissileLaunch::HideImage(*image);
     MissilePositionSetting();
     PoolManager* pools = PoolManager::Instance;
     if (!pools) return;

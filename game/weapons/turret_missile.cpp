@@ -2,6 +2,7 @@
 
 #include "engine/fx/particle_system.h"
 #include "engine/tween/tweens.h"
+#include "game/weapons/missile_launch.h"
 #include "game/weapons/pool_manager.h"
 #include "game/weapons/turret_type.h"
 
@@ -17,10 +18,8 @@ void TurretMissile::MissilePositionSetting() {
 void TurretMissile::SettingFake() {
     GameObject* image = go_missileImg.get();
     if (!image) return;
-    image->transform.localScale = {0, 0, 0};
-    image->SetActive(true);
     Ref<TurretMissile> self = this;
-    Tweens::Scale(image->transform, 1, 0.5f).OnComplete([self] {
+    MissileLaunch::GrowThenLaunch(*image, [self] {
         if (TurretMissile* launcher = self.get()) launcher->Shooting();
     });
 }
@@ -28,8 +27,7 @@ void TurretMissile::SettingFake() {
 void TurretMissile::Shooting() {
     GameObject* image = go_missileImg.get();
     if (!image) return;
-    image->transform.localScale = {0, 0, 0};
-    image->SetActive(false);
+    MissileLaunch::HideImage(*image);
     MissilePositionSetting();
     PoolManager* pools = PoolManager::Instance;
     if (!pools) return;
