@@ -4,6 +4,7 @@
 #include "engine/fx/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/weapons/collision_tags.h"
+#include "game/weapons/enemy_beam.h"
 #include "game/weapons/enemy_dmg_setting.h"
 #include "game/weapons/enemy_lazor_self.h"
 #include "game/weapons/turret_lazor.h"
@@ -21,8 +22,7 @@ Routine EnemyTurretLazor::ShootingStart() {
     total = kDuration - 0.1f;
     if (!enemyDMGSetting) enemyDMGSetting = gameObject->GetComponent<EnemyDMGSetting>();
     if (EnemyDMGSetting* setting = enemyDMGSetting.get()) f_enemyMissileDMG = setting->DMG;
-    if (SpriteRenderer* beam = srLazor.get())
-        if (auto* self = beam->gameObject->GetComponent<EnemyLazorSelf>()) self->f_enemyMissileDMG = f_enemyMissileDMG;
+    EnemyBeam::GiveDamage(srLazor.get(), f_enemyMissileDMG);
     for (;;) {
         total += Time::deltaTime;
         if (total > duration) {
@@ -34,8 +34,5 @@ Routine EnemyTurretLazor::ShootingStart() {
 }
 
 void EnemyTurretLazor::Shooting() {
-    if (ParticleSystem* p = ptcl_fire.get()) p->Play();
-    BeamParts::Flash(srLazor.get());
-    if (SpriteRenderer* beam = srLazor.get())
-        if (auto* self = beam->gameObject->GetComponent<EnemyLazorSelf>()) self->ColliderOn();
+    EnemyBeam::FlashBeam(ptcl_fire.get(), srLazor.get());
 }

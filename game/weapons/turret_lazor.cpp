@@ -26,6 +26,11 @@ void Hide(SpriteRenderer* sprite) {
 void Flash(SpriteRenderer* sprite) {
     if (!sprite) return;
     sprite->gameObject->SetActive(true);
+    FlashInPlace(sprite);
+}
+
+void FlashInPlace(SpriteRenderer* sprite) {
+    if (!sprite) return;
     sprite->color = Color::White();
     Tweens::Alpha(sprite->gameObject, &sprite->color, 0, TurretLazor::kFadeSeconds).Delay(TurretLazor::kFadeDelay);
 }

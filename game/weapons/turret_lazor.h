@@ -21,6 +21,8 @@ void Tag(SpriteRenderer* sprite, std::string_view tag);
 void Hide(SpriteRenderer* sprite);
 /// Activates the object, shows it opaque white and fades it out (0.5 s after a 0.1 s delay).
 void Flash(SpriteRenderer* sprite);
+/// The same flash on a beam that stays active from its template: only its colour changes.
+void FlashInPlace(SpriteRenderer* sprite);
 /// Switches the box collider on the sprite's object.
 void SetBox(SpriteRenderer* sprite, bool on);
 /// The starting beat of the steady beam's pulse: opaque white, scale to 1 over 0.35 s and alpha to

@@ -41,9 +41,7 @@ Routine TurretLazorDual::ShootingStart() {
 // The beams stay active from the template; only their colour and colliders change here.
 static void FlashInPlace(ParticleSystem* muzzle, SpriteRenderer* beam) {
     if (muzzle) muzzle->Play();
-    if (!beam) return;
-    beam->color = Color::White();
-    Tweens::Alpha(beam->gameObject, &beam->color, 0, TurretLazor::kFadeSeconds).Delay(TurretLazor::kFadeDelay);
+    BeamParts::FlashInPlace(beam);
 }
 
 void TurretLazorDual::Shooting() {
