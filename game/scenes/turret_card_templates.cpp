@@ -66,15 +66,16 @@ Frame CardFrame(GameObject& root, const std::string& name) {
 }
 
 /// The cyan edge bar and the "EQUIPPED" tag of a mounted turret, hidden until the card shows it.
-GameObject* EquippedMark(GameObject& root) {
+GameObject* EquippedMark(GameObject& root, bool withTag = true) {
     GameObject* mark =
         UiKit::Element("Equipped", &root, kCentre, {0, 0}, {kCardWidth, kCardHeight}, false)->gameObject;
     UiKit::Fill(UiKit::Element("EdgeBar", mark, kCentre, {-kCardWidth / 2 + 8, 0}, {12, kCardHeight - 24})
                     ->gameObject,
                 kCyan)
         ->raycastTarget = false;
-    Label* tag = UiKit::Text("Tag", mark, {kButtonAt.x, 77}, {kButtonSize.x, 34}, 28, "EQUIPPED", kCyan);
-    tag->fontStyle = FontStyle::Bold;
+    if (withTag)
+        UiKit::Text("Tag", mark, {kButtonAt.x, 77}, {kButtonSize.x, 34}, 28, "EQUIPPED", kCyan)->fontStyle =
+            FontStyle::Bold;
     return mark;
 }
 
@@ -88,7 +89,7 @@ RectTransform* ActionButton(GameObject& root, const std::string& name, const cha
     Slice(button->gameObject->GetComponent<Image>());
     GameObject* o = button->gameObject;
     if (!price) {
-        UiKit::Text("Caption", o, {0, 0}, {220, 60}, 40, caption, text)->fontStyle = FontStyle::Bold;
+        UiKit::Text("Caption", o, {0, 0}, {220, 60}, 36, caption, text)->fontStyle = FontStyle::Bold;
         return button;
     }
     UiKit::Text("Caption", o, {0, 26}, {220, 40}, 30, caption, text)->fontStyle = FontStyle::Bold;
@@ -142,7 +143,7 @@ void SellCard(GameObject& root) {
     Slice(UiKit::Sprite(inert, ResultsArt::kButton, kGrey));
     UiKit::Text("Caption", inert, {0, 0}, {220, 60}, 34, "EQUIPPED", kDim)->fontStyle = FontStyle::Bold;
     card->go_btn_sell_equipped = inert;
-    card->go_equipped = EquippedMark(root);
+    card->go_equipped = EquippedMark(root, /*withTag=*/false);  // the grey face says it already
 }
 
 void ChangeCard(GameObject& root) {

@@ -30,8 +30,8 @@ Image* TabFace(GameObject* tab, const char* name, const TabLook& look, Color fac
     Image* image = UiKit::Sprite(o, ResultsArt::kButton, face);
     image->sliceBorder = {ResultsArt::kButtonSlice, ResultsArt::kButtonSlice, ResultsArt::kButtonSlice,
                           ResultsArt::kButtonSlice};
-    UiKit::Icon("Icon", o, look.icon, {-78, 0}, {56, 56}, text);
-    UiKit::Text("Caption", o, {28, 0}, {160, 60}, 32, look.caption, text)->fontStyle = FontStyle::Bold;
+    UiKit::Icon("Icon", o, look.icon, {-88, 0}, {48, 48}, text);
+    UiKit::Text("Caption", o, {24, 0}, {170, 60}, 28, look.caption, text)->fontStyle = FontStyle::Bold;
     return image;
 }
 
