@@ -13,6 +13,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/input.h"
 #include "engine/store/memory_pref_store.h"
 #include "engine/store/pref_store.h"
 #include "engine/ui/canvas.h"
@@ -36,6 +39,10 @@ class ListsTest : public WorldTest {
     void SetUp() override {
         WorldTest::SetUp();
         Time::Reset();
+        Input::Reset();
+        EventSystem::Reset();
+        Screen::width = Screen::kReferenceWidth;
+        Screen::height = Screen::kReferenceHeight;
         SoundPrefs::Clear();
         PrefStore::Install(std::make_unique<MemoryPrefStore>());
         Tuning::Install(TestTuning());
@@ -43,6 +50,8 @@ class ListsTest : public WorldTest {
     }
     void TearDown() override {
         WorldTest::TearDown();
+        Input::Reset();
+        EventSystem::Reset();
         SoundPrefs::Clear();
         PrefStore::Install(nullptr);
     }
