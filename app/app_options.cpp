@@ -1,4 +1,4 @@
-#include "engine/platform/app_options.h"
+#include "game/config/app_options.h"
 
 #include <charconv>
 #include <string_view>
@@ -10,26 +10,6 @@ bool ParseNumber(std::string_view text, T& out) {
     if (text.empty()) return false;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
-}
-
-// "T0,...,T7[@L]": eight turret types (-1 leaves a slot empty) and an optional level of at least 1.
-bool IsValidLoadout(std::string_view spec) {
-    std::string_view slots = spec;
-    if (auto at = spec.find('@'); at != std::string_view::npos) {
-        int level = 0;
-        if (!ParseNumber(spec.substr(at + 1), level) || level < 1) return false;
-        slots = spec.substr(0, at);
-    }
-    int count = 0;
-    while (true) {
-        auto comma = slots.find(',');
-        int type = 0;
-        if (!ParseNumber(slots.substr(0, comma), type) || type < -1) return false;
-        ++count;
-        if (comma == std::string_view::npos) break;
-        slots = slots.substr(comma + 1);
-    }
-    return count == 8;
 }
 
 struct Parser {
@@ -122,13 +102,9 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
             if (flag == "--data-dir") o.dataDir = value;
             if (flag == "--settings") o.settingsFile = value;
             if (flag == "--loadout") {
-                if (IsValidLoadout(value))
-                    o.loadout = value;
-                else
-                    p.Error(
-                        "--loadout: expected eight turret types T0,...,T7 (-1 for an empty slot) and an "
-                        "optional @LEVEL, got '" +
-                        value + "'");
+                std::string error;
+                o.loadout = ParseLoadout(value, error);
+                if (!o.loadout) p.Error(error);
             }
         } else {
             p.Error("unknown option '" + std::string(arg) + "'");
@@ -149,25 +125,3 @@ const char* AppOptions::Usage() {
            "                    [--screenshot FILE --at N] [--data-dir DIR] [--settings FILE]\n"
            "                    [--loadout T0,...,T7[@L]] [--exit-on-results]\n";
 }
-
-namespace {
-bool gQuit = false;
-int gExitCode = 0;
-}  // namespace
-
-namespace App {
-void RequestQuit(int exitCode) {
-    gQuit = true;
-    gExitCode = exitCode;
-}
-bool QuitRequested() {
-    return gQuit;
-}
-int ExitCode() {
-    return gExitCode;
-}
-void ResetQuit() {
-    gQuit = false;
-    gExitCode = 0;
-}
-}  // namespace App

@@ -1,8 +1,11 @@
 #pragma once
-// Command-line options of the executable.
+// Command-line options of the executable, as the game reads them. They are parsed by the executable
+// (app/app_options.cpp); the game only receives them.
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "game/saved/loadout.h"
 
 struct AppOptions {
     bool headless = false;
@@ -15,20 +18,12 @@ struct AppOptions {
     long long screenshotAt = -1;  ///< frame to capture, counted from 1; -1 when no screenshot
     std::string dataDir;
     std::string settingsFile;
-    std::string loadout;  ///< "T0,...,T7[@L]"
+    std::optional<Loadout> loadout;  ///< from "T0,...,T7[@L]"
     bool exitOnResults = false;
     bool help = false;
     std::vector<std::string> errors;  ///< unknown flags or bad values, one message each
 
+    /// Defined by the executable (app/app_options.cpp).
     static AppOptions Parse(int argc, char** argv);
     static const char* Usage();
 };
-
-/// Asks the main loop to end after the current frame (the game's "quit").
-namespace App {
-void RequestQuit(int exitCode = 0);
-bool QuitRequested();
-int ExitCode();
-/// Clears a quit request (tests, and the start of a run).
-void ResetQuit();
-}  // namespace App

@@ -1,7 +1,9 @@
-#include "engine/platform/app_options.h"
+#include "game/config/app_options.h"
+#include "engine/platform/app_quit.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -46,7 +48,9 @@ TEST(AppOptions, ParsesEveryFlag) {
     EXPECT_EQ(o.screenshotAt, 5);
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.settingsFile, "my.json");
-    EXPECT_EQ(o.loadout, "0,1,-1,2,-1,-1,3,4@2");
+    ASSERT_TRUE(o.loadout);
+    EXPECT_EQ(o.loadout->types, (std::array<int, 8>{0, 1, -1, 2, -1, -1, 3, 4}));
+    EXPECT_EQ(o.loadout->level, 2);
     EXPECT_TRUE(o.exitOnResults);
 }
 
@@ -81,10 +85,12 @@ TEST(AppOptions, BadInputGivesOneClearErrorEach) {
         {{"--screenshot", "a.png", "--at", "0"}, "--at: expected a whole number of at least 1, got '0'"},
         {{"--screenshot", "a.png", "--at", "9", "--frames", "5"},
          "--at 9 is after the last frame (--frames 5)"},
-        {{"--loadout", "1,2,3"}, "--loadout: expected eight turret types"},
-        {{"--loadout", "0,1,2,3,4,5,6,7@0"}, "--loadout: expected eight turret types"},
-        {{"--loadout", "0,1,2,3,4,5,6,-2"}, "--loadout: expected eight turret types"},
-        {{"--loadout", "0,1,2,3,4,5,6,x"}, "--loadout: expected eight turret types"},
+        {{"--loadout", "1,2,3"}, "--loadout '1,2,3': 3 slots given; expected eight turret types"},
+        {{"--loadout", "0,1,2,3,4,5,6,7@0"}, "--loadout '0,1,2,3,4,5,6,7@0': bad level '0'"},
+        {{"--loadout", "0,1,2,3,4,5,6,7@101"}, "bad level '101'"},
+        {{"--loadout", "0,1,2,3,4,5,6,-2"}, "bad turret type '-2' for slot 7"},
+        {{"--loadout", "0,1,2,3,4,5,6,10"}, "bad turret type '10' for slot 7"},
+        {{"--loadout", "0,1,2,3,4,5,6,x"}, "bad turret type 'x' for slot 7"},
     };
     for (const Case& c : cases) {
         const AppOptions o = Parse(c.args);
