@@ -148,7 +148,7 @@ TEST_F(LoadSceneTest, LogoSequenceOpensTheNextSceneAfterTwoPointSixSeconds) {
     const Case cases[] = {
         {false, {"Intro", "Upgrade", "Game"}, "Intro"},
         {true, {"Intro", "Upgrade", "Game"}, "Upgrade"},
-        {false, {"Game"}, "Game"},
+        {false, {"Game"}, "Load"},  // never straight into a battle
         {true, {}, "Load"},
     };
     for (const Case& c : cases) {
