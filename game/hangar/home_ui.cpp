@@ -185,6 +185,7 @@ void HomeUI::GetBtnResetCancel() {
 void HomeUI::GetBtnReset() {
     // Nothing may be pressed between the erase and "Load": the old managers would write their
     // in-memory state into the emptied store.
+    SetActive(go_resetConfirm, false);
     SetActive(go_resetBlock, true);
     if (GameDataManager::Instance) GameDataManager::Instance->DataReset();
     Invoke(&HomeUI::Restart, kRestartDelay);

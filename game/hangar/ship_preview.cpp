@@ -4,12 +4,17 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
+#include "game/weapons/assist_ctrl.h"
 
 namespace {
 void CollidersOff(GameObject& o) {
     std::vector<Collider*> colliders;
     o.GetComponentsInChildren(colliders, /*includeInactive=*/true);
     for (Collider* collider : colliders) collider->SetEnabled(false);
+    // The assist blade would switch its collider back on when it wakes; it only spins here.
+    std::vector<AssistCtrl*> assists;
+    o.GetComponentsInChildren(assists, /*includeInactive=*/true);
+    for (AssistCtrl* assist : assists) assist->SetEnabled(false);
 }
 
 void Hide(GameObject& ship, const char* child) {

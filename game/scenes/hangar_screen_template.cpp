@@ -64,8 +64,8 @@ Button* StageCard(GameObject* panel, int stage, HomeUI& ui) {
     Label* number =
         Text(name + "Number", o, {-350, 0}, {180, 200}, 150, std::to_string(stage), HangarKit::kAccent);
     number->fontStyle = FontStyle::Bold;
-    Text(name + "Caption", o, {-230, 34}, {420, 60}, 40, "STAGE", HangarKit::kMuted, TextAlign::Left);
-    Label* title = Text(name + "Name", o, {-230, -26}, {420, 80}, 64, kStageNames[stage - 1], Color::White(),
+    Text(name + "Caption", o, {-20, 34}, {420, 60}, 40, "STAGE", HangarKit::kMuted, TextAlign::Left);
+    Label* title = Text(name + "Name", o, {-20, -26}, {420, 80}, 64, kStageNames[stage - 1], Color::White(),
                         TextAlign::Left);
     title->fontStyle = FontStyle::Bold;
     Icon(name + "Play", o, HangarArt::kIconPlay, {360, 0}, {90, 90}, HangarKit::kAccent);

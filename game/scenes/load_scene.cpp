@@ -134,8 +134,8 @@ Image* BuildLogo(GameObject* root) {
         label->color = colour;
         o->AddComponent<AlphaFollower>()->source = emblem;
     };
-    title("LogoTitle", "TURRET ARENA", -260, 108, Color::White());
-    title("LogoTagline", "EIGHT GUNS. ONE FINGER.", -390, 44, ArtKit::kPlayerCyan);
+    title("LogoTitle", "TURRET ARENA", -420, 108, Color::White());
+    title("LogoTagline", "EIGHT GUNS. ONE FINGER.", -540, 44, ArtKit::kPlayerCyan);
     return emblem;
 }
 
