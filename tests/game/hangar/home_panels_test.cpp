@@ -1,6 +1,9 @@
 // The hangar's screen flow: stage locks, the panel switch with the ship preview, the preview's hangar
 // look, the battle start and the objects that must start once per visit.
 #include "engine/physics/collider.h"
+#include "game/battle/in_game_ui_mgr.h"
+#include "game/battle/pause.h"
+#include "game/battle/pause_menu_template.h"
 #include "game/battle/player_move_manager.h"
 #include "game/hangar/stage_locks.h"
 #include "game/scenes/game_scene.h"
@@ -180,5 +183,33 @@ TEST(StageLocks, HighestOpenStageFollowsTheLocks) {
     EXPECT_EQ(StageLocks::HighestOpenStage(199), 4);
     EXPECT_EQ(StageLocks::HighestOpenStage(200), 5);
     EXPECT_EQ(StageLocks::HighestOpenStage(-3), 1);
+}
+}  // namespace
+
+namespace {
+TEST_F(HangarTest, EveryHomeButtonOfTheBattleLandsInTheHangarWithTimeRunning) {
+    StartManagers();
+    HangarScene::Register();
+    struct Case {
+        const char* name;
+        std::function<void()> press;
+        const char* scene;
+    };
+    const Case cases[] = {
+        {"pause menu", [] { PauseMenu::Build()->GetComponent<Pause>()->GetBtnHome(); }, "Home"},
+        {"hud and results", [] { GameObject::Create("Hud")->AddComponent<InGameUIMgr>()->GetBtnHome(); }, "Upgrade"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneManager::LoadSceneNow("Upgrade");
+        Time::timeScale = 0;
+        c.press();
+        Step();
+        EXPECT_EQ(SceneManager::ActiveSceneName(), c.scene);
+        ASSERT_NE(HomeUI::Instance, nullptr);
+        EXPECT_EQ(Time::timeScale, 1);
+        const std::string coins = HomeUI::Instance->text_coinValue->text;
+        EXPECT_EQ(coins, "5,000");
+    }
 }
 }  // namespace
