@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/platform/app_options.h"
+#include "engine/platform/app_quit.h"
 #include "engine/ui/input.h"
 #include "game/hangar/home_ui.h"
 #include "game/hangar/stage_locks.h"

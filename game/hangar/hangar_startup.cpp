@@ -7,6 +7,7 @@
 #include "game/scenes/game_scene.h"
 #include "game/scenes/hangar_scene.h"
 #include "game/scenes/intro_scene.h"
+#include "engine/platform/app_quit.h"
 
 namespace HangarStartup {
 void Setup(const AppOptions& options) {

@@ -1,7 +1,7 @@
 #pragma once
 // The hangar's part of start-up: registers "Upgrade", "Home" and the intro's stand-in, and keeps the
 // development flags that concern the hangar (--autoplay, --battles).
-#include "engine/platform/app_options.h"
+#include "game/config/app_options.h"
 
 namespace HangarStartup {
 inline bool isAutoplay = false;

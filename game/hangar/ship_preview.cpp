@@ -4,7 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
-#include "game/weapons/assist_ctrl.h"
+#include "game/weapons/player/assist_ctrl.h"
 
 namespace {
 void CollidersOff(GameObject& o) {
