@@ -45,6 +45,12 @@ GameObject* World(GameObject*& upgradeAnchor, GameObject*& selectAnchor) {
     grid->transform.localPosition = {0.5f, 0.5f, 0};
     return world;
 }
+
+/// The hangar's later pieces join here, while everything is still inactive, so that they are wired
+/// before the controller's activation reads them: the turret lists in parts.listArea with their
+/// manager under parts.visitRoot, the free gift and the tutorial under parts.visitRoot (set
+/// ui.go_freeGift, ui.go_tutorialScript, ui.go_tutorialGroup), their popups under parts.popupRoot.
+void AttachPieces(HomeUI& /*ui*/, const HangarScreen::Parts& /*parts*/) {}
 }  // namespace
 
 HangarScreen::Parts Build() {
@@ -64,6 +70,7 @@ HangarScreen::Parts Build() {
     ui->tr_cam_upgrade = upgradeAnchor;
     ui->tr_cam_select = selectAnchor;
     const HangarScreen::Parts parts = HangarScreen::Build(root, *ui);
+    AttachPieces(*ui, parts);
 
     // The world first, then the ship (its set-up sees the hangar), then the screen.
     GameObject* loaderObject = GameObject::Create("HomeLoader", nullptr, false);

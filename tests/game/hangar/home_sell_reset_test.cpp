@@ -83,6 +83,9 @@ TEST_F(HangarTest, EraseBlocksEveryPressUntilLoadStartsOverFromTheDefaults) {
     store().SetInt(SavedKeys::kTrophy, 250);
     store().SetBool(SavedKeys::kIntroOnce, true);
     store().SetBool(SavedKeys::kBGMOn, false);
+    store().SetBool(SavedKeys::kTutorialFinished, true);
+    store().SetInt(SavedKeys::kPlayerHPLv, 4);
+    store().SetInt(SavedKeys::kDay, 2);
     SetLoadSceneStart({});
     RegisterLoadScene();
     SceneManager::Register("Intro", [] {});
@@ -111,6 +114,11 @@ TEST_F(HangarTest, EraseBlocksEveryPressUntilLoadStartsOverFromTheDefaults) {
     EXPECT_FALSE(store().HasKey(SavedKeys::kCoin));
 
     ASSERT_TRUE(StepUntil([] { return SceneManager::ActiveSceneName() == "Load"; }, 40));
+    // Every key is back at its default: the fresh start wrote none of the old state back.
+    for (std::string_view key : {SavedKeys::kCoin, SavedKeys::kTrophy, SavedKeys::kIntroOnce, SavedKeys::kBGMOn,
+                                 SavedKeys::kTutorialFinished, SavedKeys::kPlayerHPLv, SavedKeys::kDay,
+                                 SavedKeys::kCountTurret})
+        EXPECT_FALSE(store().HasKey(key)) << key;
     ASSERT_NE(GameDataManager::Instance, oldData);
     ASSERT_NE(TurretDataManager::Instance, oldTurrets);
     EXPECT_EQ(GameDataManager::Instance->i_coin, SavedKeys::kCoinDefault);
