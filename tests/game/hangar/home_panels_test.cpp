@@ -197,7 +197,8 @@ TEST_F(HangarTest, EveryHomeButtonOfTheBattleLandsInTheHangarWithTimeRunning) {
     };
     const Case cases[] = {
         {"pause menu", [] { PauseMenu::Build()->GetComponent<Pause>()->GetBtnHome(); }, "Home"},
-        {"hud and results", [] { GameObject::Create("Hud")->AddComponent<InGameUIMgr>()->GetBtnHome(); }, "Upgrade"},
+        {"hud and results", [] { GameObject::Create("Hud")->AddComponent<InGameUIMgr>()->GetBtnHome(); },
+         "Upgrade"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

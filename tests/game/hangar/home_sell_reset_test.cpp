@@ -115,9 +115,9 @@ TEST_F(HangarTest, EraseBlocksEveryPressUntilLoadStartsOverFromTheDefaults) {
 
     ASSERT_TRUE(StepUntil([] { return SceneManager::ActiveSceneName() == "Load"; }, 40));
     // Every key is back at its default: the fresh start wrote none of the old state back.
-    for (std::string_view key : {SavedKeys::kCoin, SavedKeys::kTrophy, SavedKeys::kIntroOnce, SavedKeys::kBGMOn,
-                                 SavedKeys::kTutorialFinished, SavedKeys::kPlayerHPLv, SavedKeys::kDay,
-                                 SavedKeys::kCountTurret})
+    for (std::string_view key :
+         {SavedKeys::kCoin, SavedKeys::kTrophy, SavedKeys::kIntroOnce, SavedKeys::kBGMOn,
+          SavedKeys::kTutorialFinished, SavedKeys::kPlayerHPLv, SavedKeys::kDay, SavedKeys::kCountTurret})
         EXPECT_FALSE(store().HasKey(key)) << key;
     ASSERT_NE(GameDataManager::Instance, oldData);
     ASSERT_NE(TurretDataManager::Instance, oldTurrets);
