@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "engine/store/pref_store.h"
-#include "game/hangar/card_text.h"
 #include "game/hangar/hangar_sound.h"
 #include "game/saved/player_data_manager.h"
 #include "game/saved/saved_keys.h"
