@@ -111,7 +111,7 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
             sawAt = true;
             if (p.Value(flag, inlineValue, hasInline, value)) p.Number(flag, value, 1LL, o.screenshotAt);
         } else if (flag == "--scene" || flag == "--screenshot" || flag == "--data-dir" ||
-                   flag == "--settings" || flag == "--loadout") {
+                   flag == "--settings" || flag == "--loadout" || flag == "--stats") {
             if (!p.Value(flag, inlineValue, hasInline, value)) continue;
             if (value.empty()) {
                 p.Error(std::string(flag) + " needs a non-empty value");
@@ -121,6 +121,7 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
             if (flag == "--screenshot") o.screenshotFile = value;
             if (flag == "--data-dir") o.dataDir = value;
             if (flag == "--settings") o.settingsFile = value;
+            if (flag == "--stats") o.statsFile = value;
             if (flag == "--loadout") {
                 if (IsValidLoadout(value))
                     o.loadout = value;
@@ -147,7 +148,8 @@ const char* AppOptions::Usage() {
     return "usage: turret-arena [--headless] [--frames N] [--seed S] [--scene NAME] [--stage N] "
            "[--autoplay]\n"
            "                    [--screenshot FILE --at N] [--data-dir DIR] [--settings FILE]\n"
-           "                    [--loadout T0,...,T7[@L]] [--exit-on-results]\n";
+           "                    [--loadout T0,...,T7[@L]] [--exit-on-results]\n"
+           "                    [--stats FILE]\n";
 }
 
 namespace {
@@ -158,7 +160,8 @@ int gExitCode = 0;
 namespace App {
 void RequestQuit(int exitCode) {
     gQuit = true;
-    gExitCode = exitCode;
+    // A failure already asked for is not undone by a later plain quit.
+    if (exitCode != 0 || gExitCode == 0) gExitCode = exitCode;
 }
 bool QuitRequested() {
     return gQuit;

@@ -17,6 +17,7 @@ struct AppOptions {
     std::string settingsFile;
     std::string loadout;  ///< "T0,...,T7[@L]"
     bool exitOnResults = false;
+    std::string statsFile;  ///< where a battle's statistics go as JSON; empty: none
     bool help = false;
     std::vector<std::string> errors;  ///< unknown flags or bad values, one message each
 

@@ -10,6 +10,7 @@
 #include "engine/tween/tweens.h"
 #include "game/battle/battle_data.h"
 #include "game/battle/battle_outcome.h"
+#include "game/battle/battle_stats.h"
 #include "game/battle/battle_startup.h"
 #include "game/battle/enemy_manager.h"
 #include "game/battle/enemy_status.h"
@@ -179,6 +180,7 @@ void InGameUIMgr::EndingPopupOpen() {
     if (EnemyManager::Instance) {
         BattleOutcome::i_rank = EnemyManager::Instance->i_enemyLiveCount() + 1;
         ReportBattleRank(BattleOutcome::i_rank);
+        BattleStats::EndBattle(BattleOutcome::i_rank, static_cast<int>(Time::frameCount));
     }
     SetActive(endingUIManager, true);
     // Under the autopilot the results screen quits once both wheels are paid; otherwise here.

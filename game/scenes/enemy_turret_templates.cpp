@@ -24,6 +24,7 @@
 #include "game/weapons/enmey_lazor_stay_self.h"
 #include "game/weapons/enmey_turret_stay_lazor.h"
 #include "game/weapons/rotater.h"
+#include "game/weapons/weapon_kind.h"
 #include "game/weapons/weapon_tuning.h"
 
 namespace EnemyTurretTemplates {
@@ -57,6 +58,7 @@ SpriteRenderer* FlashBeam(GameObject& turret, const char* name, float x, float y
 EnemyDMGSetting* Base(GameObject& root, int type) {
     root.name = "EnemyTurret" + std::to_string(type);
     Sprite(root, TurretArt::TurretName(type), {kTurretSize, kTurretSize}, kTurretOrder, kTint);
+    root.AddComponent<WeaponKind>()->type = type;
     return root.AddComponent<EnemyDMGSetting>();
 }
 }  // namespace

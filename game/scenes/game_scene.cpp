@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -12,7 +13,9 @@
 #include "engine/ui/rect_transform.h"
 #include "game/art/battle_art.h"
 #include "game/autopilot/autopilot.h"
+#include "game/battle/battle_data.h"
 #include "game/battle/battle_startup.h"
+#include "game/battle/battle_stats.h"
 #include "game/battle/arena_wall.h"
 #include "game/battle/camera_move_ctrl.h"
 #include "game/battle/enemy_manager.h"
@@ -201,9 +204,8 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
 }  // namespace
 
 void Build() {
-    // Until the hangar's stage buttons exist, a battle opened with no stage chosen plays the first one,
-    // and the data manager says so (the summary reports the stage from there).
-    if (GameDataManager* data = GameDataManager::Instance; data && data->i_selectLevel == 0) data->i_selectLevel = 1;
+    const int stage = BattleData::ClampStageAtBattleStart();
+    BattleStats::BeginBattle(stage, Random::SeedValue());
     GameObject* managerObject = GameObject::Create("InGameManager", nullptr, false);
     auto* manager = managerObject->AddComponent<InGameManager>();
 
