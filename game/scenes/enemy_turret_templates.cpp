@@ -143,7 +143,8 @@ void Missile(GameObject& root) {
     launcher->enemyDMGSetting = damage;
     launcher->ptcl_fire = kTurret.Muzzle(root, "Fire", 48, 80, Color::White());
     GameObject* image = GameObject::Create("MissileImg", &root, false);
-    image->transform.localPosition = kTurret.At(48, 50);
+    // The waiting missile sits at the launcher's tip, where the real one leaves: clear of the hull.
+    image->transform.localPosition = kTurret.At(48, 80);
     Sprite(*image, EnemyArt::kShotMissile, {0.15f, 0.35f}, kTurretOrder + 1, Color::White());
     launcher->go_missileImg = image;
 }
