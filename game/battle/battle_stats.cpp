@@ -25,7 +25,9 @@ State& S() {
     return state;
 }
 
-std::string KindKey(int kind) { return kind == kAssist ? "assist" : std::to_string(kind); }
+std::string KindKey(int kind) {
+    return kind == kAssist ? "assist" : std::to_string(kind);
+}
 
 nlohmann::json ByKind(const std::array<double, kKinds>& values, double unknown) {
     nlohmann::json out = nlohmann::json::object();
@@ -51,10 +53,16 @@ bool Write(int frames, int rank, bool won) {
 }
 }  // namespace
 
-Counters& Current() { return S().counters; }
+Counters& Current() {
+    return S().counters;
+}
 
-void SetOutputFile(std::string path) { S().outputFile = std::move(path); }
-const std::string& OutputFile() { return S().outputFile; }
+void SetOutputFile(std::string path) {
+    S().outputFile = std::move(path);
+}
+const std::string& OutputFile() {
+    return S().outputFile;
+}
 
 void BeginBattle(int stage, unsigned long long seed) {
     State& s = S();
@@ -78,7 +86,9 @@ void WriteAtExit(int frames) {
     if (!s.outputFile.empty()) Write(frames, 0, false);
 }
 
-void Reset() { S() = {}; }
+void Reset() {
+    S() = {};
+}
 
 std::string ToJson(const Counters& c, int stage, unsigned long long seed, int frames, int rank, bool won) {
     nlohmann::json out = nlohmann::json::object();
@@ -107,14 +117,24 @@ std::string ToJson(const Counters& c, int stage, unsigned long long seed, int fr
     return out.dump();
 }
 
-ChargeFrom::ChargeFrom(int kind) : previous_(S().source) { S().source = kind; }
-ChargeFrom::~ChargeFrom() { S().source = previous_; }
+ChargeFrom::ChargeFrom(int kind) : previous_(S().source) {
+    S().source = kind;
+}
+ChargeFrom::~ChargeFrom() {
+    S().source = previous_;
+}
 
-ChargeBetweenEnemies::ChargeBetweenEnemies() : previous_(S().betweenEnemies) { S().betweenEnemies = true; }
-ChargeBetweenEnemies::~ChargeBetweenEnemies() { S().betweenEnemies = previous_; }
+ChargeBetweenEnemies::ChargeBetweenEnemies() : previous_(S().betweenEnemies) {
+    S().betweenEnemies = true;
+}
+ChargeBetweenEnemies::~ChargeBetweenEnemies() {
+    S().betweenEnemies = previous_;
+}
 
 namespace {
-bool Counting() { return S().running; }
+bool Counting() {
+    return S().running;
+}
 
 void Add(std::array<double, kKinds>& table, double& unknown, float dmg) {
     const int kind = S().source;
@@ -157,10 +177,18 @@ void EnemyShotEnded(EnemyShotEnd end) {
     if (!Counting()) return;
     EnemyShots& e = S().counters.enemyShots;
     switch (end) {
-        case EnemyShotEnd::HitPlayer: ++e.hitPlayer; break;
-        case EnemyShotEnd::HitOwnShooter: ++e.hitOwnShooter; break;
-        case EnemyShotEnd::HitOtherEnemy: ++e.hitOtherEnemy; break;
-        case EnemyShotEnd::Expired: ++e.expired; break;
+        case EnemyShotEnd::HitPlayer:
+            ++e.hitPlayer;
+            break;
+        case EnemyShotEnd::HitOwnShooter:
+            ++e.hitOwnShooter;
+            break;
+        case EnemyShotEnd::HitOtherEnemy:
+            ++e.hitOtherEnemy;
+            break;
+        case EnemyShotEnd::Expired:
+            ++e.expired;
+            break;
     }
 }
 
@@ -168,9 +196,15 @@ void PlayerShotEnded(PlayerShotEnd end) {
     if (!Counting()) return;
     PlayerShots& p = S().counters.playerShots;
     switch (end) {
-        case PlayerShotEnd::HitEnemy: ++p.hitEnemy; break;
-        case PlayerShotEnd::OutOfReach: ++p.outOfReach; break;
-        case PlayerShotEnd::Expired: ++p.expired; break;
+        case PlayerShotEnd::HitEnemy:
+            ++p.hitEnemy;
+            break;
+        case PlayerShotEnd::OutOfReach:
+            ++p.outOfReach;
+            break;
+        case PlayerShotEnd::Expired:
+            ++p.expired;
+            break;
     }
 }
 }  // namespace BattleStats
