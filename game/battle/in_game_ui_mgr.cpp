@@ -18,7 +18,7 @@
 #include "game/battle/player_move_manager.h"
 #include "game/config/settings.h"
 #include "game/saved/battle_rank.h"
-#include "game/services/rate_prompt.h"
+#include "game/services/store_page.h"
 #include "game/services/sound_manager.h"
 
 namespace {
@@ -214,7 +214,7 @@ void InGameUIMgr::GetBtnHome() {
     SceneManager::LoadScene("Upgrade");
 }
 
-void InGameUIMgr::GetBtnRating() { RatePrompt::OpenStorePage(Settings::Current().storePageUrl); }
+void InGameUIMgr::GetBtnRating() { StorePage::Open(Settings::Current().storePageUrl); }
 
 void InGameUIMgr::AdLoadingOn() {
     SetActive(go_adLoading, true);

@@ -27,6 +27,7 @@
 #include "game/battle/touch_pad.h"
 #include "game/battle/touch_pannel.h"
 #include "game/results/results_screen_template.h"
+#include "game/results/rullet_resting.h"
 #include "game/scenes/enemy_ship_template.h"
 #include "game/scenes/player_ship_template.h"
 #include "game/scenes/weapon_templates.h"
@@ -206,6 +207,7 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
 void Build() {
     const int stage = BattleData::ClampStageAtBattleStart();
     BattleStats::BeginBattle(stage, Random::SeedValue());
+    RulletResting::NoteBattleStart();
     GameObject* managerObject = GameObject::Create("InGameManager", nullptr, false);
     auto* manager = managerObject->AddComponent<InGameManager>();
 
