@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
-#include "engine/platform/app_options.h"
+#include "engine/platform/app_quit.h"
 
 namespace BattleStats {
 namespace {

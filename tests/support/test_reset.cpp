@@ -2,7 +2,7 @@
 
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
-#include "engine/platform/app_options.h"
+#include "engine/platform/app_quit.h"
 #include "game/game_statics.h"
 
 void ResetEveryStatic() {

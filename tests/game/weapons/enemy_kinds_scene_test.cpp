@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/fx/particle_system.h"
-#include "game/weapons/enmey_turret_stay_lazor.h"
+#include "game/weapons/enemy/enmey_turret_stay_lazor.h"
 #include "game/weapons/turret_type.h"
 #include "tests/game/weapons/shipped_battle.h"
 

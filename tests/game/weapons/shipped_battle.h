@@ -18,7 +18,7 @@
 #include "game/scenes/enemy_turret_templates.h"
 #include "game/scenes/player_ship_template.h"
 #include "game/scenes/weapon_templates.h"
-#include "game/weapons/enemy_dmg_setting.h"
+#include "game/weapons/enemy/enemy_dmg_setting.h"
 #include "game/weapons/pool_manager.h"
 #include "tests/support/test_world.h"
 
