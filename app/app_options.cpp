@@ -83,6 +83,8 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
             unsigned long long seed = 0;
             if (p.Value(flag, inlineValue, hasInline, value) && p.Number(flag, value, 0ULL, seed))
                 o.seed = seed;
+        } else if (flag == "--battles") {
+            if (p.Value(flag, inlineValue, hasInline, value)) p.Number(flag, value, 1LL, o.battles);
         } else if (flag == "--stage") {
             int stage = 0;
             if (p.Value(flag, inlineValue, hasInline, value) && p.Number(flag, value, 0, stage))
@@ -125,5 +127,5 @@ const char* AppOptions::Usage() {
            "[--autoplay]\n"
            "                    [--screenshot FILE --at N] [--data-dir DIR] [--settings FILE]\n"
            "                    [--loadout T0,...,T7[@L[,hp=H][,assist=A]]] [--exit-on-results]\n"
-           "                    [--stats FILE]\n";
+           "                    [--stats FILE] [--battles N]\n";
 }

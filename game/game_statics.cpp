@@ -8,6 +8,7 @@
 #include "game/battle/in_game_manager.h"
 #include "game/battle/in_game_ui_mgr.h"
 #include "game/battle/player_move_manager.h"
+#include "game/hangar/home_ui.h"
 #include "game/results/ending_ui_manager.h"
 #include "game/results/results_games_service.h"
 #include "game/saved/battle_rank.h"
@@ -32,6 +33,7 @@ void ResetGameStatics() {
     InGameUIMgr::Instance = nullptr;
     PoolManager::Instance = nullptr;
     EndingUIManager::Instance = nullptr;
+    HomeUI::Instance = nullptr;
     ResultsGamesService::Reset();
 
     BattleOutcome::i_rank = -1;

@@ -92,7 +92,9 @@ for (row, stage, loadout), runs in sorted(rows.items()):
     between = sum(s["damageBetweenEnemies"] for s in got) / n
     secs = sum(s["frames"] for s in got) / n / 60
     print("stage %d  %s  (%d battles, %.0f s each on average)" % (stage, loadout, n, secs))
+    shots = {k: sum(s["enemyShotsByKind"].get(k, 0) for s in got) for k in kinds}
     print("  kind           " + header)
+    print("  enemy shots    " + " ".join("%6d" % shots[k] for k in kinds) + "   (all battles)")
     print("  to player      " + " ".join("%6.0f" % mean("damageToPlayer", k) for k in kinds))
     print("  to enemies     " + " ".join("%6.0f" % mean("damageToEnemies", k) for k in kinds))
     print("  enemy shots: %d fired, %.1f %% hit the player, %.2f %% hit their own shooter; %.1f stuns on the"
