@@ -1,7 +1,7 @@
 #include "game/autopilot/autopilot.h"
 
 #include "engine/core/time.h"
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/input.h"
 #include "game/battle/enemy_manager.h"

@@ -1,7 +1,7 @@
 // Screen settings that reach the display through SDL.
 #include <SDL.h>
 
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 
 namespace Screen {
 void SetNeverSleep(bool neverSleep) {
