@@ -5,7 +5,7 @@
 #include "game/weapons/collision_tags.h"
 #include "game/weapons/enemy/enemy_dmg_setting.h"
 #include "game/weapons/projectiles/enemy_missile_move.h"
-#include "game/weapons/player/gun_turret.h"
+#include "game/weapons/barrel_geometry.h"
 
 void EnemyGunTurret::OnEnable() {
     StartRoutine(ShootingStart());

@@ -7,7 +7,7 @@
 #include "game/weapons/enemy/enemy_beam.h"
 #include "game/weapons/enemy/enemy_dmg_setting.h"
 #include "game/weapons/enemy/enemy_lazor_self.h"
-#include "game/weapons/player/turret_lazor.h"
+#include "game/weapons/beam_parts.h"
 
 void EnemyTurretLazor::OnEnable() {
     StartRoutine(ShootingStart());

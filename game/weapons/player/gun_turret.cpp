@@ -1,7 +1,5 @@
 #include "game/weapons/player/gun_turret.h"
 
-#include <cmath>
-
 #include "engine/core/time.h"
 #include "engine/pool/object_pool.h"
 #include "game/battle/in_game_manager.h"
@@ -10,16 +8,6 @@
 #include "game/weapons/collision_tags.h"
 #include "game/weapons/projectiles/missile_move.h"
 #include "game/weapons/weapon_data.h"
-
-float GunGetDegree(Vector2 from, Vector2 to) {
-    return std::atan2(to.y - from.y, to.x - from.x) * 180.0f / 3.1415927f;
-}
-
-Vector2 GunNormalised(Vector3 offset) {
-    Vector2 v{offset.x, offset.y};
-    float length = v.Length();
-    return length > 0 ? v / length : Vector2{0, 1};
-}
 
 void GunTurret::OnEnable() {
     StartRoutine(ShootingStart());
