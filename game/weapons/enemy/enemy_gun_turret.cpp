@@ -6,6 +6,7 @@
 #include "game/weapons/enemy/enemy_dmg_setting.h"
 #include "game/weapons/projectiles/enemy_missile_move.h"
 #include "game/weapons/barrel_geometry.h"
+#include "game/weapons/firing_clock.h"
 
 void EnemyGunTurret::OnEnable() {
     StartRoutine(ShootingStart());
@@ -22,17 +23,12 @@ GameObject* EnemyGunTurret::RootOf(GameObject* o) {
 
 Routine EnemyGunTurret::ShootingStart() {
     co_await EndOfFrame{};
-    duration = Cadence();
-    total = duration - 0.1f;
+    FiringClock::Start(Cadence(), duration, total);
     FindOrigin();
     if (!enemyDMGSetting) enemyDMGSetting = gameObject->GetComponent<EnemyDMGSetting>();
     if (EnemyDMGSetting* setting = enemyDMGSetting.get()) f_enemyMissileDMG = setting->DMG;
     for (;;) {
-        total += Time::deltaTime;
-        if (total > duration) {
-            Fire();
-            total = 0;
-        }
+        if (FiringClock::Tick(duration, total)) Fire();
         co_await NextFrame{};
     }
 }

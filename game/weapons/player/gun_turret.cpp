@@ -8,6 +8,7 @@
 #include "game/weapons/collision_tags.h"
 #include "game/weapons/projectiles/missile_move.h"
 #include "game/weapons/weapon_data.h"
+#include "game/weapons/firing_clock.h"
 
 void GunTurret::OnEnable() {
     StartRoutine(ShootingStart());
@@ -19,15 +20,9 @@ float GunTurret::Cadence() const {
 
 Routine GunTurret::ShootingStart() {
     if (StartDelay() > 0) co_await Seconds{StartDelay()};
-    duration = Cadence();
-    total = duration - 0.1f;
+    FiringClock::Start(Cadence(), duration, total);
     for (;;) {
-        total += Time::deltaTime;
-        InGameManager* battle = InGameManager::Instance;
-        if (battle && battle->isGameStart && total > duration) {
-            Fire();
-            total = 0;
-        }
+        if (FiringClock::Tick(duration, total, InGameManager::BattleStarted())) Fire();
         co_await NextFrame{};
     }
 }

@@ -10,6 +10,7 @@
 #include "game/weapons/turret_type.h"
 #include "game/weapons/weapon_data.h"
 #include "game/weapons/weapon_sounds.h"
+#include "game/weapons/firing_clock.h"
 
 void TurretLazor::OnEnable() {
     StartRoutine(ShootingStart());
@@ -19,15 +20,9 @@ void TurretLazor::OnEnable() {
 }
 
 Routine TurretLazor::ShootingStart() {
-    duration = WeaponData::ReloadTime(TurretType::kLazor);
-    total = duration - 0.1f;
+    FiringClock::Start(WeaponData::ReloadTime(TurretType::kLazor), duration, total);
     for (;;) {
-        total += Time::deltaTime;
-        InGameManager* battle = InGameManager::Instance;
-        if (battle && battle->isGameStart && total > duration) {
-            Shooting();
-            total = 0;
-        }
+        if (FiringClock::Tick(duration, total, InGameManager::BattleStarted())) Shooting();
         co_await NextFrame{};
     }
 }
