@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/config/tuning.h"
+#include "game/weapons/weapon_data.h"
 #include "game/weapons/weapon_tuning.h"
 
 namespace {
@@ -14,6 +16,17 @@ TEST(WeaponTuningTest, ShippedFileLoadsAndMatchesTheBuiltInValues) {
     const WeaponTuning d = WeaponTuning::Defaults();
     EXPECT_EQ(t->playerNormal.poolSize, d.playerNormal.poolSize);
     EXPECT_EQ(t->enemyStartPositions, d.enemyStartPositions);
+}
+
+TEST(WeaponTuningTest, ReloadTimesWithoutAManagerAreTheTuningFiles) {
+    std::string error;
+    std::optional<Tuning> t = Tuning::Load(Tuning::ShippedPath(), error);
+    ASSERT_TRUE(t) << error;
+    const WeaponData::Values fallback;
+    for (int type = 0; type < TurretType::kCount; ++type)
+        EXPECT_FLOAT_EQ(fallback.f_reloadTime[static_cast<std::size_t>(type)],
+                        t->turret.f_reloadTime[static_cast<std::size_t>(type)])
+            << "type " << type;
 }
 
 TEST(WeaponTuningTest, BadFieldsAreNamedWithTheFile) {
