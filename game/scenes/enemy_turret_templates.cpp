@@ -48,7 +48,7 @@ SpriteRenderer* Beam(GameObject& turret, const char* name, float x, float y, Vec
 /// A flash beam: hidden, its collider closed until the first flash opens it.
 SpriteRenderer* FlashBeam(GameObject& turret, const char* name, float x, float y) {
     const BeamTuning& b = WeaponTuning::Get().beams;
-    SpriteRenderer* beam = Beam(turret, name, x, y, {b.lazorWidth, b.lazorLength}, false);
+    SpriteRenderer* beam = Beam(turret, name, x, y, {b.laserWidth, b.laserLength}, false);
     beam->gameObject->GetComponent<BoxCollider>()->SetEnabled(false);
     beam->gameObject->AddComponent<EnemyLazorSelf>()->f_enemyMissileDMG = b.enemyTemplateDMG;
     return beam;

@@ -132,7 +132,7 @@ void PlayerTurretLazor(GameObject& root) {
     lazor->turretIndex = index;
     lazor->ptcl_fire = kTurret.Muzzle(root, "Fire", 48, 90, kCyan);
     // Hidden and harmless until its first flash activates it and opens its collider.
-    lazor->srLazor = Beam(root, "Beam", 48, 90, {b.lazorWidth, b.lazorLength}, &root, false);
+    lazor->srLazor = Beam(root, "Beam", 48, 90, {b.laserWidth, b.laserLength}, &root, false);
     lazor->srLazor->gameObject->GetComponent<BoxCollider>()->SetEnabled(false);
 }
 
@@ -140,7 +140,7 @@ void PlayerTurretStayLazor(GameObject& root) {
     TurretIndex* index = TurretBase(root, TurretType::kStayLazor);
     auto* lazor = root.AddComponent<PlayerLazorStay>();
     lazor->turretIndex = index;
-    lazor->lvTemp = WeaponTuning::Get().beams.stayLazorLevel;
+    lazor->lvTemp = WeaponTuning::Get().beams.stayLaserLevel;
     // Its size is set from lvTemp at start-up; the beam times its own hits.
     lazor->srLazor = Beam(root, "Beam", 48, 90, {PlayerLazorStay::kWidth, 1}, nullptr);
     lazor->srLazor->gameObject->AddComponent<StayLazorCtrl>();
@@ -154,8 +154,8 @@ void PlayerTurretLazorDual(GameObject& root) {
     lazor->ptcl_fireL = kTurret.Muzzle(root, "FireL", 36, 90, kCyan);
     lazor->ptcl_fireR = kTurret.Muzzle(root, "FireR", 60, 90, kCyan);
     // Both beams stay active and invisible; only their colliders open on a flash.
-    lazor->srLazorL = Beam(root, "BeamL", 36, 90, {b.lazorWidth, b.lazorLength}, &root);
-    lazor->srLazorR = Beam(root, "BeamR", 60, 90, {b.lazorWidth, b.lazorLength}, &root);
+    lazor->srLazorL = Beam(root, "BeamL", 36, 90, {b.laserWidth, b.laserLength}, &root);
+    lazor->srLazorR = Beam(root, "BeamR", 60, 90, {b.laserWidth, b.laserLength}, &root);
     lazor->srLazorL->gameObject->GetComponent<BoxCollider>()->SetEnabled(false);
     lazor->srLazorR->gameObject->GetComponent<BoxCollider>()->SetEnabled(false);
 }

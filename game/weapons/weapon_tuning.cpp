@@ -142,9 +142,9 @@ std::optional<WeaponTuning> WeaponTuning::Parse(const std::string& text, const s
         return std::nullopt;
     }
     BeamTuning& b = t.beams;
-    ok = r.Number(*beams, "lazorLength", "beams.lazorLength", b.lazorLength, 0.1f, 30) &&
-         r.Number(*beams, "lazorWidth", "beams.lazorWidth", b.lazorWidth, 0.01f, 2) &&
-         r.Count(*beams, "stayLazorLevel", "beams.stayLazorLevel", b.stayLazorLevel, 0, 200) &&
+    ok = r.Number(*beams, "laserLength", "beams.laserLength", b.laserLength, 0.1f, 30) &&
+         r.Number(*beams, "laserWidth", "beams.laserWidth", b.laserWidth, 0.01f, 2) &&
+         r.Count(*beams, "stayLaserLevel", "beams.stayLaserLevel", b.stayLaserLevel, 0, 200) &&
          r.Number(*beams, "sawRadius", "beams.sawRadius", b.sawRadius, 0.05f, 5) &&
          r.Number(*beams, "assistRadius", "beams.assistRadius", b.assistRadius, 0.05f, 5) &&
          r.Number(*beams, "enemyTemplateDMG", "beams.enemyTemplateDMG", b.enemyTemplateDMG, 0, 10000);

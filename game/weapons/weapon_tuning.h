@@ -19,9 +19,9 @@ struct ProjectileTuning {
 /// Sizes of the beam, saw and assist weapons, and the damage their templates carry until the enemy
 /// turret's own damage reaches them.
 struct BeamTuning {
-    float lazorLength = 6;       ///< drawn length of the laser and twin-laser beams
-    float lazorWidth = 0.16f;    ///< drawn width of those beams
-    int stayLazorLevel = 20;     ///< length level of the player's steady laser
+    float laserLength = 6;       ///< drawn length of the laser and twin-laser beams
+    float laserWidth = 0.16f;    ///< drawn width of those beams
+    int stayLaserLevel = 20;     ///< length level of the player's steady laser
     float sawRadius = 0.45f;     ///< the saw blade's collider
     float assistRadius = 0.5f;  ///< the assist weapons' collider around their ship (under the hull)
     float enemyTemplateDMG = 5;  ///< an enemy beam's or blade's damage before the turret's arrives
