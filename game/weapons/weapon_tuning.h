@@ -1,6 +1,7 @@
 #pragma once
 // Numbers of the weapons and enemy ships that the scenes carry: projectile speeds, collider
-// radii, pool sizes, enemy start positions and turret slot placement. Loaded from
+// radii, pool sizes, enemy start positions, turret slot placement and where each turret kind's parts
+// sit. Loaded from
 // assets/config/weapon_tuning.json.
 #include <array>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "game/weapons/turret_geometry.h"
 
 struct ProjectileTuning {
     float moveSpeed = 0.2f;  ///< units per frame (enemy shots always fly at 0.07)
@@ -35,6 +37,7 @@ struct WeaponTuning {
     std::vector<Vector2> enemyStartPositions;  ///< one per enemy ship, in roster order
     std::vector<Vector2> enemySlotPositions;   ///< 4..6 turret spots on an enemy hull
     BeamTuning beams;
+    TurretGeometryTable turretGeometry;
 
     /// The shipped defaults (what the committed file holds).
     static WeaponTuning Defaults();
