@@ -22,9 +22,9 @@ bool IsMounted(const PlayerDataManager& player, int entry) {
 
 bool WantsTurret(const PlayerDataManager& player, const TurretDataManager& turrets) {
     const auto& types = player.i_player_turret_equipped_index;
-    if (std::find(types.begin(), types.end(), TurretTypes::kNone) == types.end()) return false;
+    if (std::find(types.begin(), types.end(), TurretType::kNone) == types.end()) return false;
     for (size_t n = 0; n < turrets.list_BoughtTurretIndex.size(); ++n)
-        if (turrets.list_BoughtTurretIndex[n] != TurretTypes::kNone &&
+        if (turrets.list_BoughtTurretIndex[n] != TurretType::kNone &&
             !IsMounted(player, static_cast<int>(n)))
             return false;  // one is still waiting for a slot
     return true;

@@ -191,7 +191,7 @@ void TurretButtonManager::SpawnOwnedCards(const Template& card, Ref<RectTransfor
     int built = 0;
     for (int i = 0; i < count; ++i) {
         const int type = turrets->list_BoughtTurretIndex[static_cast<size_t>(i)];
-        if (type != TurretTypes::kNone) {
+        if (type != TurretType::kNone) {
             GameObject* copy = Instantiate(card, parent->gameObject, [&](GameObject& o) {
                 if (auto* owned = o.GetComponent<OwnedTurretCard>()) {
                     owned->i_myIndex = i;

@@ -28,10 +28,10 @@ void TurretChangeButtonSelfSetting::GetBtnRemove() {
     }
     const auto s = static_cast<size_t>(slot);
     PrefStore& store = PrefStore::Current();
-    if (s < types.size()) types[s] = TurretTypes::kNone;
-    entries[s] = TurretTypes::kNone;
-    store.SetInt(SavedKeys::Indexed(SavedKeys::kEquippedType, slot), TurretTypes::kNone);
-    store.SetInt(SavedKeys::Indexed(SavedKeys::kEquippedEntry, slot), TurretTypes::kNone);
+    if (s < types.size()) types[s] = TurretType::kNone;
+    entries[s] = TurretType::kNone;
+    store.SetInt(SavedKeys::Indexed(SavedKeys::kEquippedType, slot), TurretType::kNone);
+    store.SetInt(SavedKeys::Indexed(SavedKeys::kEquippedEntry, slot), TurretType::kNone);
     if (TurretDataManager::Instance) TurretDataManager::Instance->TurretDataManagerLoading();
     ButtonUpdate();
 }

@@ -38,11 +38,6 @@ protected:
         ship = shipObject->AddComponent<PlayerMoveManager>();
         ship->isPlayerLive = true;
     }
-    void TearDown() override {
-        // The roster never woke, so it never clears the Instance set above: a later test would read it.
-        EnemyManager::Instance = nullptr;
-        BattleTest::TearDown();
-    }
     void Kill(int i) {
         roster->go_enemy[i]->GetComponent<EnemyStatus>()->isLive = false;
         hud->RankingTextUpdate();
