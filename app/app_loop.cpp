@@ -11,8 +11,24 @@
 #include "engine/core/world.h"
 #include "engine/platform/app_quit.h"
 #include "engine/platform/sdl/sdl_app_host.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/sdl/web/web_app_host.h"
+#endif
 #include "engine/render/sprite_library.h"
 #include "game/game_setup.h"
+
+namespace {
+// The end of every run: the summary line, the game's shutdown and the exit code.
+int FinishRun(bool screenshotOk) {
+    std::printf("%s\n", GameSummaryLine().c_str());
+    std::fflush(stdout);
+    GameShutdown();
+    World::Reset();
+    int exitCode = App::ExitCode();
+    if (!screenshotOk && exitCode == 0) exitCode = 1;
+    return exitCode;
+}
+}  // namespace
 
 int RunApp(const AppOptions& options) {
     App::ResetQuit();
@@ -28,22 +44,29 @@ int RunApp(const AppOptions& options) {
     RegisterGalleryScene();
     const std::string firstScene = GameSetup(options);
     SpriteLibrary::Build();
+    const AppHostOptions hostOptions{options.headless, options.frames, options.screenshotFile,
+                                     options.screenshotAt};
+    AudioClips::SetAssetRoot(TA_ASSET_DIR);
 
-    int exitCode = 0;
-    {
-        const std::unique_ptr<AppHost> host =
-            OpenSdlAppHost({options.headless, options.frames, options.screenshotFile, options.screenshotAt});
-        // Real sound only with a window; headless runs keep the null back end's timing.
-        AudioClips::SetAssetRoot(TA_ASSET_DIR);
-        if (!host->headless()) Audio::InstallSdlBackend();
-        SceneManager::LoadSceneNow(firstScene);
-        const bool screenshotOk = host->Run();
-        std::printf("%s\n", GameSummaryLine().c_str());
-        std::fflush(stdout);
+#ifdef __EMSCRIPTEN__
+    // The browser owns the loop: the host lives for the page's lifetime and ends the run in its callback.
+    AppHost* host = OpenWebAppHost(hostOptions, [](bool screenshotOk) {
+                        NotifyWebRunEnded(FinishRun(screenshotOk));
+                    }).release();
+    if (!host) {
         GameShutdown();
-        World::Reset();
-        exitCode = App::ExitCode();
-        if (!screenshotOk && exitCode == 0) exitCode = 1;
+        NotifyWebRunEnded(1);
+        return 1;
     }
-    return exitCode;
+    Audio::InstallSdlBackend();
+    SceneManager::LoadSceneNow(firstScene);
+    host->Run();
+    return 0;
+#else
+    const std::unique_ptr<AppHost> host = OpenSdlAppHost(hostOptions);
+    // Real sound only with a window; headless runs keep the null back end's timing.
+    if (!host->headless()) Audio::InstallSdlBackend();
+    SceneManager::LoadSceneNow(firstScene);
+    return FinishRun(host->Run());
+#endif
 }

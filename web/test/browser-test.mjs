@@ -1,0 +1,328 @@
+// The browser build in a real browser: Debian's Chromium, headless, driven over its DevTools protocol
+// by playwright-core (no browser download). A portrait phone with touch plays a battle (touch drag, the
+// option button, Escape, a hidden page), the pilot plays a battle to its results and the coins are read
+// back after a reload, a second tab refuses to start, and a browser without WebAssembly or without
+// storage gets its message. Prints the page's figures (first frame, frame rate, frame time).
+//   node web/test/browser-test.mjs [BUILD_DIR]      (CHROMIUM=path overrides the browser found on PATH)
+import { execFileSync } from 'node:child_process';
+import { statSync } from 'node:fs';
+import { join } from 'node:path';
+import { inflateSync } from 'node:zlib';
+import { chromium } from 'playwright-core';
+import { startServer } from '../serve.mjs';
+
+const buildDir = process.argv[2] || 'build/web';
+const kPhone = { width: 360, height: 740 };
+const kNavy = 0x0b1020, kPanel = 0x18213a, kBlack = 0x000000;
+let failures = 0;
+
+function check(name, ok, detail = '') {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
+  if (!ok) failures++;
+}
+
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`]).toString().trim();
+    } catch {}
+  }
+  throw new Error('no chromium on PATH (tools/install-deps --web installs it; CHROMIUM=path names another)');
+}
+
+// The browser's screenshots: 8-bit RGB or RGBA, not interlaced.
+function decodePng(buffer) {
+  let pos = 8, width = 0, height = 0, channels = 4;
+  const data = [];
+  while (pos < buffer.length) {
+    const length = buffer.readUInt32BE(pos), type = buffer.toString('ascii', pos + 4, pos + 8);
+    const body = buffer.subarray(pos + 8, pos + 8 + length);
+    if (type === 'IHDR') {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      if (body[8] !== 8 || body[12] !== 0) throw new Error('unexpected PNG format');
+      channels = { 2: 3, 6: 4 }[body[9]];
+      if (!channels) throw new Error('unexpected PNG colour type ' + body[9]);
+    } else if (type === 'IDAT') data.push(body);
+    pos += 12 + length;
+  }
+  const raw = inflateSync(Buffer.concat(data));
+  const stride = width * channels, pixels = Buffer.alloc(width * height * 4);
+  let previous = Buffer.alloc(stride);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    const line = Buffer.from(raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1)));
+    for (let i = 0; i < stride; ++i) {
+      const a = i >= channels ? line[i - channels] : 0, b = previous[i], c = i >= channels ? previous[i - channels] : 0;
+      let add = 0;
+      if (filter === 1) add = a;
+      else if (filter === 2) add = b;
+      else if (filter === 3) add = (a + b) >> 1;
+      else if (filter === 4) {
+        const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+        add = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      }
+      line[i] = (line[i] + add) & 0xff;
+    }
+    for (let x = 0; x < width; ++x) {
+      for (let k = 0; k < 3; ++k) pixels[(y * width + x) * 4 + k] = line[x * channels + k];
+      pixels[(y * width + x) * 4 + 3] = 255;
+    }
+    previous = line;
+  }
+  return { width, height, pixels };
+}
+
+// A screenshot read in the game's reference units (1080 x 1920, origin at the centre, y up), through the
+// same letterbox the game draws with.
+class Picture {
+  constructor(png) {
+    Object.assign(this, decodePng(png));
+    this.scale = Math.min(this.width / 1080, this.height / 1920);
+    this.left = (this.width - 1080 * this.scale) / 2;
+    this.top = (this.height - 1920 * this.scale) / 2;
+  }
+  pixel(px, py) {
+    const i = (Math.min(this.height - 1, Math.max(0, py)) * this.width + Math.min(this.width - 1, Math.max(0, px))) * 4;
+    return [this.pixels[i], this.pixels[i + 1], this.pixels[i + 2]];
+  }
+  static near(p, rgb, tolerance) {
+    return Math.abs(p[0] - ((rgb >> 16) & 255)) <= tolerance && Math.abs(p[1] - ((rgb >> 8) & 255)) <= tolerance &&
+           Math.abs(p[2] - (rgb & 255)) <= tolerance;
+  }
+  /// Share of the pixels in a reference rectangle within `tolerance` of `rgb` on every channel.
+  share(left, bottom, right, top, rgb, tolerance = 40) {
+    let hits = 0, total = 0;
+    for (let y = bottom; y < top; y += 6)
+      for (let x = left; x < right; x += 6) {
+        const [px, py] = this.toPixel(x, y);
+        hits += Picture.near(this.pixel(px, py), rgb, tolerance);
+        total++;
+      }
+    return total ? hits / total : 0;
+  }
+  toPixel(x, y) {
+    return [Math.round(this.left + (x + 540) * this.scale), Math.round(this.top + (960 - y) * this.scale)];
+  }
+  /// Share of the screen rows above the game area that are `rgb` (the letterbox bar).
+  barShare(rgb) {
+    let hits = 0, total = 0;
+    for (let y = 0; y < Math.floor(this.top) - 1; y += 2)
+      for (let x = 0; x < this.width; x += 4) {
+        hits += Picture.near(this.pixel(x, y), rgb, 8);
+        total++;
+      }
+    return total ? hits / total : 0;
+  }
+  distinctColours() {
+    const seen = new Set();
+    for (let i = 0; i < this.pixels.length; i += 4 * 7) seen.add((this.pixels[i] << 16) | (this.pixels[i + 1] << 8) | this.pixels[i + 2]);
+    return seen.size;
+  }
+}
+
+async function shoot(page) {
+  return new Picture(await page.screenshot({ type: 'png', scale: 'css' }));
+}
+
+async function framesNow(page) {
+  return page.evaluate(() => (window.taStats ? window.taStats.frames : 0));
+}
+
+async function waitFrames(page, count, timeout = 120000) {
+  const start = await framesNow(page);
+  await page.waitForFunction((target) => window.taStats && window.taStats.frames >= target, start + count,
+                             { timeout, polling: 50 });
+}
+
+function summaryField(lines, field) {
+  const line = lines.filter((l) => l.startsWith('summary:')).pop();
+  const match = line && line.match(new RegExp(` ${field}=(-?\\d+)`));
+  return match ? Number(match[1]) : undefined;
+}
+
+async function openPage(context, url) {
+  const page = await context.newPage();
+  const lines = [];
+  page.on('console', (message) => lines.push(message.text()));
+  page.on('pageerror', (error) => lines.push('page error: ' + error.message));
+  await page.goto(url);
+  return { page, lines };
+}
+
+// The point on the page (CSS pixels) of a reference point, for the phone's viewport.
+function pagePoint(x, y) {
+  const scale = Math.min(kPhone.width / 1080, kPhone.height / 1920);
+  return { x: (kPhone.width - 1080 * scale) / 2 + (x + 540) * scale, y: (kPhone.height - 1920 * scale) / 2 + (960 - y) * scale };
+}
+
+async function touch(cdp, type, point) {
+  await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: point ? [{ x: point.x, y: point.y, id: 1 }] : [] });
+}
+
+async function phoneContext(browser, initScript) {
+  const context = await browser.newContext({ viewport: kPhone, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  if (initScript) await context.addInitScript(initScript);
+  return context;
+}
+
+// Share of the pause panel's plain side strip showing the panel colour: high while the menu is open.
+function pausePanelShare(picture) {
+  return picture.share(-385, -300, -330, 300, kPanel, 24);
+}
+
+async function battle(browser, url) {
+  const context = await phoneContext(browser);
+  const { page, lines } = await openPage(context, url + '?scene=Game&stage=1&seed=11');
+  await page.waitForFunction(() => window.taStats && window.taStats.frames > 0, null, { timeout: 120000 });
+  const firstFrameMs = await page.evaluate(() => window.taStats.firstFrameMs);
+  const renderer = (lines.find((l) => l.startsWith('Web renderer:')) || 'Web renderer: ?').slice(14);
+  console.log(`page load to first frame: ${firstFrameMs.toFixed(0)} ms (renderer: ${renderer})`);
+  // The countdown, then the battle.
+  await waitFrames(page, 300);
+  let picture = await shoot(page);
+  check('the battle fills the portrait game area on the navy background', picture.share(-540, -960, 540, 960, kNavy, 24) > 0.2,
+        `navy share ${picture.share(-540, -960, 540, 960, kNavy, 24).toFixed(2)}`);
+  check('the phone\'s taller screen is letterboxed', picture.barShare(kBlack) > 0.95, `bar share ${picture.barShare(kBlack).toFixed(2)}`);
+  check('the battle is drawn (not a blank canvas)', picture.distinctColours() > 40, `${picture.distinctColours()} colours`);
+
+  const cdp = await context.newCDPSession(page);
+  const from = pagePoint(-200, -500), to = pagePoint(200, -300);
+  await touch(cdp, 'touchStart', from);
+  for (let i = 1; i <= 12; ++i) {
+    await touch(cdp, 'touchMove', { x: from.x + ((to.x - from.x) * i) / 12, y: from.y + ((to.y - from.y) * i) / 12 });
+    await waitFrames(page, 1);
+  }
+  await touch(cdp, 'touchEnd');
+  await waitFrames(page, 20);
+  picture = await shoot(page);
+  check('a drag on the lower screen steers and opens no menu', pausePanelShare(picture) < 0.3,
+        `panel share ${pausePanelShare(picture).toFixed(2)}`);
+
+  const option = pagePoint(460, 810);
+  await touch(cdp, 'touchStart', option);
+  await waitFrames(page, 2);
+  await touch(cdp, 'touchEnd');
+  await waitFrames(page, 20);
+  picture = await shoot(page);
+  check('a tap on the option button opens the pause menu', pausePanelShare(picture) > 0.6,
+        `panel share ${pausePanelShare(picture).toFixed(2)}`);
+
+  await page.keyboard.press('Escape');
+  await waitFrames(page, 20);
+  picture = await shoot(page);
+  check('Escape, the back button, closes it again', pausePanelShare(picture) < 0.3, `panel share ${pausePanelShare(picture).toFixed(2)}`);
+
+  await page.evaluate(() => history.back());
+  await waitFrames(page, 20);
+  picture = await shoot(page);
+  check('the browser\'s back gesture is the back button too', pausePanelShare(picture) > 0.6,
+        `panel share ${pausePanelShare(picture).toFixed(2)}`);
+  await page.keyboard.press('Escape');
+  await waitFrames(page, 20);
+
+  // A tab switch: the page reports itself hidden, then visible again.
+  await page.evaluate(() => {
+    const set = (hidden) => {
+      Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
+      Object.defineProperty(document, 'visibilityState', { value: hidden ? 'hidden' : 'visible', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    };
+    set(true);
+    setTimeout(() => set(false), 200);
+  });
+  await page.waitForTimeout(400);
+  await waitFrames(page, 20);
+  picture = await shoot(page);
+  check('a hidden page pauses the battle', pausePanelShare(picture) > 0.6, `panel share ${pausePanelShare(picture).toFixed(2)}`);
+  const errors = lines.filter((l) => l.startsWith('page error'));
+  check('no script errors on the page', errors.length === 0, errors.join('; '));
+  await context.close();
+  return { firstFrameMs, renderer };
+}
+
+async function savedProgress(browser, url) {
+  const context = await phoneContext(browser);
+  const first = await openPage(context, url + '?autoplay&exit-on-results&scene=Game&stage=1&seed=5');
+  await first.page.waitForFunction(() => window.taExitCode !== undefined, null, { timeout: 600000, polling: 200 });
+  const coins = summaryField(first.lines, 'coins');
+  const exitCode = await first.page.evaluate(() => window.taExitCode);
+  check('the pilot plays a battle to its results in the browser', exitCode === 0 && summaryField(first.lines, 'rank') !== undefined,
+        first.lines.filter((l) => l.startsWith('summary:')).pop());
+  // The saved values reach IndexedDB asynchronously; give the flush a moment before the reload.
+  await first.page.waitForTimeout(1000);
+  const second = first.page;
+  const reloaded = [];
+  second.on('console', (message) => reloaded.push(message.text()));
+  await second.goto(url + '?frames=30');
+  await second.waitForFunction(() => window.taExitCode !== undefined, null, { timeout: 120000, polling: 100 });
+  check('after a reload the saved coins are read back', coins !== undefined && coins !== 5000 && summaryField(reloaded, 'coins') === coins,
+        `${coins} before, ${summaryField(reloaded, 'coins')} after`);
+
+  const other = await openPage(context, url + '?frames=30');
+  await other.page.waitForFunction(() => window.taMessage !== undefined, null, { timeout: 30000 });
+  await other.page.waitForTimeout(1500);
+  const otherFrames = await framesNow(other.page);
+  const otherMessage = await other.page.evaluate(() => window.taMessage);
+  check('a second tab says the game is open elsewhere and does not start', /another tab/.test(otherMessage) && otherFrames === 0,
+        `"${otherMessage}", ${otherFrames} frames`);
+  await context.close();
+}
+
+async function stageFiveFigures(browser, url) {
+  const context = await phoneContext(browser);
+  const { page } = await openPage(context, url + '?autoplay&scene=Game&stage=5&seed=3');
+  await page.waitForFunction(() => window.taStats && window.taStats.frames > 0, null, { timeout: 120000 });
+  await waitFrames(page, 300);  // past the countdown
+  await page.waitForTimeout(10000);
+  const samples = await page.evaluate(() => window.taStats.samples.slice());
+  await context.close();
+  const window10 = samples.filter((s) => s[0] >= samples[samples.length - 1][0] - 10000);
+  const seconds = (window10[window10.length - 1][0] - window10[0][0]) / 1000;
+  const fps = (window10.length - 1) / seconds;
+  const costs = window10.map((s) => s[1]).sort((a, b) => a - b);
+  const at = (q) => costs[Math.min(costs.length - 1, Math.floor(q * costs.length))];
+  const mean = costs.reduce((a, b) => a + b, 0) / costs.length;
+  console.log(`stage-5 battle: ${fps.toFixed(1)} frames per second over ${seconds.toFixed(1)} s; ` +
+              `frame time mean ${mean.toFixed(2)} ms, median ${at(0.5).toFixed(2)} ms, 95th percentile ${at(0.95).toFixed(2)} ms`);
+  check('a stage-5 battle keeps running in the browser', window10.length > 30, `${window10.length} frames in the last 10 s`);
+}
+
+async function badBrowsers(browser, url) {
+  let context = await phoneContext(browser, () => { delete window.WebAssembly; });
+  let { page } = await openPage(context, url);
+  await page.waitForFunction(() => window.taMessage !== undefined, null, { timeout: 30000 });
+  check('a browser without WebAssembly gets a clear message', /no WebAssembly/.test(await page.evaluate(() => window.taMessage)));
+  await context.close();
+
+  context = await phoneContext(browser, () => { Object.defineProperty(window, 'indexedDB', { value: undefined }); });
+  ({ page } = await openPage(context, url));
+  await page.waitForFunction(() => window.taStats && window.taStats.frames > 10, null, { timeout: 120000 });
+  check('a browser without storage says progress will not be kept and still plays',
+        /progress will not be kept/.test(await page.evaluate(() => window.taMessage || '')));
+  await context.close();
+}
+
+statSync(join(buildDir, 'index.html'));
+const { server, url } = await startServer(buildDir);
+const sizes = ['turret-arena.wasm', 'turret-arena.data', 'turret-arena.js'].map((f) => `${f} ${statSync(join(buildDir, f)).size} bytes`);
+console.log(`serving ${buildDir} at ${url}: ${sizes.join(', ')}`);
+const browser = await chromium.launch({
+  executablePath: findChromium(),
+  args: ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
+         '--disable-quic', '--enable-unsafe-swiftshader', '--use-angle=swiftshader'],
+});
+try {
+  await battle(browser, url);
+  await savedProgress(browser, url);
+  await badBrowsers(browser, url);
+  if (!process.env.WEB_TEST_SKIP_FIGURES) await stageFiveFigures(browser, url);
+} catch (error) {
+  check('the browser test ran to its end', false, error.stack || String(error));
+} finally {
+  await browser.close();
+  server.close();
+}
+console.log(failures ? `${failures} browser check(s) failed` : 'every browser check passed');
+process.exit(failures ? 1 : 0);
