@@ -2,6 +2,10 @@
 set(TA_WEB_FONTS /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 set(web_links
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sFORCE_FILESYSTEM=1 -lidbfs.js
+  # emscripten 3.1.6 forgets two byte-order helpers that its socket emulation needs.
+  "-sEXPORTED_FUNCTIONS=_main,_htons,_ntohs"
+  # SDL's audio calls these page helpers, which its own emscripten port would have pulled in.
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-functions.json"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/pre.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets")
 foreach(font IN LISTS TA_WEB_FONTS)

@@ -77,9 +77,13 @@ bool SetLocale(const std::string& name) {
     }
     LocaleData data;
     data.name = name;
+#ifdef GROUPING
     data.groupSeparator = nl_langinfo_l(THOUSEP, handle);
     data.decimalSeparator = nl_langinfo_l(RADIXCHAR, handle);
     data.grouping = nl_langinfo_l(GROUPING, handle);
+#endif
+    // Without GROUPING (a C library with no numeric locale tables, as in the browser build) the
+    // built-in separators stand.
     freelocale(handle);
     if (data.grouping.empty()) data.grouping = std::string(1, CHAR_MAX);  // no grouping at all
     Current() = std::move(data);
