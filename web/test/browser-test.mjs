@@ -13,6 +13,8 @@ import { startServer } from '../serve.mjs';
 
 const buildDir = process.argv[2] || 'build/web';
 const kPhone = { width: 360, height: 740 };
+// Frames for a popup to finish its opening or closing animation.
+const kSettle = 60;
 const kNavy = 0x0b1020, kPanel = 0x18213a, kBlack = 0x000000;
 let failures = 0;
 
@@ -204,23 +206,23 @@ async function battle(browser, url) {
   await touch(cdp, 'touchStart', option);
   await waitFrames(page, 2);
   await touch(cdp, 'touchEnd');
-  await waitFrames(page, 20);
+  await waitFrames(page, kSettle);
   picture = await shoot(page);
   check('a tap on the option button opens the pause menu', pausePanelShare(picture) > 0.6,
         `panel share ${pausePanelShare(picture).toFixed(2)}`);
 
   await page.keyboard.press('Escape');
-  await waitFrames(page, 20);
+  await waitFrames(page, kSettle);
   picture = await shoot(page);
   check('Escape, the back button, closes it again', pausePanelShare(picture) < 0.3, `panel share ${pausePanelShare(picture).toFixed(2)}`);
 
   await page.evaluate(() => history.back());
-  await waitFrames(page, 20);
+  await waitFrames(page, kSettle);
   picture = await shoot(page);
   check('the browser\'s back gesture is the back button too', pausePanelShare(picture) > 0.6,
         `panel share ${pausePanelShare(picture).toFixed(2)}`);
   await page.keyboard.press('Escape');
-  await waitFrames(page, 20);
+  await waitFrames(page, kSettle);
 
   // A tab switch: the page reports itself hidden, then visible again.
   await page.evaluate(() => {

@@ -118,8 +118,15 @@ Vector2 WebAppHost::ToScreen(float x, float y, bool normalised) const {
     int windowW = 1, windowH = 1, outputW = 1, outputH = 1;
     SDL_GetWindowSize(window_, &windowW, &windowH);
     SDL_GetRendererOutputSize(sdlRenderer_, &outputW, &outputH);
-    const float px = normalised ? x * outputW : x * outputW / std::max(windowW, 1);
-    const float py = normalised ? y * outputH : y * outputH / std::max(windowH, 1);
+    float px = x * outputW / std::max(windowW, 1), py = y * outputH / std::max(windowH, 1);
+    if (normalised) {
+        // SDL's renderer has already made touches relative to its viewport (the letterboxed game area,
+        // clamped to its edges), not to the window: back to output pixels through that viewport.
+        SDL_Rect viewport{};
+        SDL_RenderGetViewport(sdlRenderer_, &viewport);
+        px = viewport.x + x * viewport.w;
+        py = viewport.y + y * viewport.h;
+    }
     return WindowToScreen({px, py},
                           Letterbox(outputW, outputH, Screen::kReferenceWidth, Screen::kReferenceHeight));
 }
