@@ -5,7 +5,7 @@
 // storage gets its message. Prints the page's figures (first frame, frame rate, frame time).
 //   node web/test/browser-test.mjs [BUILD_DIR]      (CHROMIUM=path overrides the browser found on PATH)
 import { execFileSync } from 'node:child_process';
-import { statSync } from 'node:fs';
+import { statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { inflateSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
@@ -124,8 +124,12 @@ class Picture {
   }
 }
 
+// WEB_TEST_SHOTS=FOLDER keeps every screenshot there, numbered, for a look.
+let shots = 0;
 async function shoot(page) {
-  return new Picture(await page.screenshot({ type: 'png', scale: 'css' }));
+  const png = await page.screenshot({ type: 'png', scale: 'css' });
+  if (process.env.WEB_TEST_SHOTS) writeFileSync(join(process.env.WEB_TEST_SHOTS, `shot-${++shots}.png`), png);
+  return new Picture(png);
 }
 
 async function framesNow(page) {
@@ -274,19 +278,26 @@ async function savedProgress(browser, url) {
 
 async function stageFiveFigures(browser, url) {
   const context = await phoneContext(browser);
-  const { page } = await openPage(context, url + '?autoplay&scene=Game&stage=5&seed=3');
+  const { page, lines } = await openPage(context, url + '?autoplay&scene=Game&stage=5&seed=3');
   await page.waitForFunction(() => window.taStats && window.taStats.frames > 0, null, { timeout: 120000 });
+  const firstFrameMs = await page.evaluate(() => window.taStats.firstFrameMs);
+  const renderer = (lines.find((l) => l.startsWith('Web renderer:')) || 'Web renderer: ?').slice(14);
   await waitFrames(page, 300);  // past the countdown
   await page.waitForTimeout(10000);
   const samples = await page.evaluate(() => window.taStats.samples.slice());
+  const picture = await shoot(page);
   await context.close();
+  check(`the ${renderer} renderer draws the stage-5 battle into the letterboxed game area`,
+        picture.share(-540, -960, 540, 960, kNavy, 24) > 0.05 && picture.barShare(kBlack) > 0.95 && picture.distinctColours() > 40,
+        `navy share ${picture.share(-540, -960, 540, 960, kNavy, 24).toFixed(2)}, ${picture.distinctColours()} colours`);
+  console.log(`${renderer} renderer: page load to first frame ${firstFrameMs.toFixed(0)} ms`);
   const window10 = samples.filter((s) => s[0] >= samples[samples.length - 1][0] - 10000);
   const seconds = (window10[window10.length - 1][0] - window10[0][0]) / 1000;
   const fps = (window10.length - 1) / seconds;
   const costs = window10.map((s) => s[1]).sort((a, b) => a - b);
   const at = (q) => costs[Math.min(costs.length - 1, Math.floor(q * costs.length))];
   const mean = costs.reduce((a, b) => a + b, 0) / costs.length;
-  console.log(`stage-5 battle: ${fps.toFixed(1)} frames per second over ${seconds.toFixed(1)} s; ` +
+  console.log(`${renderer} renderer, stage-5 battle: ${fps.toFixed(1)} frames per second over ${seconds.toFixed(1)} s; ` +
               `frame time mean ${mean.toFixed(2)} ms, median ${at(0.5).toFixed(2)} ms, 95th percentile ${at(0.95).toFixed(2)} ms`);
   check('a stage-5 battle keeps running in the browser', window10.length > 30, `${window10.length} frames in the last 10 s`);
 }
@@ -310,16 +321,31 @@ statSync(join(buildDir, 'index.html'));
 const { server, url } = await startServer(buildDir);
 const sizes = ['turret-arena.wasm', 'turret-arena.data', 'turret-arena.js'].map((f) => `${f} ${statSync(join(buildDir, f)).size} bytes`);
 console.log(`serving ${buildDir} at ${url}: ${sizes.join(', ')}`);
+const kQuiet = ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
+                '--disable-quic'];
+// WebGL drawn on the CPU (SwiftShader), as on a machine without a GPU.
 const browser = await chromium.launch({
   executablePath: findChromium(),
-  args: ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
-         '--disable-quic', '--enable-unsafe-swiftshader', '--use-angle=swiftshader'],
+  args: [...kQuiet, '--enable-unsafe-swiftshader', '--use-angle=swiftshader'],
 });
+// WEB_TEST_FIGURES=only measures and checks nothing else; WEB_TEST_FIGURES=skip leaves the measurement out.
+const figures = process.env.WEB_TEST_FIGURES || 'with';
 try {
-  await battle(browser, url);
-  await savedProgress(browser, url);
-  await badBrowsers(browser, url);
-  if (!process.env.WEB_TEST_SKIP_FIGURES) await stageFiveFigures(browser, url);
+  if (figures !== 'only') {
+    await battle(browser, url);
+    await savedProgress(browser, url);
+    await badBrowsers(browser, url);
+  }
+  if (figures !== 'skip') {
+    await stageFiveFigures(browser, url);
+    // A browser without WebGL: the game falls back to SDL's software renderer into a 2D canvas.
+    const noWebGl = await chromium.launch({ executablePath: findChromium(), args: [...kQuiet, '--disable-webgl', '--disable-3d-apis'] });
+    try {
+      await stageFiveFigures(noWebGl, url);
+    } finally {
+      await noWebGl.close();
+    }
+  }
 } catch (error) {
   check('the browser test ran to its end', false, error.stack || String(error));
 } finally {

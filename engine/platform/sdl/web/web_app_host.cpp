@@ -83,7 +83,11 @@ bool WebAppHost::Open() {
         sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
         if (!sdlRenderer_) {
             Log("No WebGL in this browser ({}); drawing with the software renderer", SDL_GetError());
-            sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+            // SDL's software path draws one canvas pixel per window point: a high-density canvas would
+            // show at a fraction of the page.
+            SDL_DestroyWindow(window_);
+            window_ = SDL_CreateWindow(DisplaySettings::title.c_str(), 0, 0, width, height, SDL_WINDOW_RESIZABLE);
+            if (window_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         }
     }
     if (!window_ || !sdlRenderer_) {
