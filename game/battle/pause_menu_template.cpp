@@ -75,22 +75,24 @@ GameObject* Build(GameObject* parent) {
 
     pause->imgFade = UiKit::FullScreen("PauseFade", root, Color::Black().WithAlpha(kDimAlpha), false);
 
-    RectTransform* popup = Element("PausePopup", root, {0.5f, 0.5f}, {0, 0}, {800, 1120}, false);
+    RectTransform* popup = Element("PausePopup", root, {0.5f, 0.5f}, {0, 0}, {800, 1260}, false);
     pause->rtPausePopup = popup;
     GameObject* panel = popup->gameObject;
-    UiKit::Panel(panel, {800, 1120}, "PanelMiddle");
+    UiKit::Panel(panel, {800, 1260}, "PanelMiddle");
     panel->AddComponent<PausePopupTime>()->pause = pause;
 
-    Text("Title", panel, {0, 430}, {700, 120}, 72, "PAUSE", Color::White())->fontStyle = FontStyle::Bold;
+    Text("Title", panel, {0, 500}, {700, 120}, 72, "PAUSE", Color::White())->fontStyle = FontStyle::Bold;
     // A thin rule under the title.
-    Fill(Element("TitleRule", panel, UiKit::kCentre, {0, 350}, {640, 3})->gameObject, kMuted.WithAlpha(0.4f))
+    Fill(Element("TitleRule", panel, UiKit::kCentre, {0, 420}, {640, 3})->gameObject, kMuted.WithAlpha(0.4f))
         ->raycastTarget = false;
-    Toggle("BtnBGM", panel, 260, "Music", [pause] { pause->GetBtnBGM(); }, pause->goBtnBGMON, pause->goBtnBGMOFF);
-    Toggle("BtnEffect", panel, 110, "Effects", [pause] { pause->GetBtnEffect(); }, pause->goBtnEffectON,
+    Toggle("BtnBGM", panel, 330, "Music", [pause] { pause->GetBtnBGM(); }, pause->goBtnBGMON, pause->goBtnBGMOFF);
+    Toggle("BtnEffect", panel, 190, "Effects", [pause] { pause->GetBtnEffect(); }, pause->goBtnEffectON,
            pause->goBtnEffectOFF);
-    ButtonAt("BtnRate", panel, {0, -80}, kButtonSize, "RATE", [pause] { pause->GetBtnRate(); }, BattleArt::kIconStar);
-    ButtonAt("BtnHome", panel, {0, -250}, kButtonSize, "HOME", [pause] { pause->GetBtnHome(); }, BattleArt::kIconHome);
-    ButtonAt("BtnClose", panel, {0, -420}, kButtonSize, "CLOSE", [pause] { pause->GetBtnClose(); });
+    Toggle("BtnMotion", panel, 50, "Reduce motion", [pause] { pause->GetBtnMotion(); }, pause->goBtnMotionON,
+           pause->goBtnMotionOFF);
+    ButtonAt("BtnRate", panel, {0, -130}, kButtonSize, "RATE", [pause] { pause->GetBtnRate(); }, BattleArt::kIconStar);
+    ButtonAt("BtnHome", panel, {0, -290}, kButtonSize, "HOME", [pause] { pause->GetBtnHome(); }, BattleArt::kIconHome);
+    ButtonAt("BtnClose", panel, {0, -450}, kButtonSize, "CLOSE", [pause] { pause->GetBtnClose(); });
     return root;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/render/render_list.h"
 #include "engine/render/sdl/sdl_renderer.h"
 #include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/store/memory_pref_store.h"
 #include "game/art/game_art.h"
 #include "game/battle/battle_data.h"
@@ -164,6 +165,39 @@ TEST_F(BattleLookTest, AHitWhitensTheHullForTwoFramesThenItsColourReturns) {
     const Color later =
         Picture().At(OnScreen({enemy->transform().position().x, enemy->transform().position().y - 0.42f, 0}));
     EXPECT_LT(later.g, 0.6f);
+}
+
+/// Left and right world x of a bar piece drawn from its pivot (left or right end) over `width` units.
+struct Span {
+    float left, right;
+};
+Span SpanOf(const SpriteRenderer& piece) {
+    const float x = piece.transform().position().x;
+    const float width = piece.size.x * piece.transform().lossyScale().x;
+    const float pivot = piece.useSpritePivot ? SpriteLibrary::Atlas().Info(piece.sprite).pivot.x : piece.pivot.x;
+    return {x - pivot * width, x + (1 - pivot) * width};
+}
+
+TEST_F(BattleLookTest, TheDamageFlashCoversExactlyThePieceJustLost) {
+    StartBattle(1);
+    EnemyStatus* enemy = EnemyNearThePlayer();
+    ASSERT_NE(enemy, nullptr);
+    PlayerMoveManager* ship = PlayerMoveManager::Instance;
+    // Two hits on each side: the second shows the marker has moved with the bar's end.
+    for (int hit = 0; hit < 2; ++hit) {
+        SCOPED_TRACE(hit);
+        const float enemyEndBefore = SpanOf(*enemy->spr_HPBar).right;
+        enemy->HPChange(enemy->f_myOriginalHP * 0.2f);
+        const Span enemyFlash = SpanOf(*enemy->spr_HPDMG);
+        EXPECT_NEAR(enemyFlash.left, SpanOf(*enemy->spr_HPBar).right, 1e-4f);
+        EXPECT_NEAR(enemyFlash.right, enemyEndBefore, 1e-4f);
+
+        const float shipEndBefore = SpanOf(*ship->spr_HPbar).right;
+        ship->HitEnemy(BattleData::PlayerFullHP() * 0.15f);
+        const Span shipFlash = SpanOf(*ship->spr_HPbarDMG);
+        EXPECT_NEAR(shipFlash.left, SpanOf(*ship->spr_HPbar).right, 1e-4f);
+        EXPECT_NEAR(shipFlash.right, shipEndBefore, 1e-4f);
+    }
 }
 
 TEST_F(BattleLookTest, EachStageHasItsOwnDarkBackground) {
