@@ -133,9 +133,10 @@ GameObject* Build(GameObject* parent) {
     group->AddComponent<RectTransform>()->Stretch();
     ui->go_endingPopupGroup = group;
 
-    moment->text_title = Text("Title", group, {0, 885}, {900, 120}, 104);
+    // The title sits under the coin counter's row and clear of it, the rank caption under the title.
+    moment->text_title = Text("Title", group, {0, 845}, {760, 110}, 88);
     moment->text_title->fontStyle = FontStyle::Bold;
-    ui->rt_textRanking = Text("TextRanking", group, {0, 800}, {600, 80}, 60, "RANK", kMuted)
+    ui->rt_textRanking = Text("TextRanking", group, {0, 762}, {600, 64}, 48, "RANK", kMuted)
                              ->gameObject->GetComponent<RectTransform>();
     // The number ends where its suffix starts, so "1st" and "10th" both read as one word.
     ui->text_rankingValue = Text("RankingValue", group, {kRankJoinX - 200, 620}, {400, 240}, 220);

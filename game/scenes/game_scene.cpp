@@ -56,7 +56,7 @@ constexpr StageLook kStageLooks[kStageCount] = {
     // Navy night with a thin starfield.
     {Color::Hex(0x0B1020), Color::Hex(0x2A3A66, 0.5f), BattleArt::kFarStars, Color::Hex(0xBFD4FF, 0.55f), 9, 0.6f},
     // Deep teal with drifting outlines.
-    {Color::Hex(0x061A1D), Color::Hex(0x2A5A66, 0.5f), BattleArt::kFarShapes, Color::Hex(0x3FD9C8, 0.16f), 11, 0.45f},
+    {Color::Hex(0x061A1D), Color::Hex(0x2A5A66, 0.5f), BattleArt::kFarShapes, Color::Hex(0x3FD9C8, 0.12f), 11, 0.45f},
     // Violet with a dense lilac starfield.
     {Color::Hex(0x120A26), Color::Hex(0x4A2A66, 0.55f), BattleArt::kFarStars, Color::Hex(0xD9B8FF, 0.6f), 6.5f, 0.7f},
     // Ember dusk with amber outlines.
