@@ -219,13 +219,21 @@ GameObject* Build(GameObject* parent) {
     // The rate prompt.
     Image* rateDim = FullScreen("RateGroup", root, Color::Black().WithAlpha(0.6f), false);
     ui->go_rateGroup = rateDim->gameObject;
-    RectTransform* ratePopup = Element("RatePopup", rateDim->gameObject, {0.5f, 0.5f}, {0, 0}, {860, 560});
-    UiKit::Panel(ratePopup->gameObject, {860, 560}, "RatePopupMiddle");
+    // Laid out as the pause menu is: a bold title over a thin rule, then the ask, then the buttons.
+    RectTransform* ratePopup = Element("RatePopup", rateDim->gameObject, {0.5f, 0.5f}, {0, 0}, {860, 760});
+    UiKit::Panel(ratePopup->gameObject, {860, 760}, "RatePopupMiddle");
     ui->rt_ratePopup = ratePopup;
-    Text("RateText", ratePopup->gameObject, {0, 120}, {800, 200}, 48, "Enjoying the game?\nRate it!");
-    ButtonAt("BtnRateRate", ratePopup->gameObject, {0.5f, 0.5f}, {-190, -160}, {320, 120}, "RATE",
-             call(&EndingUIManager::GetBtnRateBtn));
-    ButtonAt("BtnRateClose", ratePopup->gameObject, {0.5f, 0.5f}, {190, -160}, {320, 120}, "LATER",
+    Text("RateTitle", ratePopup->gameObject, {0, 290}, {780, 110}, 64, "RATE THE GAME")->fontStyle = FontStyle::Bold;
+    UiKit::Fill(Element("RateRule", ratePopup->gameObject, {0.5f, 0.5f}, {0, 220}, {700, 3})->gameObject,
+                kMuted.WithAlpha(0.4f))
+        ->raycastTarget = false;
+    for (int i = 0; i < 5; ++i)
+        Icon("RateStar" + std::to_string(i), ratePopup->gameObject, BattleArt::kIconStar,
+             {-240.0f + 120.0f * static_cast<float>(i), 120}, {88, 88}, kGold);
+    Text("RateText", ratePopup->gameObject, {0, -20}, {780, 140}, 44, "Enjoying the game?\nA rating helps a lot!");
+    ButtonAt("BtnRateRate", ratePopup->gameObject, {0.5f, 0.5f}, {-195, -250}, {330, 120}, "RATE",
+             call(&EndingUIManager::GetBtnRateBtn), true, BattleArt::kIconStar);
+    ButtonAt("BtnRateClose", ratePopup->gameObject, {0.5f, 0.5f}, {195, -250}, {330, 120}, "LATER",
              call(&EndingUIManager::RatePopupOff));
 
     // Where burst coins fly: over the HUD's coin counter, in the coin images' own anchor space.
