@@ -109,6 +109,11 @@ CommitRecord::State CommitRecord::Read(CommitMark& mark, std::string& error) {
     return State::Ok;
 }
 
+std::string CommitRecord::Rewrite(const CommitMark& mark) {
+    slotStale = {1, 1};
+    return Write(mark);
+}
+
 std::string CommitRecord::Write(const CommitMark& mark) {
     if (std::string error = OpenFile(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE); !error.empty())
         return error;

@@ -32,6 +32,8 @@ class CommitRecord {
     State Read(CommitMark& mark, std::string& error);
     /// Writes `mark` over the older copy and syncs it. Empty on success, else why not.
     std::string Write(const CommitMark& mark);
+    /// Writes `mark` into both copies: for a mark that is not newer than what the file holds.
+    std::string Rewrite(const CommitMark& mark);
     /// Closes the file (before it is moved aside).
     void Close();
     const std::string& Path() const { return path; }

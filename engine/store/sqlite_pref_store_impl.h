@@ -52,7 +52,8 @@ struct SqlitePrefStore::Impl {
     ~Impl() { CloseDatabase(); }
     std::string Error() const { return db ? sqlite3_errmsg(db) : "no database"; }
     const char* VfsName() const { return vfsName.empty() ? nullptr : vfsName.c_str(); }
-    bool Exists(const std::string& path) const;
+    /// Nothing when the file layer did not answer.
+    std::optional<bool> Exists(const std::string& path) const;
 
     // Opening (sqlite_pref_store_open.cpp).
     bool Start();

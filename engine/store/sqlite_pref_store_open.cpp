@@ -60,6 +60,18 @@ bool IsDamage(int rc) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+// True when an integrity report names an error code that is not about the file's content.
+bool ReportsReadFailure(std::string_view report) {
+    constexpr std::string_view kMarker = "error code=";
+    for (size_t at = report.find(kMarker); at != std::string_view::npos; at = report.find(kMarker, at + 1)) {
+        int code = 0;
+        for (size_t i = at + kMarker.size(); i < report.size() && report[i] >= '0' && report[i] <= '9'; ++i)
+            code = code * 10 + (report[i] - '0');
+        if (!IsDamage(code)) return true;
+    }
+    return false;
+}
+
 const char* Describe(KeyFileState state) {
     switch (state) {
         case KeyFileState::Ok:
@@ -105,9 +117,10 @@ bool SqlitePrefStore::Impl::Unavailable(const std::string& why) {
     return false;
 }
 
-bool SqlitePrefStore::Impl::Exists(const std::string& path) const {
+std::optional<bool> SqlitePrefStore::Impl::Exists(const std::string& path) const {
     int exists = 0;
-    return vfs->xAccess(vfs, path.c_str(), SQLITE_ACCESS_EXISTS, &exists) == SQLITE_OK && exists != 0;
+    if (vfs->xAccess(vfs, path.c_str(), SQLITE_ACCESS_EXISTS, &exists) != SQLITE_OK) return std::nullopt;
+    return exists != 0;
 }
 
 bool SqlitePrefStore::Impl::Start() {
@@ -131,7 +144,10 @@ bool SqlitePrefStore::Impl::Start() {
     }
     KeyFileRead keyFile = ReadKeyFile(keyPath, !keyConfigured);
     std::optional<CommitMark> dbMark;
-    if (Exists(dbPath)) {
+    const std::optional<bool> dbExists = Exists(dbPath);
+    const std::optional<bool> walExists = Exists(dbPath + "-wal");
+    if (!dbExists || !walExists) return Unavailable("cannot look for " + dbPath);
+    if (*dbExists) {
         if (std::string error = OpenConnection(); !error.empty()) return Unavailable(dbPath + " " + error);
         std::string finding;
         switch (Inspect(keyFile, finding, dbMark)) {
@@ -149,7 +165,7 @@ bool SqlitePrefStore::Impl::Start() {
         }
     } else if (existingOnly) {
         return Unavailable(dbPath + " does not exist");
-    } else if (Exists(dbPath + "-wal")) {
+    } else if (*walExists) {
         // A fresh database would silently drop it.
         if (!MoveDatabaseAside("is missing but its WAL file is there", keyFile)) return false;
         recorded.reset();
@@ -174,8 +190,10 @@ bool SqlitePrefStore::Impl::Start() {
         if (std::string error = WriteMarkRow(mark); !error.empty())
             return Unavailable("cannot write to " + dbPath + ": " + error);
     }
+    // A record ahead of the database (lost commits, already reported) or of another store is set back.
+    const bool setBack = recorded && (recorded->storeId != mark.storeId || recorded->sequence >= mark.sequence);
     if (!existingOnly && recorded != mark)
-        if (std::string error = record->Write(mark); !error.empty())
+        if (std::string error = setBack ? record->Rewrite(mark) : record->Write(mark); !error.empty())
             Log("Preference store: {}; lost commits cannot be told at the next start", error);
     return true;
 }
@@ -211,7 +229,12 @@ SqlitePrefStore::Impl::Verdict SqlitePrefStore::Impl::Inspect(const KeyFileRead&
     if (QueryRow("PRAGMA integrity_check", {}, [&](const SqliteRun& row) { verdict = row.ColumnText(0); }) !=
         SQLITE_ROW)
         return unanswered("cannot be read");
-    if (verdict != "ok") return damaged("fails its integrity check: " + OneLine(verdict));
+    if (verdict != "ok") {
+        // A page the check could not read for another reason than damage ("unable to get the page. error
+        // code=266", a failed read) proves nothing about the file.
+        if (ReportsReadFailure(verdict)) return unavailable("cannot be read: " + OneLine(verdict));
+        return damaged("fails its integrity check: " + OneLine(verdict));
+    }
     bool anyTable = false;
     for (const auto& [table, probe] : kLayout) {
         const std::optional<bool> exists = TableExists(table);
