@@ -8,6 +8,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/store/data_dir.h"
+#include "engine/store/data_dir_lock.h"
 #include "engine/store/pref_store.h"
 #include "engine/store/sqlite_pref_store.h"
 #include "game/art/game_art.h"
@@ -22,6 +23,22 @@ namespace {
 [[noreturn]] void RefuseToStart(const std::string& message) {
     Log("Cannot start: {}", message);
     std::exit(kStartupErrorExitCode);
+}
+
+// Before anything is written there: a second game on the same folder stops at once.
+void HoldDataFolder(const std::string& dataDir) {
+    std::string error;
+    switch (DataDirLock::Acquire(dataDir, error)) {
+        case DataDirLock::Result::Held:
+            return;
+        case DataDirLock::Result::InUse:
+            Log("Turret Arena is already running with this data folder");
+            Log("Data folder: {}", dataDir);
+            std::exit(kAlreadyRunningExitCode);
+        case DataDirLock::Result::Failed:
+            Log("Cannot hold the data folder for this run ({}); a second game on it would not be stopped", error);
+            return;
+    }
 }
 
 void RegisterScenes(const AppOptions& options) {
@@ -58,6 +75,7 @@ std::string GameSetup(const AppOptions& options) {
     const DataDirResult dataDir =
         ResolveDataDir(options.dataDir.empty() ? std::nullopt : std::optional<std::string>(options.dataDir));
     if (!dataDir.Ok()) RefuseToStart("no usable data folder: " + dataDir.error);
+    HoldDataFolder(dataDir.path);
     Logger::OpenFile(dataDir.path + "/turret-arena.log");
     PrefStore::Install(SqlitePrefStore::Open(dataDir.path, config->settings.storeKeyFile));
 

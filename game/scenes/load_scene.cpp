@@ -15,6 +15,7 @@
 #include "game/saved/game_data_manager.h"
 #include "game/saved/player_data_manager.h"
 #include "game/saved/saved_keys.h"
+#include "game/saved/store_notice.h"
 #include "game/saved/turret_data_manager.h"
 #include "game/results/results_games_service.h"
 #include "game/services/games_service_local.h"
@@ -119,6 +120,7 @@ void BuildLoadScene() {
         BuildSocialPlatformManager(Settings::Current()),
     };
 
+    BuildStoreNotice();
     // Wired while inactive, so that Loading's activation sees its load order.
     GameObject* root = GameObject::Create("Loading", nullptr, /*active=*/false);
     GameObject* logo = GameObject::Create("Logo", root, /*active=*/false);
