@@ -123,7 +123,7 @@ std::string CommitRecord::Write(const CommitMark& mark) {
     // A copy that has never been sound (a new file) is filled too, so both slots always hold a mark.
     if (rc == SQLITE_OK && slotStale[1 - index])
         rc = file->pMethods->xWrite(file, slot.data(), kSlotBytes, (1 - index) * kSlotBytes);
-    if (rc == SQLITE_OK) rc = file->pMethods->xSync(file, SQLITE_SYNC_FULL);
+    if (rc == SQLITE_OK) rc = file->pMethods->xSync(file, SQLITE_SYNC_NORMAL | SQLITE_SYNC_DATAONLY);
     if (rc != SQLITE_OK) {
         Close();
         return "cannot write " + path + ": " + Describe(rc);
