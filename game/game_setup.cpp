@@ -7,6 +7,7 @@
 #include "engine/core/number_format.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/platform/display_settings.h"
 #include "engine/store/data_dir.h"
 #include "engine/store/data_dir_lock.h"
 #include "engine/store/pref_store.h"
@@ -23,6 +24,13 @@ namespace {
 [[noreturn]] void RefuseToStart(const std::string& message) {
     Log("Cannot start: {}", message);
     std::exit(kStartupErrorExitCode);
+}
+
+// The window opens at the configured size; a configured font sets every text of the game.
+void ApplyDisplaySettings(const Settings& settings) {
+    DisplaySettings::windowWidth = settings.windowWidth;
+    DisplaySettings::windowHeight = settings.windowHeight;
+    if (settings.fontPath) DisplaySettings::fontPath = DisplaySettings::boldFontPath = *settings.fontPath;
 }
 
 // Before anything is written there: a second game on the same folder stops at once.
@@ -71,6 +79,7 @@ std::string GameSetup(const AppOptions& options) {
 
     Settings::Install(config->settings);
     NumberFormat::SetLocale(config->settings.locale);
+    ApplyDisplaySettings(config->settings);
 
     const DataDirResult dataDir =
         ResolveDataDir(options.dataDir.empty() ? std::nullopt : std::optional<std::string>(options.dataDir));

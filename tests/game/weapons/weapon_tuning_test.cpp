@@ -41,15 +41,19 @@ TEST(WeaponTuningTest, BadFieldsAreNamedWithTheFile) {
     for (Case c :
          {Case{"\"poolSize\": 0", "\"poolSize\": 200", "'projectiles.playerNormal.poolSize'"},
           Case{"\"moveSpeed\": \"fast\"", "\"moveSpeed\": 0.18",
-               "'projectiles.playerBig.moveSpeed' must be a number"},
+               "'projectiles.playerBig.moveSpeed': expected a number"},
           Case{"\"radius\": 0.2, \"poolSize\": 80", "\"radius\": 0.2, \"stunRadius\": 0.7, \"poolSize\": 80",
-               "'projectiles.enemyEMP.stunRadius' is missing"},
+               "'projectiles.enemyEMP.stunRadius': expected a number from 0.01 to 10, found nothing"},
           Case{"[0, 25]", "[0, 15]", "'enemyStartPositions[1]'"},
           Case{"[[0, 0.75]]",
                "[[0, 0.75], [0.7, 0.25], [-0.7, 0.25], [0.45, -0.6], [-0.45, -0.6], [0, -0.8]]",
                "'enemySlotPositions'"},
           Case{"\"poolSize\": 2.5}", "\"poolSize\": 40}", "whole number"},
-          Case{"{", valid.c_str(), "not valid JSON"}}) {
+          Case{"{", valid.c_str(), "expected valid JSON"},
+          Case{"\"radius\": 0.35, \"moveSpeed\": 0.1, \"poolSize\": 120", "\"radius\": 0.35, \"poolSize\": 120",
+               "'projectiles.enemyBig.moveSpeed': not a known setting"},
+          Case{"\"enemyShipRadius\": 0.7, \"enemyShipRaduis\": 1", "\"enemyShipRadius\": 0.7",
+               "'enemyShipRaduis': not a known setting"}}) {
         SCOPED_TRACE(c.message);
         std::string text = valid;
         std::size_t at = text.find(c.from);
