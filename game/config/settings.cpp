@@ -102,6 +102,10 @@ void Settings::Install(Settings settings) {
     Installed() = std::move(settings);
 }
 
+std::optional<Settings> Settings::FromJson(const std::string& file, const nlohmann::json& doc, std::string& error) {
+    return Read(file, doc, error);
+}
+
 std::string Settings::ShippedPath() {
     return AssetPath("config/settings.json");
 }
