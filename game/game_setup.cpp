@@ -115,5 +115,9 @@ std::string GameSummaryLine() {
 }
 
 void GameShutdown() {
+    // Closing the store commits what was saved after the last frame ended (a scene's teardown paying a
+    // collected reward, say); the data folder is let go only after that.
+    PrefStore::Install(nullptr);
+    DataDirLock::Release();
     Logger::CloseFile();
 }

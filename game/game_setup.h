@@ -10,5 +10,5 @@ std::string GameSetup(const AppOptions& options);
 /// "summary: scene=... stage=... rank=... coins=... trophies=... frames=... hash=..." (fields that apply;
 /// hash: the battle's state fingerprint, only with --autoplay while a battle runs).
 std::string GameSummaryLine();
-/// Tears down game state before exit (flushes nothing: every save is already committed).
+/// Tears down game state before exit: commits and closes the store, lets go of the data folder.
 void GameShutdown();
