@@ -114,7 +114,7 @@ std::string CommitRecord::Rewrite(const CommitMark& mark) {
     return Write(mark);
 }
 
-std::string CommitRecord::Write(const CommitMark& mark) {
+std::string CommitRecord::Write(const CommitMark& mark, bool sync) {
     if (std::string error = OpenFile(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE); !error.empty())
         return error;
     const Slot slot = Encode(mark);
@@ -123,7 +123,7 @@ std::string CommitRecord::Write(const CommitMark& mark) {
     // A copy that has never been sound (a new file) is filled too, so both slots always hold a mark.
     if (rc == SQLITE_OK && slotStale[1 - index])
         rc = file->pMethods->xWrite(file, slot.data(), kSlotBytes, (1 - index) * kSlotBytes);
-    if (rc == SQLITE_OK) rc = file->pMethods->xSync(file, SQLITE_SYNC_NORMAL | SQLITE_SYNC_DATAONLY);
+    if (rc == SQLITE_OK && sync) rc = file->pMethods->xSync(file, SQLITE_SYNC_NORMAL | SQLITE_SYNC_DATAONLY);
     if (rc != SQLITE_OK) {
         Close();
         return "cannot write " + path + ": " + Describe(rc);

@@ -30,8 +30,10 @@ class CommitRecord {
 
     /// The newest sound copy into `mark`; `error` tells why when the state is Unreadable or Damaged.
     State Read(CommitMark& mark, std::string& error);
-    /// Writes `mark` over the older copy and syncs it. Empty on success, else why not.
-    std::string Write(const CommitMark& mark);
+    /// Writes `mark` over the older copy, and with `sync` waits until it is on disk. Empty on success.
+    /// The record only witnesses commits: one that lags after a power cut raises no false alarm, so the
+    /// per-frame update skips the wait and the disk sees one sync per frame, the database's.
+    std::string Write(const CommitMark& mark, bool sync = true);
     /// Writes `mark` into both copies: for a mark that is not newer than what the file holds.
     std::string Rewrite(const CommitMark& mark);
     /// Closes the file (before it is moved aside).

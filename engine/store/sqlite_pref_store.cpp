@@ -240,7 +240,7 @@ bool SqlitePrefStore::Impl::CommitNow() {
     mark = next;
     if (behind) Log("Preference store: saved again; everything kept in memory is on disk");
     behind = false;
-    if (const std::string error = record->Write(mark); !error.empty())
+    if (const std::string error = record->Write(mark, /*sync=*/false); !error.empty())
         Log("Preference store: commit {} is saved, but its record could not be updated: {}", mark.sequence,
             error);
     return true;
