@@ -11,15 +11,22 @@
 namespace {
 // Runs without --data-dir get a data folder of this test process's own, never the player's real one:
 // a game holds its folder for the length of its run, so tests running side by side must not share one.
+// Never destroyed: the exit handler that removes the folder runs after static destructors would have.
 const std::string& PrivateDataHome() {
-    static const std::string home = [] {
+    static const std::string* home = [] {
         const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/ta-app-XXXXXX";
-        if (!mkdtemp(pattern.data())) return std::string();
-        std::atexit([] { std::filesystem::remove_all(PrivateDataHome()); });
-        return pattern;
+        auto* path = new std::string(std::string(tmp && *tmp ? tmp : "/tmp") + "/ta-app-XXXXXX");
+        if (!mkdtemp(path->data())) {
+            path->clear();
+            return path;
+        }
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(*home, ignored);
+        });
+        return path;
     }();
-    return home;
+    return *home;
 }
 }  // namespace
 
