@@ -272,7 +272,6 @@ void World::Frame(float unscaledDelta) {
     RoutineScheduler::ResumeEndOfFrame();
     FlushDestroys();
     SceneManager::ProcessPendingLoad();
-    RunHooks(Hook::AfterFrame);
     // Every save made during the frame reaches the disk here, in one transaction.
     PrefStore::Current().Commit();
     ++Time::frameCount;

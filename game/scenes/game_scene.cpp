@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -11,8 +12,11 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "game/art/battle_art.h"
+#include "game/art/enemy_art.h"
 #include "game/autopilot/autopilot.h"
+#include "game/battle/battle_data.h"
 #include "game/battle/battle_startup.h"
+#include "game/battle/battle_stats.h"
 #include "game/battle/arena_wall.h"
 #include "game/battle/camera_move_ctrl.h"
 #include "game/battle/enemy_manager.h"
@@ -24,6 +28,7 @@
 #include "game/battle/touch_pad.h"
 #include "game/battle/touch_pannel.h"
 #include "game/results/results_screen_template.h"
+#include "game/results/rullet_resting.h"
 #include "game/scenes/enemy_ship_template.h"
 #include "game/scenes/player_ship_template.h"
 #include "game/scenes/weapon_templates.h"
@@ -136,7 +141,7 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
         flag->raycastTarget = false;
         // An enemy's flag shows once the battle starts and its picture is known.
         if (player)
-            flag->SetSprite(BattleArt::FlagName(0));
+            flag->SetSprite(EnemyArt::FlagName(0));
         else
             flag->color = Color::Clear();
         hud.imgFlag.push_back(flag);
@@ -145,10 +150,10 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
         hud.text_rank.push_back(
             Text("Rank" + std::to_string(i), board, {0, 1}, {418, mid}, {60, 40}, 36, TextAlign::Right));
     }
-    for (int f = 0; f < BattleArt::kFlagCount; ++f) {
+    for (int f = 0; f < EnemyArt::kFlagCount; ++f) {
         GameObject* source = GameObject::Create("FlagSource" + std::to_string(f), hudObject, false);
         auto* image = source->AddComponent<Image>();
-        image->SetSprite(BattleArt::FlagName(f));
+        image->SetSprite(EnemyArt::FlagName(f));
         hud.img_flag_sources.push_back(image);
     }
 
@@ -201,9 +206,9 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
 }  // namespace
 
 void Build() {
-    // Until the hangar's stage buttons exist, a battle opened with no stage chosen plays the first one,
-    // and the data manager says so (the summary reports the stage from there).
-    if (GameDataManager* data = GameDataManager::Instance; data && data->i_selectLevel == 0) data->i_selectLevel = 1;
+    const int stage = BattleData::ClampStageAtBattleStart();
+    BattleStats::BeginBattle(stage, Random::SeedValue());
+    RulletResting::NoteBattleStart();
     GameObject* managerObject = GameObject::Create("InGameManager", nullptr, false);
     auto* manager = managerObject->AddComponent<InGameManager>();
 

@@ -42,7 +42,10 @@ TEST(ConfigApp, BadWeaponTuningStopsTheStart) {
     const std::string tuning = dir.File("config/weapon_tuning.json");
     std::ifstream in(tuning);
     std::string text((std::istreambuf_iterator<char>(in)), {});
-    text.replace(text.find("\"enemyShipRadius\": 1.1"), 22, "\"enemyShipRadius\": \"big\"");
+    const std::string field = "\"enemyShipRadius\": ";
+    const size_t at = text.find(field);
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at + field.size(), "\"big\", \"was\": ");
     WriteText(tuning, text);
     const AppRun run = RunExecutable(
         "TURRET_ARENA_ASSET_DIR=" + dir.Path() + " " TA_BINARY_DIR "/turret-arena", "--headless --frames 3");

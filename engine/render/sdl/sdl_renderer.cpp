@@ -3,8 +3,8 @@
 #include <SDL_image.h>
 
 #include "engine/core/log.h"
+#include "engine/core/screen.h"
 #include "engine/render/sdl/png_file.h"
-#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_library.h"
 

@@ -1,16 +1,12 @@
 #include "game/weapons/enemy/enemy_assist_ctril.h"
 
+#include "game/battle/battle_stats.h"
+#include "game/weapons/weapon_kind.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "game/battle/battle_data.h"
 #include "game/battle/player_move_manager.h"
 #include "game/weapons/collision_tags.h"
-
-void EnemyAssistCtril::OnEnable() {
-    if (!myCirCol2d) myCirCol2d = gameObject->GetComponent<CircleCollider>();
-    DMGSETTING();
-    ColOn();
-}
 
 EnemyAssistCtril::Range EnemyAssistCtril::DMGRangeFor(int stage) {
     if (stage < 1) return {10, 10};
@@ -35,16 +31,7 @@ void EnemyAssistCtril::DMGSETTING() {
 
 void EnemyAssistCtril::OnTriggerEnter(Collider& other) {
     if (other.gameObject->tag != Tags::kPlayer) return;
+    BattleStats::ChargeFrom source(WeaponKind::Of(*gameObject));
     if (PlayerMoveManager* player = PlayerMoveManager::Instance) player->HitEnemy(f_DMG);
     ColOff();
-}
-
-void EnemyAssistCtril::ColOn() {
-    if (CircleCollider* col = myCirCol2d.get()) col->SetEnabled(true);
-}
-
-void EnemyAssistCtril::ColOff() {
-    if (CircleCollider* col = myCirCol2d.get()) col->SetEnabled(false);
-    CancelInvoke(&EnemyAssistCtril::ColOn);
-    Invoke(&EnemyAssistCtril::ColOn, kRearmSeconds);
 }
