@@ -139,7 +139,8 @@ std::optional<int> SqlitePrefStore::Impl::Get(std::string_view name, PrefType wa
     StoredRow row;
     std::string error;
     if (!ReadRow(db, select, name, row, error)) {
-        Log("Preference store: cannot read key \"{}\": {}; using the default", name, error);
+        // The default would be shown, and saved later, over the real value: stop using the disk instead.
+        Unavailable("cannot read key \"" + std::string(name) + "\": " + error);
         return std::nullopt;
     }
     if (!row.found) return std::nullopt;
@@ -318,10 +319,13 @@ void SqlitePrefStore::SetBool(std::string_view key, bool value) {
 bool SqlitePrefStore::HasKey(std::string_view key) {
     if (impl->writes.contains(key)) return true;
     if (impl->eraseAll || !impl->db) return false;
-    SqliteRun run(impl->exists);
-    const int rc = run.Text(1, key).Step();
+    int rc = SQLITE_OK;
+    {
+        SqliteRun run(impl->exists);
+        rc = run.Text(1, key).Step();
+    }
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        Log("Preference store: cannot look up key \"{}\": {}", key, impl->Error());
+        impl->Unavailable("cannot look up key \"" + std::string(key) + "\": " + impl->Error());
     return rc == SQLITE_ROW;
 }
 

@@ -18,7 +18,8 @@
 //    its key does not open, a key file of the wrong size, or no key file at all beside saved values;
 //  - any other failure while opening (a full disk, no free file handles, a permission error, a busy file)
 //    leaves every file as it is and makes the store Unavailable for this run: reads give defaults, writes
-//    stay in memory and nothing is written; the next start tries again.
+//    stay in memory and nothing is written; the next start tries again. A read that fails later in the
+//    run does the same, since the caller's default would otherwise be shown and saved over the real value.
 #include <memory>
 #include <optional>
 #include <string>

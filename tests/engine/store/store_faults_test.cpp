@@ -145,3 +145,21 @@ TEST_F(StoreFaultsTest, ClosingAStoreThatIsBehindSavesWhatItKept) {
     EXPECT_EQ(again->GetInt("I_trophy", 0), 3);
 }
 }  // namespace
+
+namespace {
+TEST_F(StoreFaultsTest, ReadThatFailsDuringPlayStopsUsingTheDiskInsteadOfSavingADefault) {
+    SaveAll();
+    auto store = Open();
+    ASSERT_TRUE(store->IsOpen());
+    FaultVfs::FailCall(1);  // one read fails
+    EXPECT_EQ(store->GetInt("I_coin", 5000), 5000);
+    EXPECT_EQ(store->Health(), PrefStoreHealth::Unavailable);
+    FaultVfs::Reset();
+    // The default the game now shows is never written over the real balance.
+    store->SetInt("I_coin", 5000 + 100);
+    store->Commit();
+    store.reset();
+    ExpectNothingAside();
+    ExpectAllSaved();
+}
+}  // namespace
