@@ -103,6 +103,15 @@ PixelImage FarShapes() {
     return img;
 }
 
+PixelImage Shockwave() {
+    PixelImage img = Blank(256, 256);
+    Painter p(img);
+    const Shape band = Shape::Ring({128, 128}, 112, 120);
+    p.Glow(band, 7, Color::White().WithAlpha(0.5f));
+    p.Fill(band, Paint(Color::White()));
+    return img;
+}
+
 PixelImage Panel() {
     PixelImage img = Blank(96, 96);
     Painter p(img);
@@ -165,6 +174,7 @@ std::vector<ArtKit::NamedImage> DrawAll() {
     all.push_back({kIconHome, HomeIcon()});
     all.push_back({kIconStar, StarIcon()});
     all.push_back({kCoin, Coin()});
+    all.push_back({kShockwave, Shockwave()});
     return all;
 }
 }  // namespace BattleArt

@@ -20,6 +20,7 @@ inline constexpr const char* kHudPanel = "hud_panel";
 inline constexpr const char* kTouchPad = "touch_pad";
 inline constexpr const char* kIconHome = "icon_home";  ///< white, tinted by the button
 inline constexpr const char* kIconStar = "icon_star";  ///< white, tinted by the button
+inline constexpr const char* kShockwave = "shockwave";  ///< a thin glowing white ring, tinted by its user
 inline constexpr const char* kCoin = "coin";           ///< in its own gold
 /// The HUD panel's unstretched margin (its 24-pixel corners and 2-pixel edge, plus the 2-pixel rim).
 inline constexpr float kPanelSlice = 28;

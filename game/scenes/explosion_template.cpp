@@ -3,6 +3,7 @@
 #include "engine/fx/particle_system.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/art/battle_art.h"
 #include "game/battle/explosion_fx.h"
 
 namespace ExplosionTemplate {
@@ -42,7 +43,7 @@ void Build(GameObject& root, float scale, Color warm, bool returnToPool) {
     fx->shakeStrength = 0.18f * scale;
     fx->shakeSeconds = 0.3f * scale;
     fx->spr_flash = Layer(root, "Flash", "soft_circle", Color::Hex(0xFFF6E0), kOrder + 2);
-    fx->spr_ring = Layer(root, "Shockwave", "ring", warm.WithAlpha(0.9f), kOrder + 1);
+    fx->spr_ring = Layer(root, "Shockwave", BattleArt::kShockwave, warm.WithAlpha(0.9f), kOrder + 1);
 
     GameObject* debrisObject = GameObject::Create("Debris", &root);
     auto* debris = debrisObject->AddComponent<ParticleSystem>();
