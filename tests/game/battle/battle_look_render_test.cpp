@@ -23,6 +23,7 @@
 #include "game/battle/enemy_manager.h"
 #include "game/battle/enemy_status.h"
 #include "game/battle/in_game_manager.h"
+#include "game/battle/in_game_ui_mgr.h"
 #include "game/battle/player_move_manager.h"
 #include "game/scenes/game_scene.h"
 #include "game/services/motion_prefs.h"
@@ -174,7 +175,8 @@ struct Span {
 Span SpanOf(const SpriteRenderer& piece) {
     const float x = piece.transform().position().x;
     const float width = piece.size.x * piece.transform().lossyScale().x;
-    const float pivot = piece.useSpritePivot ? SpriteLibrary::Atlas().Info(piece.sprite).pivot.x : piece.pivot.x;
+    const float pivot =
+        piece.useSpritePivot ? SpriteLibrary::Atlas().Info(piece.sprite).pivot.x : piece.pivot.x;
     return {x - pivot * width, x + (1 - pivot) * width};
 }
 
@@ -197,6 +199,30 @@ TEST_F(BattleLookTest, TheDamageFlashCoversExactlyThePieceJustLost) {
         const Span shipFlash = SpanOf(*ship->spr_HPbarDMG);
         EXPECT_NEAR(shipFlash.left, SpanOf(*ship->spr_HPbar).right, 1e-4f);
         EXPECT_NEAR(shipFlash.right, shipEndBefore, 1e-4f);
+    }
+}
+
+TEST_F(BattleLookTest, TheRankingBoardShowsOnlyOnceItsRowsAreFilled) {
+    World::Reset();
+    Time::Reset();
+    Random::Seed(5);
+    BattleData::Fallback() = {};
+    GameScene::Register();
+    SceneManager::LoadSceneNow(GameScene::kName);
+    GameObject* board = nullptr;
+    // Through the loading cover and the countdown the board stays away.
+    for (int i = 0; i < 60 * 9 && !(InGameManager::Instance && InGameManager::Instance->isGameStart); ++i) {
+        World::Frame(kFrame);
+        board = InGameUIMgr::Instance ? InGameUIMgr::Instance->go_rankingBoard.get() : nullptr;
+        ASSERT_NE(board, nullptr);
+        ASSERT_FALSE(board->activeSelf()) << "frame " << i;
+    }
+    Steps(31);  // its first refresh, half a second after the start
+    ASSERT_TRUE(board->activeSelf());
+    const InGameUIMgr& hud = *InGameUIMgr::Instance;
+    for (std::size_t row = 0; row < hud.text_UserName.size(); ++row) {
+        EXPECT_FALSE(hud.text_UserName[row]->text.empty()) << row;
+        EXPECT_GT(hud.imgFlag[row]->color.a, 0) << row;
     }
 }
 
