@@ -16,6 +16,7 @@
 #include "game/config/startup.h"
 #include "game/saved/battle_rank.h"
 #include "game/saved/game_data_manager.h"
+#include "game/scenes/intro_scene.h"
 #include "game/scenes/load_scene.h"
 
 namespace {
@@ -27,7 +28,8 @@ namespace {
 void RegisterScenes(const AppOptions& options) {
     RegisterLoadScene();
     BattleStartup::Setup(options);
-    // The intro and hangar scenes register here as they arrive.
+    IntroScene::Register();
+    // The hangar scene registers here as it arrives.
 }
 
 // Development flags that act through the data managers, once "Load" has started them.
