@@ -10,7 +10,7 @@ namespace IntroArt {
 inline constexpr const char* kHandRest = "intro_hand";
 inline constexpr const char* kHandPress = "intro_hand_press";
 /// Where the fingertip lies in the picture, as a fraction of its size from the bottom-left.
-inline constexpr Vector2 kFingertip{0.5f, 0.9f};
+inline constexpr Vector2 kFingertip{0.5f, 0.84f};
 
 /// Draws both frames (deterministic: the same pixels every run).
 std::vector<ArtKit::NamedImage> DrawAll();
