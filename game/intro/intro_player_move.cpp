@@ -1,10 +1,10 @@
 #include "game/intro/intro_player_move.h"
 
 #include "engine/core/log.h"
-#include "engine/core/math.h"
 #include "game/intro/intro.h"
 #include "game/intro/intro_triple_turret.h"
 #include "game/intro/intro_turret_stay_lazor.h"
+#include "game/weapons/projectiles/arena_bounds.h"
 
 void IntroPlayerMove::OnEnable() {
     Instance = this;
@@ -17,10 +17,8 @@ void IntroPlayerMove::OnDestroy() {
 void IntroPlayerMove::FixedUpdate() {
     const Intro* intro = Intro::Instance;
     if (!intro) return;
-    const Vector3 p = transform().position();
-    const float xMax = intro->f_wideEndX - kEdgeMargin;
-    const float yMax = intro->f_wideEndY - kEdgeMargin;
-    transform().SetPosition({Mathf::Clamp(p.x, -xMax, xMax), Mathf::Clamp(p.y, -yMax, yMax), 0});
+    transform().SetPosition(
+        ArenaBounds::KeepInside(transform().position(), intro->f_wideEndX, intro->f_wideEndY, kEdgeMargin));
 }
 
 void IntroPlayerMove::ShootingStart() {

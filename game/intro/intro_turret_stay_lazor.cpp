@@ -2,8 +2,8 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "game/weapons/collision_tags.h"
-#include "game/weapons/player_lazor_stay.h"
-#include "game/weapons/turret_lazor.h"
+#include "game/weapons/player/player_lazor_stay.h"
+#include "game/weapons/player/turret_lazor.h"
 
 void IntroTurretStayLazor::ShootingStart() {
     Setting();

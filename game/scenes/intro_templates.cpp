@@ -16,7 +16,7 @@
 #include "game/scenes/weapon_templates.h"
 #include "game/weapons/collision_tags.h"
 #include "game/weapons/pool_manager.h"
-#include "game/weapons/stay_lazor_ctrl.h"
+#include "game/weapons/player/stay_lazor_ctrl.h"
 #include "game/weapons/turret_type.h"
 #include "game/weapons/weapon_tuning.h"
 
