@@ -9,7 +9,6 @@
 #include "engine/ui/rect_transform.h"
 #include "game/intro/intro_player_move.h"
 #include "game/saved/saved_keys.h"
-#include "game/scenes/load_scene.h"
 
 namespace {
 constexpr float kFadeAlpha = 0.75f;
