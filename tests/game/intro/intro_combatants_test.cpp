@@ -88,6 +88,8 @@ TEST_F(IntroCombatTest, DamageComesFromTheDemonstrationTagsOnlyAndNeverInTheFirs
     Step();  // a shot lands on the enemy's second frame, before its set-up
     Shot({0, 0}, Tags::PlayerMissile(0));
     Step(2);
+    EXPECT_EQ(Count(WeaponSounds::Kind::PlayerHit), 1) << "only the shot sounds: the enemy is not live yet";
+    EXPECT_FALSE(early.spr_HPDMG->gameObject->activeSelf()) << "no damage flash";
     StepSeconds(0.15f);
     EXPECT_TRUE(early.isLive);
     EXPECT_EQ(early.f_hp, 30) << "touched before the set-up: no damage";
