@@ -15,8 +15,8 @@
 #include "game/scenes/template_kit.h"
 #include "game/scenes/weapon_templates.h"
 #include "game/weapons/collision_tags.h"
-#include "game/weapons/pool_manager.h"
 #include "game/weapons/player/stay_lazor_ctrl.h"
+#include "game/weapons/pool_manager.h"
 #include "game/weapons/turret_type.h"
 #include "game/weapons/weapon_tuning.h"
 
@@ -48,20 +48,24 @@ void TripleTurret(GameObject& root) {
     root.name = "IntroTripleTurret";
     Sprite(root, TurretArt::TurretName(TurretType::kTriple), {kTurret.size, kTurret.size}, kTurretOrder);
     auto* gun = root.AddComponent<IntroTripleTurret>();
-    gun->trCenterPosition = kTurret.Point(root, "Center", 48, 40);
-    gun->ptcl_fireL = kTurret.Muzzle(root, "FireL", 24, 86, kCyan);
-    gun->ptcl_fireR = kTurret.Muzzle(root, "FireR", 72, 86, kCyan);
-    gun->trCenterFire = kTurret.Point(root, "FireC", 48, 92);
+    // Muzzles where the battle's triple gun has them, so its lines of fire are the same.
+    const TurretGeometry& g = TurretGeometry::Of(TurretType::kTriple);
+    const TemplateKit::TurretFrame frame = kTurret.Around(g);
+    gun->trCenterPosition = frame.Point(root, "Center", g.centre);
+    gun->ptcl_fireL = frame.Muzzle(root, "FireL", g.muzzles[0], kCyan);
+    gun->ptcl_fireR = frame.Muzzle(root, "FireR", g.muzzles[1], kCyan);
+    gun->trCenterFire = frame.Point(root, "FireC", g.muzzles[2]);
 }
 
 void StayLazorTurret(GameObject& root) {
     root.name = "IntroStayLazor";
     Sprite(root, TurretArt::TurretName(TurretType::kStayLazor), {kTurret.size, kTurret.size}, kTurretOrder);
     auto* lazor = root.AddComponent<IntroTurretStayLazor>();
-    lazor->lvTemp = WeaponTuning::Get().beams.stayLazorLevel;
+    lazor->lvTemp = WeaponTuning::Get().beams.stayLaserLevel;
     // Off until the battle starts; its size comes from lvTemp then, and it re-arms after each contact.
-    SpriteRenderer* beam = kTurret.Beam(root, "Beam", 48, 90, TurretArt::kBeam,
-                                        {IntroTurretStayLazor::kWidth, 1}, kTurretOrder - 1, false);
+    const TurretGeometry& g = TurretGeometry::Of(TurretType::kStayLazor);
+    SpriteRenderer* beam = kTurret.Around(g).Beam(root, "Beam", g.beamBases[0], TurretArt::kBeam,
+                                                  {IntroTurretStayLazor::kWidth, 1}, kTurretOrder - 1, false);
     beam->useSpritePivot = false;
     beam->pivot = {0.5f, 0};
     beam->gameObject->AddComponent<StayLazorCtrl>();
