@@ -7,6 +7,7 @@
 #include "game/art/enemy_art.h"
 #include "game/art/hangar_art.h"
 #include "game/art/intro_art.h"
+#include "game/art/list_art.h"
 #include "game/art/results_art.h"
 #include "game/art/turret_art.h"
 
@@ -21,6 +22,7 @@ void RegisterAll() {
     for (ArtKit::NamedImage& art : ResultsArt::DrawAll()) drawn.push_back(std::move(art));
     for (ArtKit::NamedImage& art : IntroArt::DrawAll()) drawn.push_back(std::move(art));
     for (ArtKit::NamedImage& art : HangarArt::DrawAll()) drawn.push_back(std::move(art));
+    for (ArtKit::NamedImage& art : ListArt::DrawAll()) drawn.push_back(std::move(art));
     for (ArtKit::NamedImage& art : drawn) {
         const float slice = art.slice;
         const int id = SpriteLibrary::Register(std::move(art.name), std::move(art.image));
