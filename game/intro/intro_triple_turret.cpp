@@ -1,11 +1,11 @@
 #include "game/intro/intro_triple_turret.h"
 
-#include "engine/core/time.h"
 #include "engine/fx/particle_system.h"
 #include "engine/pool/object_pool.h"
 #include "game/intro/intro_missile_move.h"
 #include "game/weapons/barrel_geometry.h"
 #include "game/weapons/collision_tags.h"
+#include "game/weapons/firing_clock.h"
 #include "game/weapons/pool_manager.h"
 #include "game/weapons/weapon_sounds.h"
 
@@ -26,14 +26,10 @@ GameObject* Launch(ObjectPool& pool, Vector3 at, float heading, Vector2 step) {
 
 Routine IntroTripleTurret::ShootingStart() {
     co_await Seconds{kStartWait};
-    duration = kDuration;
-    total = kFirstTotal;
+    // No battle-start gate: it fires from the moment the ship starts it.
+    FiringClock::Start(kDuration, duration, total);
     for (;;) {
-        total += Time::deltaTime;
-        if (total > duration) {
-            Shooting();
-            total = 0;
-        }
+        if (FiringClock::Tick(duration, total)) Shooting();
         co_await NextFrame{};
     }
 }

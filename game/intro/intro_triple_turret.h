@@ -12,7 +12,6 @@ class IntroTripleTurret : public Component {
   public:
     static constexpr float kStartWait = 0.1f;
     static constexpr float kDuration = 0.8f;
-    static constexpr float kFirstTotal = 0.7f;
 
     Ref<ParticleSystem> ptcl_fireL;
     Ref<ParticleSystem> ptcl_fireR;

@@ -1,9 +1,9 @@
 #include "game/intro/intro_turret_stay_lazor.h"
 
 #include "engine/render/sprite_renderer.h"
+#include "game/weapons/beam_parts.h"
 #include "game/weapons/collision_tags.h"
 #include "game/weapons/player/player_lazor_stay.h"
-#include "game/weapons/player/turret_lazor.h"
 
 void IntroTurretStayLazor::ShootingStart() {
     Setting();

@@ -9,15 +9,12 @@
 #include "engine/platform/services.h"
 #include "game/battle/battle_data.h"
 #include "game/battle/battle_outcome.h"
-#include "game/battle/enemy_manager.h"
-#include "game/battle/in_game_manager.h"
-#include "game/battle/in_game_ui_mgr.h"
-#include "game/battle/player_move_manager.h"
 
 class BattleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ClearBattle();
+        World::Reset();
+        Time::Reset();
         Random::Seed(1);
         BattleData::Fallback() = {};
         BattleOutcome::i_rank = -1;
@@ -25,18 +22,9 @@ protected:
         Logger::StartCapture();
     }
     void TearDown() override {
-        ClearBattle();
-        Logger::StopCapture();
-    }
-    /// A fresh world with no battle manager left behind: a test may set an Instance by hand on an
-    /// object that is never woken, whose clean-up then never runs.
-    static void ClearBattle() {
         World::Reset();
         Time::Reset();
-        InGameManager::Instance = nullptr;
-        InGameUIMgr::Instance = nullptr;
-        EnemyManager::Instance = nullptr;
-        PlayerMoveManager::Instance = nullptr;
+        Logger::StopCapture();
     }
     static void Step(int frames = 1, float dt = 1 / 60.f) {
         for (int i = 0; i < frames; ++i) World::Frame(dt);

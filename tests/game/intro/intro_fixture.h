@@ -24,6 +24,7 @@
 #include "game/services/sound_manager.h"
 #include "game/weapons/pool_manager.h"
 #include "game/weapons/weapon_sounds.h"
+#include "tests/support/test_reset.h"
 
 class IntroTest : public ::testing::Test {
   protected:
@@ -31,14 +32,9 @@ class IntroTest : public ::testing::Test {
     static constexpr const char* kStart = "Start";
 
     void SetUp() override {
-        ClearAll();
+        FreshScene();
         Random::Seed(3);
         PrefStore::Install(std::make_unique<MemoryPrefStore>());
-        SceneManager::ClearRegistry();
-        SceneManager::Register("Upgrade", [] {});
-        // The scene the demonstration is built in; the script's exit leaves it for "Upgrade".
-        SceneManager::Register(kStart, [] {});
-        SceneManager::LoadSceneNow(kStart);
         sounds.clear();
         WeaponSounds::listener = [](WeaponSounds::Kind k) { sounds.push_back(k); };
         Logger::StartCapture();
@@ -52,15 +48,19 @@ class IntroTest : public ::testing::Test {
         Screen::height = Screen::kReferenceHeight;
         Logger::StopCapture();
     }
+    /// A fresh world in the scene the demonstration is built in; the script's exit leaves it for
+    /// a stand-in "Upgrade".
+    static void FreshScene() {
+        ClearAll();
+        SceneManager::Register("Upgrade", [] {});
+        SceneManager::Register(kStart, [] {});
+        SceneManager::LoadSceneNow(kStart);
+    }
     static void ClearAll() {
-        World::Reset();
+        ResetEveryStatic();
         Time::Reset();
         Input::Reset();
         EventSystem::Reset();
-        Intro::Instance = nullptr;
-        IntroPlayerMove::Instance = nullptr;
-        PoolManager::Instance = nullptr;
-        SoundManager::Instance = nullptr;
     }
 
     static void Step(int frames = 1, float dt = 1 / 60.f) {

@@ -78,8 +78,7 @@ TEST_F(IntroScriptTest, APlayerWhoDoesNothingReachesTheHangarOnEveryScreenShape)
     for (const ScreenCase c : {ScreenCase{"tall phone", 1080, 2400}, ScreenCase{"desktop window", 540, 960},
                                ScreenCase{"tablet", 1536, 2048}}) {
         SCOPED_TRACE(c.name);
-        ClearAll();
-        SceneManager::LoadSceneNow(kStart);  // leave any earlier case's scene
+        FreshScene();  // leave any earlier case's scene
         Screen::width = c.width;
         Screen::height = c.height;
         IntroScene::Build();
