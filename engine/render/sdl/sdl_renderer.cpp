@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -17,8 +19,15 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const FontFiles& fonts)
     : renderer_(renderer), text_(renderer, fonts) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
-        batch_.maxQuadExtent = 128;  // the software rasteriser needs small triangles
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    if (software_) batch_.maxQuadExtent = 128;  // the software rasteriser needs small triangles
+    SetSoftwareRectangles(true);
+}
+
+void SdlRenderer::SetSoftwareRectangles(bool on) {
+    rectCopies_ = on && software_;
+    // Below this size a copy costs more than the two triangles it replaces.
+    batch_.minRectArea = rectCopies_ ? 32 * 32 : 0;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -102,12 +111,38 @@ void SdlRenderer::Render() {
             SDL_RenderSetClipRect(renderer_, nullptr);
             clipped = false;
         }
-        SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                           batch_.indices().data() + c.firstIndex, c.indexCount);
+        if (c.rect && rectCopies_)
+            CopyRect(texture, c);
+        else
+            SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                               batch_.indices().data() + c.firstIndex, c.indexCount);
         ++drawCalls_;
     }
     if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
     text_.EndFrame();
+}
+
+void SdlRenderer::CopyRect(SDL_Texture* texture, const RenderCommand& command) {
+    // The batch wrote the quad's corners bottom-left, bottom-right, top-right, top-left (y down).
+    const RenderVertex& low = batch_.vertices()[batch_.indices()[command.firstIndex]];
+    const RenderVertex& high = batch_.vertices()[batch_.indices()[command.firstIndex] + 2];
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const int sx = static_cast<int>(std::lround(low.u * w)), sy = static_cast<int>(std::lround(high.v * h));
+    const SDL_Rect src{sx, sy, static_cast<int>(std::lround(high.u * w)) - sx,
+                       static_cast<int>(std::lround(low.v * h)) - sy};
+    // Whole pixels, each edge rounded, cover exactly the pixels whose centres the triangles would
+    // (the software copy truncates a fractional rectangle, which leaves seams between tiles).
+    const int x0 = static_cast<int>(std::lround(low.x)), x1 = static_cast<int>(std::lround(high.x));
+    const int y0 = static_cast<int>(std::lround(high.y)), y1 = static_cast<int>(std::lround(low.y));
+    const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+    if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    SDL_SetTextureColorMod(texture, low.r, low.g, low.b);
+    SDL_SetTextureAlphaMod(texture, low.a);
+    SDL_RenderCopy(renderer_, texture, &src, &dst);
+    // The copy took the tint with it; triangles drawn later from this texture carry their own.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
 }
 
 bool SdlRenderer::SaveScreenshot(const std::string& path) {
