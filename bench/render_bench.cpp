@@ -2,9 +2,14 @@
 // naive path of one SDL_RenderCopy per sprite from its own texture. Counters: draw calls per frame.
 // Runs on SDL's dummy video driver (software renderer) by default; under a virtual X display, set
 // SDL_VIDEODRIVER=x11 to measure the opengl renderer too.
+//   Stage5BattleFrame/software: the real stage-5 battle scene (an armed player, mid-battle, HUD
+//     and all) at 1080 x 1920 with SDL's software renderer, drawn both ways in the same run: every
+//     quad as triangles (`triangles_ms`) and large axis-aligned quads as rectangle copies
+//     (`rects_ms`); `speedup` is their ratio.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -18,7 +23,10 @@
 #include "engine/render/sdl/sdl_renderer.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/label.h"
+#include "game/art/game_art.h"
+#include "tests/support/seeded_battle.h"
 
 namespace {
 constexpr int kSprites = 2000;
@@ -163,6 +171,55 @@ void BuildGeometryOnly(benchmark::State& state) {
     World::Reset();
 }
 
+void Stage5BattleFrame(benchmark::State& state) {
+    constexpr int kWidth = 1080, kHeight = 1920;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* target = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!target) {
+        state.SkipWithError("no software renderer");
+        if (surface) SDL_FreeSurface(surface);
+        return;
+    }
+    Screen::width = kWidth;
+    Screen::height = kHeight;
+    StartSeededBattle(5, 5, StrongLoadout());
+    for (int f = 0; f < 600; ++f) World::Frame(1 / 60.f);  // past the countdown, ships fighting
+    {
+        SdlRenderer renderer(target, {});
+        double triangles = 0, rects = 0;
+        int trianglesCalls = 0, rectCalls = 0;
+        using Clock = std::chrono::steady_clock;
+        const auto draw = [&](bool rectangles, double& total, int& calls) {
+            renderer.SetSoftwareRectangles(rectangles);
+            const auto t0 = Clock::now();
+            renderer.Render();
+            SDL_RenderPresent(target);
+            total += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+            calls = renderer.drawCalls();
+        };
+        draw(false, triangles, trianglesCalls);  // warm-up: text textures, atlas upload
+        draw(true, rects, rectCalls);
+        triangles = rects = 0;
+        for (auto _ : state) {
+            draw(false, triangles, trianglesCalls);
+            draw(true, rects, rectCalls);
+        }
+        const double n = static_cast<double>(state.iterations());
+        state.counters["triangles_ms"] = triangles / n;
+        state.counters["rects_ms"] = rects / n;
+        state.counters["speedup"] = rects > 0 ? triangles / rects : 0;
+        state.counters["triangles_calls"] = trianglesCalls;
+        state.counters["rects_calls"] = rectCalls;
+        if (const char* shot = std::getenv("RENDER_BENCH_SHOT")) renderer.SaveScreenshot(shot);
+    }
+    EndSeededBattle();
+    RenderList::Clear();
+    SDL_DestroyRenderer(target);
+    SDL_FreeSurface(surface);
+    Screen::width = Screen::kReferenceWidth;
+    Screen::height = Screen::kReferenceHeight;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -170,6 +227,7 @@ int main(int argc, char** argv) {
     Logger::SetEcho(false);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     RegisterBuiltInSprites();
+    GameArt::RegisterAll();
     SpriteLibrary::Build();
     benchmark::RegisterBenchmark("BuildGeometryOnly", BuildGeometryOnly)->Unit(benchmark::kMicrosecond);
     for (const char* driver : {"software", "opengl"}) {
@@ -178,6 +236,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark((std::string("PerSpriteCopy/") + driver).c_str(), PerSpriteCopy, driver)
             ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("Stage5BattleFrame/software", Stage5BattleFrame)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -121,15 +121,17 @@ void RenderBatch::ClippedQuad(int texture, const Vector2 corners[4], const Vecto
 
 bool RenderBatch::RectQuad(int texture, const Vector2 corners[4], const Vector2 uvs[4], Color color) {
     constexpr float kSquare = 1e-3f;  // pixels: what still counts as square to the screen
-    const float x0 = corners[0].x, x1 = corners[1].x, y0 = corners[0].y, y1 = corners[3].y;
-    if (std::abs(corners[1].y - y0) > kSquare || std::abs(corners[2].y - y1) > kSquare ||
-        std::abs(corners[2].x - x1) > kSquare || std::abs(corners[3].x - x0) > kSquare)
+    // Mirrored quads (a negative scale) count too: their corners run the other way along an axis.
+    const float ax = corners[0].x, bx = corners[1].x, ay = corners[0].y, by = corners[3].y;
+    if (std::abs(corners[1].y - ay) > kSquare || std::abs(corners[2].y - by) > kSquare ||
+        std::abs(corners[2].x - bx) > kSquare || std::abs(corners[3].x - ax) > kSquare)
         return false;
-    if (!(x1 > x0 && y1 > y0) || (x1 - x0) * (y1 - y0) < minRectArea) return false;  // flipped or small
+    const float x0 = std::min(ax, bx), x1 = std::max(ax, bx), y0 = std::min(ay, by), y1 = std::max(ay, by);
+    if (!(x1 > x0 && y1 > y0) || (x1 - x0) * (y1 - y0) < minRectArea) return false;  // empty or small
     if (!(uvs[1].x > uvs[0].x && uvs[0].y > uvs[3].y)) return false;                   // texture flipped
     if (viewportWidth_ > 0) {
         // Wholly off screen: nothing. Reaching far outside: the clipped polygon keeps coordinates sane.
-        const float lo = -kClipMargin, hiX = viewportWidth_ + kClipMargin, hiY = viewportHeight_ + kClipMargin;
+const float lo = -kClipMargin, hiX = viewportWidth_ + kClipMargin, hiY = viewportHeight_ + kClipMargin;
         if (x1 < lo || x0 > hiX || y1 < lo || y0 > hiY) return true;
         const float farX = 4 * viewportWidth_, farY = 4 * viewportHeight_;
         if (x0 < -farX || x1 > farX || y0 < -farY || y1 > farY) return false;

@@ -4,7 +4,9 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/frame_builder.h"
@@ -42,6 +44,10 @@ class SdlRenderer : public IRenderer {
     SDL_Texture* TextureFor(int key) const;
     /// Draws a `rect` command as one copy of its texture's rectangle.
     void CopyRect(SDL_Texture* texture, const RenderCommand& command);
+    /// A mirrored copy of an atlas page's rectangle, made on first use: the software renderer's own
+    /// mirrored copy goes through a slow rotation path every time. Null for text textures.
+    SDL_Texture* MirroredRegion(int page, const SDL_Rect& src, int flip);
+    void ClearMirrored();
 
     SDL_Renderer* renderer_;
     TextCache text_;
@@ -54,4 +60,6 @@ class SdlRenderer : public IRenderer {
     int drawCalls_ = 0;
     bool software_ = false;
     bool rectCopies_ = false;
+    /// (page, x, y, width, height, flip) -> texture
+    std::map<std::tuple<int, int, int, int, int, int>, SDL_Texture*> mirrored_;
 };

@@ -159,13 +159,18 @@ TEST_F(SdlRendererTest, CanvasItemsDrawOverTheWorldAndKeepTheirLabelsOutOfIt) {
 }
 
 TEST_F(SdlRendererTest, RectangleCopiesDrawTheSamePictureAsTriangles) {
-    // Tinted and translucent boxes, one reaching far off screen, one turned, a scaled tiled grid, a
-    // translucent panel and a caption: what the software path copies as rectangles must look the
-    // same as the triangles it replaces, in the same order.
+    // Tinted and translucent boxes, one reaching far off screen, one turned, mirrored arrows, a
+    // scaled tiled grid, a translucent panel and a caption: what the software path copies as
+    // rectangles must look the same as the triangles it replaces, in the same order.
     Box({0, 0}, {40, 40}, Color(0.2f, 0.3f, 0.9f), -5);
     Box({-1, 1}, {3, 3}, Color(1, 0.5f, 0, 0.5f), 1);
     Box({1.5f, -2}, {2.5f, 2}, green, 2)->transform().SetLocalRotation(30);
     Box({2, 2}, {2, 2}, yellow, 3);
+    for (const Vector3 mirror : {Vector3{-1, 1, 1}, Vector3{1, -1, 1}}) {  // pointing left; upside down
+        SpriteRenderer* arrow = Box({-1.5f, mirror.x < 0 ? -2.5f : 3.2f}, {2.4f, 2}, Color(1, 1, 1, 0.8f), 3);
+        arrow->SetSprite("triangle");
+        arrow->transform().localScale = mirror;
+    }
     GameObject* grid = GameObject::Create("grid");
     auto* tiles = grid->AddComponent<SpriteRenderer>();
     tiles->SetSprite("white");  // hard edges: the two paths may not pick different rim texels
