@@ -1,5 +1,7 @@
 // A battle-sized frame (2,000 sprites and 30 labels) through the batched renderer, against the
-// naive path of one SDL_RenderCopy per sprite from its own texture. Counters: draw calls per frame.
+// naive path of one SDL_RenderCopy per sprite: from a texture of its own (PerSpriteCopy), and from
+// one texture per shape shared by every sprite of that shape (PerSpriteCopyShared: the fair baseline,
+// as a renderer without an atlas would load each picture once). Counters: draw calls per frame.
 // Runs on SDL's dummy video driver (software renderer) by default; under a virtual X display, set
 // SDL_VIDEODRIVER=x11 to measure the opengl renderer too.
 //   Stage5BattleFrame/software: the real stage-5 battle scene (an armed player, mid-battle, HUD
@@ -100,7 +102,7 @@ void Batched(benchmark::State& state, const char* driver) {
     World::Reset();
 }
 
-void PerSpriteCopy(benchmark::State& state, const char* driver) {
+void PerSpriteCopyFrom(benchmark::State& state, const char* driver, bool shared) {
     Display display(driver);
     if (!display.renderer) {
         state.SkipWithError("renderer not available");
@@ -108,10 +110,11 @@ void PerSpriteCopy(benchmark::State& state, const char* driver) {
     }
     std::vector<Label*> labels;
     std::vector<SpriteRenderer*> sprites = BuildScene(labels);
-    // Every sprite its own texture, as a renderer without an atlas would have it.
+    // Every sprite its own texture, or one texture per shape shared by its sprites.
     const SpriteAtlas& atlas = SpriteLibrary::Atlas();
     std::vector<SDL_Texture*> textures;
     for (SpriteRenderer* r : sprites) {
+        if (shared && textures.size() == std::size(kShapes)) break;
         const SpriteInfo& info = atlas.Info(r->sprite);
         const PixelImage& page = atlas.Page(info.page);
         SDL_Texture* t = SDL_CreateTexture(display.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
@@ -133,10 +136,10 @@ void PerSpriteCopy(benchmark::State& state, const char* driver) {
             const Vector2 centre = camera.WorldToScreenPoint(r.transform().position());
             const float w = r.size.x * 960 / 32, h = r.size.y * 960 / 32;
             const SDL_FRect dst{centre.x - w / 2, 960 - centre.y - h / 2, w, h};
-            SDL_SetTextureColorMod(textures[i], static_cast<uint8_t>(r.color.r * 255),
-                                   static_cast<uint8_t>(r.color.g * 255),
-                                   static_cast<uint8_t>(r.color.b * 255));
-            SDL_RenderCopyExF(display.renderer, textures[i], nullptr, &dst, -r.transform().rotation(),
+            SDL_Texture* texture = textures[shared ? i % std::size(kShapes) : i];
+            SDL_SetTextureColorMod(texture, static_cast<uint8_t>(r.color.r * 255),
+                                   static_cast<uint8_t>(r.color.g * 255), static_cast<uint8_t>(r.color.b * 255));
+            SDL_RenderCopyExF(display.renderer, texture, nullptr, &dst, -r.transform().rotation(),
                               nullptr, SDL_FLIP_NONE);
             ++calls;
         }
@@ -154,6 +157,13 @@ void PerSpriteCopy(benchmark::State& state, const char* driver) {
     for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
     for (Label* l : labels) RenderList::Remove(l);
     World::Reset();
+}
+
+void PerSpriteCopy(benchmark::State& state, const char* driver) {
+    PerSpriteCopyFrom(state, driver, false);
+}
+void PerSpriteCopyShared(benchmark::State& state, const char* driver) {
+    PerSpriteCopyFrom(state, driver, true);
 }
 
 // The CPU side alone: sorting and building the vertices of the frame, no back end.
@@ -234,6 +244,9 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark((std::string("Batched/") + driver).c_str(), Batched, driver)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((std::string("PerSpriteCopy/") + driver).c_str(), PerSpriteCopy, driver)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("PerSpriteCopyShared/") + driver).c_str(), PerSpriteCopyShared,
+                                     driver)
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("Stage5BattleFrame/software", Stage5BattleFrame)->Unit(benchmark::kMillisecond);
