@@ -75,6 +75,9 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
         } else if (flag == "--exit-on-results") {
             noValue();
             o.exitOnResults = true;
+        } else if (flag == "--no-atlas-cache") {
+            noValue();
+            o.atlasCache = false;
         } else if (flag == "--help" || flag == "-h") {
             o.help = true;
         } else if (flag == "--frames") {
@@ -123,5 +126,5 @@ const char* AppOptions::Usage() {
     return "usage: turret-arena [--headless] [--frames N] [--seed S] [--scene NAME] [--stage N] "
            "[--autoplay]\n"
            "                    [--screenshot FILE --at N] [--data-dir DIR] [--settings FILE]\n"
-           "                    [--loadout T0,...,T7[@L]] [--exit-on-results]\n";
+           "                    [--loadout T0,...,T7[@L]] [--exit-on-results] [--no-atlas-cache]\n";
 }

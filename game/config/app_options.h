@@ -20,6 +20,7 @@ struct AppOptions {
     std::string settingsFile;
     std::optional<Loadout> loadout;  ///< from "T0,...,T7[@L]"
     bool exitOnResults = false;
+    bool atlasCache = true;  ///< keep the packed sprite atlas in the cache folder between runs
     bool help = false;
     std::vector<std::string> errors;  ///< unknown flags or bad values, one message each
 

@@ -36,7 +36,8 @@ TEST(AppOptions, ParsesEveryFlag) {
                                 "--settings=my.json",
                                 "--loadout",
                                 "0,1,-1,2,-1,-1,3,4@2",
-                                "--exit-on-results"});
+                                "--exit-on-results",
+                                "--no-atlas-cache"});
     EXPECT_TRUE(o.errors.empty()) << o.errors.front();
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 30);
@@ -52,11 +53,13 @@ TEST(AppOptions, ParsesEveryFlag) {
     EXPECT_EQ(o.loadout->types, (std::array<int, 8>{0, 1, -1, 2, -1, -1, 3, 4}));
     EXPECT_EQ(o.loadout->level, 2);
     EXPECT_TRUE(o.exitOnResults);
+    EXPECT_FALSE(o.atlasCache);
 }
 
 TEST(AppOptions, DefaultsWhenNothingIsGiven) {
     const AppOptions o = Parse({});
     EXPECT_TRUE(o.errors.empty());
+    EXPECT_TRUE(o.atlasCache);
     EXPECT_FALSE(o.headless);
     EXPECT_EQ(o.frames, -1);
     EXPECT_FALSE(o.seed.has_value());

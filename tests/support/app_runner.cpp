@@ -7,7 +7,11 @@
 #include <regex>
 
 AppRun RunExecutable(const std::string& executable, const std::string& args) {
-    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + executable + " " + args + " 2>&1";
+    // A run keeps its atlas cache in its own data folder; one without a data folder leaves the
+    // user's cache folder alone.
+    const std::string cache = args.find("--data-dir") == std::string::npos ? " --no-atlas-cache" : "";
+    const std::string command =
+        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + executable + " " + args + cache + " 2>&1";
     AppRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
