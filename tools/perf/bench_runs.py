@@ -19,9 +19,10 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("binary")
     parser.add_argument("--runs", type=int, default=10)
-    parser.add_argument("args", nargs=argparse.REMAINDER, help="after --: passed to the benchmark")
-    options = parser.parse_args()
-    extra = [a for a in options.args if a != "--"]
+    argv = sys.argv[1:]
+    split = argv.index("--") if "--" in argv else len(argv)
+    options = parser.parse_args(argv[:split])
+    extra = argv[split + 1:]
     if options.runs < 1:
         parser.error("--runs must be at least 1")
 
@@ -37,7 +38,10 @@ def main():
         except json.JSONDecodeError as error:
             sys.exit(f"run {run + 1}: unreadable benchmark output ({error})")
         for bench in report.get("benchmarks", []):
-            if bench.get("run_type") == "aggregate" or bench.get("error_occurred"):
+            # A benchmark that repeats inside its process is represented by its median there.
+            if bench.get("error_occurred"):
+                continue
+            if bench.get("run_type") == "aggregate" and bench.get("aggregate_name") != "median":
                 continue
             name = bench["name"]
             if name not in figures:
