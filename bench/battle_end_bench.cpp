@@ -45,7 +45,11 @@ static void BM_BattleEndOnAFreshFolder(benchmark::State& state) {
         options.scene = "Game";
         options.stage = 5;
         options.autoplay = true;
-        options.loadout = Loadout{{0, 0, 6, 6, 1, 1, 9, 9}, 5};
+        Loadout loadout;  // as the battle benchmark's armed battle: level 5, a 200-point ship
+        loadout.types = {0, 0, 6, 6, 1, 1, 9, 9};
+        loadout.level = 5;
+        loadout.hpLevel = 21;
+        options.loadout = loadout;
         options.exitOnResults = true;
         options.dataDir = folder.string();
         App::ResetQuit();

@@ -88,7 +88,9 @@ void EndingUIManager::Land(const Ref<RectTransform>& wheel, bool isNormal) {
         }
     }
 
-    resultCoinValue = CoinRewardValue() * multiplier;
+    // The base as it stands at the landing; the presentation counts up from this same base.
+    resultBaseCoin_ = CoinRewardValue();
+    resultCoinValue = resultBaseCoin_ * multiplier;
     if (isNormal) Log("resultCoinValue ==  {}", resultCoinValue);
 
     if (text_xNum) {
@@ -136,5 +138,6 @@ void EndingUIManager::CloseRulletResult() {
 
 void EndingUIManager::BothWheelsPaid() {
     Log("Results settled: both wheels paid");
+    isBothWheelsPaid = true;
     if (BattleOutcome::isExitOnResults && BattleStartup::isAutoplay) App::RequestQuit(0);
 }

@@ -37,6 +37,8 @@ TEST(AppOptions, ParsesEveryFlag) {
                                 "--loadout",
                                 "0,1,-1,2,-1,-1,3,4@2",
                                 "--exit-on-results",
+                                "--battles",
+                                "2",
                                 "--no-atlas-cache"});
     EXPECT_TRUE(o.errors.empty()) << o.errors.front();
     EXPECT_TRUE(o.headless);
@@ -54,6 +56,7 @@ TEST(AppOptions, ParsesEveryFlag) {
     EXPECT_EQ(o.loadout->level, 2);
     EXPECT_TRUE(o.exitOnResults);
     EXPECT_FALSE(o.atlasCache);
+    EXPECT_EQ(o.battles, 2);
 }
 
 TEST(AppOptions, DefaultsWhenNothingIsGiven) {
@@ -65,6 +68,7 @@ TEST(AppOptions, DefaultsWhenNothingIsGiven) {
     EXPECT_FALSE(o.seed.has_value());
     EXPECT_TRUE(o.scene.empty());
     EXPECT_EQ(o.screenshotAt, -1);
+    EXPECT_EQ(o.battles, -1);
 }
 
 TEST(AppOptions, BadInputGivesOneClearErrorEach) {
@@ -79,6 +83,7 @@ TEST(AppOptions, BadInputGivesOneClearErrorEach) {
         {{"--seed", "-1"}, "--seed: expected a whole number"},
         {{"--seed", "99999999999999999999999"}, "--seed: expected a whole number"},
         {{"--stage", "two"}, "--stage: expected a whole number"},
+        {{"--battles", "0"}, "--battles: expected a whole number of at least 1, got '0'"},
         {{"--frames"}, "--frames needs a value"},
         {{"--scene", ""}, "--scene needs a non-empty value"},
         {{"--fly"}, "unknown option '--fly'"},

@@ -3,6 +3,8 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "game/saved/game_data_manager.h"
 #include "game/services/sound_manager.h"
 #include "saved_data_fixture.h"
@@ -148,7 +150,7 @@ TEST_F(LoadSceneTest, LogoSequenceOpensTheNextSceneAfterTwoPointSixSeconds) {
     const Case cases[] = {
         {false, {"Intro", "Upgrade", "Game"}, "Intro"},
         {true, {"Intro", "Upgrade", "Game"}, "Upgrade"},
-        {false, {"Game"}, "Game"},
+        {false, {"Game"}, "Load"},  // never straight into a battle
         {true, {}, "Load"},
     };
     for (const Case& c : cases) {
@@ -163,4 +165,22 @@ TEST_F(LoadSceneTest, LogoSequenceOpensTheNextSceneAfterTwoPointSixSeconds) {
         StepSeconds(0.2f);
         EXPECT_EQ(SceneManager::ActiveSceneName(), c.opens) << "introOnce " << c.introOnce;
     }
+}
+
+TEST_F(LoadSceneTest, LogoShowsOnItsOwnCanvasAndItsNameFadesWithIt) {
+    SceneManager::LoadSceneNow("Load");
+    GameObject* root = World::Find("Loading");
+    ASSERT_NE(root->GetComponent<Canvas>(), nullptr);
+    Image* emblem = root->GetComponent<Loading>()->img_logo.get();
+    ASSERT_NE(emblem, nullptr);
+    const Label* name = emblem->gameObject->FindChild("LogoTitle")->GetComponent<Label>();
+    EXPECT_EQ(name->text, "TURRET ARENA");
+    StepSeconds(1);
+    EXPECT_TRUE(emblem->gameObject->activeInHierarchy());
+    EXPECT_EQ(emblem->color.a, 1);
+    EXPECT_EQ(name->color.a, 1);
+    StepSeconds(1.3f);
+    EXPECT_LT(emblem->color.a, 1);
+    EXPECT_GT(emblem->color.a, 0);
+    EXPECT_EQ(name->color.a, emblem->color.a);
 }
