@@ -21,6 +21,7 @@
 #include "game/saved/game_data_manager.h"
 #include "game/saved/player_data_manager.h"
 #include "game/saved/saved_keys.h"
+#include "game/saved/store_notice.h"
 #include "game/saved/turret_data_manager.h"
 #include "game/results/results_games_service.h"
 #include "game/services/games_service_local.h"
@@ -53,8 +54,8 @@ GameObject* BuildPlayerDataManager(const ShipTuning& ship) {
     GameObject* go = ManagerObject("PlayerDataManager");
     auto* player = go->AddComponent<PlayerDataManager>();
     const auto slots = static_cast<size_t>(ship.i_slotCount);
-    player->i_player_turret_equipped_index.assign(slots, TurretTypes::kNone);
-    player->i_player_turret_equipped_upgradebutton_index.assign(slots, TurretTypes::kNone);
+    player->i_player_turret_equipped_index.assign(slots, TurretType::kNone);
+    player->i_player_turret_equipped_upgradebutton_index.assign(slots, TurretType::kNone);
     return go;
 }
 
@@ -152,6 +153,7 @@ void BuildLoadScene() {
         BuildSocialPlatformManager(Settings::Current()),
     };
 
+    BuildStoreNotice();
     // Wired while inactive, so that Loading's activation sees its load order.
     GameObject* root = GameObject::Create("Loading", nullptr, /*active=*/false);
     Image* logo = BuildLogo(root);
