@@ -25,7 +25,7 @@
 #include "engine/render/sdl/sdl_renderer.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "engine/ui/label.h"
 #include "game/art/game_art.h"
 #include "tests/support/seeded_battle.h"
