@@ -31,7 +31,7 @@ void FramePacer::Wait(double framesPerSecond) {
         // make the next late wake-up miss the deadline.
         const double late = std::max(0.0, took - ask);
         lateness_ = late > lateness_ ? late : lateness_ * 0.95 + late * 0.05;
-        lateness_ = std::clamp(lateness_, 0.00005, 0.004);
+        lateness_ = std::clamp(lateness_, 0.00005, kMaxLateness);
         now = woke;
     }
     const uint64_t spinStart = now;

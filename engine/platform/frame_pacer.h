@@ -16,7 +16,10 @@ class FramePacer {
     /// Sleeping is skipped when less than this is left; the rest is spun (seconds).
     static constexpr double kSpinLimit = 0.0002;
     /// How late a sleep may wake that the pacer plans for at first (seconds); it learns the real one.
-    static constexpr double kInitialLateness = 0.0005;
+    static constexpr double kInitialLateness = 0.0003;
+    /// The most lateness it plans for: a system whose sleeps wake later than this (a loaded machine)
+    /// gets a frame that late now and then rather than a pacer that spins for milliseconds.
+    static constexpr double kMaxLateness = 0.0005;
 
     /// The schedule starts now: the first Wait ends one period from here.
     explicit FramePacer(Clock clock);

@@ -37,12 +37,14 @@ TEST(FramePacer, HoldsSixtyFramesASecondSpinningOnlyAFractionOfAMillisecond) {
         const char* sleeper;
         std::vector<double> lateness;
         double maxSpinPerFrame;  ///< seconds
+        double maxLateShare;     ///< of frames ending over a millisecond past their deadline
     };
     const Case cases[] = {
-        {"exact", {0}, 0.0004},
-        {"a typical desktop, 60 to 120 us late", {60e-6, 90e-6, 120e-6}, 0.0006},
-        {"a coarse timer, a millisecond late", {1e-3}, 0.0008},
-        {"jittery, up to 2 ms late", {0.1e-3, 2e-3, 0.5e-3, 1e-3, 0.2e-3}, 0.0025},
+        {"exact", {0}, 0.0004, 0.01},
+        {"a typical desktop, 60 to 120 us late", {60e-6, 90e-6, 120e-6}, 0.0006, 0.01},
+        {"a coarse timer, a millisecond late", {1e-3}, 0.0008, 0.01},
+        // A loaded machine: the pacer will not spin for milliseconds to hide its 2 ms wake-ups.
+        {"jittery, up to 2 ms late", {0.1e-3, 2e-3, 0.5e-3, 1e-3, 0.2e-3}, 0.0008, 0.25},
     };
     for (const Case& c : cases) {
         FakeTime time;
@@ -61,7 +63,7 @@ TEST(FramePacer, HoldsSixtyFramesASecondSpinningOnlyAFractionOfAMillisecond) {
         }
         const double seconds = static_cast<double>(time.now - start) * kTick;
         EXPECT_NEAR(seconds, kFrames / 60.0, 0.002) << c.sleeper;
-        EXPECT_LE(lateFrames, kFrames / 100) << c.sleeper;
+        EXPECT_LE(lateFrames, kFrames * c.maxLateShare) << c.sleeper;
         EXPECT_LT(pacer.spunSeconds() / kFrames, c.maxSpinPerFrame) << c.sleeper;
         EXPECT_GT(pacer.sleptSeconds() / kFrames, 0.008) << c.sleeper << ": most of the wait is slept";
     }
