@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 
 #include "app/gallery_scene.h"
 #include "engine/core/random.h"
@@ -14,16 +15,52 @@
 #ifdef __EMSCRIPTEN__
 #include "engine/platform/sdl/web/web_app_host.h"
 #endif
+#include "engine/core/log.h"
+#include "engine/render/atlas_cache.h"
 #include "engine/render/sprite_library.h"
 #include "game/game_setup.h"
 
 namespace {
+struct AtlasStart {
+    std::string file, key;  ///< empty: no cache this run
+    bool loaded = false;
+    bool damaged = false;
+};
+
+AtlasStart LoadCachedAtlas(const AppOptions& options) {
+    AtlasStart start;
+    if (!options.atlasCache) return start;
+    const std::string folder = AtlasCache::Folder(options.dataDir, "turret-arena");
+    start.key = AtlasCache::BuildKey();
+    if (folder.empty() || start.key.empty()) return {};
+    start.file = folder + "/atlas.bin";
+    switch (AtlasCache::Load(start.file, start.key)) {
+        case AtlasCache::LoadResult::Loaded:
+            start.loaded = true;
+            break;
+        case AtlasCache::LoadResult::Damaged:
+            start.damaged = true;  // told once the log file is open
+            break;
+        case AtlasCache::LoadResult::Missing:
+        case AtlasCache::LoadResult::Stale:
+            break;
+    }
+    return start;
+}
+
+void SaveAtlasCache(const AtlasStart& atlas) {
+    if (atlas.file.empty() || atlas.loaded) return;
+    if (atlas.damaged) Log("Sprite atlas cache {} is damaged; the sprites were drawn afresh", atlas.file);
+    const std::string error = AtlasCache::Save(atlas.file, atlas.key);
+    if (!error.empty()) Log("Sprite atlas cache not written: {}", error);
+}
 // The end of every run: the summary line, the game's shutdown and the exit code.
 int FinishRun(bool screenshotOk) {
     std::printf("%s\n", GameSummaryLine().c_str());
     std::fflush(stdout);
-    GameShutdown();
+    // The world goes first: what its last hooks save is committed as the store closes, and logged.
     World::Reset();
+    GameShutdown();
     int exitCode = App::ExitCode();
     if (!screenshotOk && exitCode == 0) exitCode = 1;
     return exitCode;
@@ -38,12 +75,16 @@ int RunApp(const AppOptions& options) {
             : static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
     Random::Seed(seed);
 
-    // Art and scenes are registered before the atlas is packed and the window opens.
+    // Art and scenes are registered before the atlas is packed and the window opens. An atlas
+    // cached by this build skips drawing the art altogether.
+    const AtlasStart atlas = LoadCachedAtlas(options);
     RegisterBuiltInSprites();
     // The gallery registers first, so the game's start-up can check a --scene name against every scene.
     RegisterGalleryScene();
     const std::string firstScene = GameSetup(options);
     SpriteLibrary::Build();
+    SaveAtlasCache(atlas);
+
     const AppHostOptions hostOptions{options.headless, options.frames, options.screenshotFile,
                                      options.screenshotAt};
     AudioClips::SetAssetRoot(TA_ASSET_DIR);

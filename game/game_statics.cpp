@@ -10,12 +10,15 @@
 #include "game/battle/player_move_manager.h"
 #include "game/hangar/home_ui.h"
 #include "game/hangar/turret_button_manager.h"
+#include "game/intro/intro.h"
+#include "game/intro/intro_player_move.h"
 #include "game/results/ending_ui_manager.h"
 #include "game/results/results_games_service.h"
 #include "game/saved/battle_rank.h"
 #include "game/saved/game_data_manager.h"
 #include "game/saved/player_data_manager.h"
 #include "game/saved/turret_data_manager.h"
+#include "game/services/motion_prefs.h"
 #include "game/services/social_platform_manager.h"
 #include "game/services/sound_manager.h"
 #include "game/weapons/pool_manager.h"
@@ -36,6 +39,8 @@ void ResetGameStatics() {
     EndingUIManager::Instance = nullptr;
     HomeUI::Instance = nullptr;
     TurretButtonManager::Instance = nullptr;
+    Intro::Instance = nullptr;
+    IntroPlayerMove::Instance = nullptr;
     ResultsGamesService::Reset();
 
     BattleOutcome::i_rank = -1;
@@ -45,4 +50,5 @@ void ResetGameStatics() {
     ClearBattleRank();
     BattleData::Fallback() = {};
     WeaponData::Fallback() = {};
+    MotionPrefs::Reset();
 }

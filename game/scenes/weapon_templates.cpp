@@ -7,6 +7,7 @@
 #include "game/art/enemy_art.h"
 #include "game/art/turret_art.h"
 #include "game/battle/turret_index.h"
+#include "game/scenes/explosion_template.h"
 #include "game/scenes/template_kit.h"
 #include "game/weapons/projectiles/bullet_missile_move.h"
 #include "game/weapons/collision_tags.h"
@@ -38,7 +39,8 @@ using TemplateKit::Sprite;
 constexpr float kTurretSize = 0.6f;
 constexpr int kTurretOrder = 5;
 constexpr int kShotOrder = 8;
-constexpr TemplateKit::TurretFrame kTurret{kTurretSize, 0.12f, kShotOrder + 1};
+constexpr TemplateKit::TurretFrame kTurret = kPlayerTurretFrame;
+static_assert(kTurret.size == kTurretSize && kTurret.fxOrder == kShotOrder + 1);
 const Color kCyan = Color::Hex(0x39F5E0);
 const Color kEnemyOrange = Color::Hex(0xFF7A2A);
 
@@ -58,8 +60,9 @@ ParticleSystem* HitEffect(GameObject& root, Color color, int burst) {
     p->lifetimeMax = 0.35f;
     p->speedMin = 1;
     p->speedMax = 3;
-    p->sizeStart = 0.15f;
-    p->colorStart = color;
+    p->sizeStart = 0.22f;
+    // White-hot where the shot meets its target, cooling to the side's colour.
+    p->colorStart = Color(0.5f + 0.5f * color.r, 0.5f + 0.5f * color.g, 0.5f + 0.5f * color.b, 1);
     p->colorEnd = color.WithAlpha(0);
     p->sortingOrder = kShotOrder + 1;
     return p;
@@ -95,6 +98,12 @@ SpriteRenderer* Beam(GameObject& turret, const TemplateKit::TurretFrame& frame, 
     return sprite;
 }
 
+}  // namespace
+
+ParticleSystem* PlayerShotHitEffect(GameObject& root) { return HitEffect(root, kCyan, 12); }
+GameObject* ShotBody(GameObject& root, std::string_view sprite, Vector2 size) { return Body(root, sprite, size); }
+
+namespace {
 void PlayerShot(GameObject& root, const ProjectileTuning& t, std::string_view sprite, Vector2 size,
                 Color hit) {
     root.tag = Tags::PlayerMissile(0);  // the firing turret names its own slot
@@ -269,20 +278,8 @@ void EnemyMissileMissile(GameObject& root) {
 
 void EnemyDestroyExplosion(GameObject& root) {
     root.name = "EnemyExplosion";
-    auto* p = root.AddComponent<ParticleSystem>();
-    p->sprite = SpriteLibrary::Find("soft_circle");
-    p->playOnEnable = true;
-    p->deactivateOnEnd = true;  // back to its pool once the burst has faded
-    p->burstCount = 40;
-    p->lifetimeMin = 0.4f;
-    p->lifetimeMax = 0.9f;
-    p->speedMin = 1.5f;
-    p->speedMax = 5;
-    p->sizeStart = 0.35f;
-    p->sizeEnd = 0.05f;
-    p->colorStart = Color::Hex(0xFFC070);
-    p->colorEnd = Color::Hex(0xFF2A1A, 0);
-    p->sortingOrder = kShotOrder + 2;
+    // Tinted with the dying ship's own colour when it is taken from the pool.
+    ExplosionTemplate::Build(root, 1, kEnemyOrange, true);
 }
 
 void PlayerBulletMissile(GameObject& root) {
