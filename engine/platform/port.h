@@ -1,7 +1,9 @@
 #pragma once
 // What a platform back end provides, in one list. The desktop back end is SDL (engine/**/sdl/, the only
 // code that sees SDL); the headless port (headless_host.h) needs no device at all and is what tests,
-// soak runs and simulations use. A new port (a phone or a browser) provides the same pieces:
+// soak runs and simulations use. The browser port (engine/platform/sdl/web/, built with emscripten) is
+// SDL's emscripten path with a host of its own, because the browser owns the loop: WebAppHost hands
+// World::Frame to requestAnimationFrame. A new port (a phone) provides the same pieces:
 //
 //   window and loop  an AppHost: runs World::Frame until the window closes, App::RequestQuit or the
 //                    frame limit, and feeds input as neutral pointer events (engine/ui/input.h)
