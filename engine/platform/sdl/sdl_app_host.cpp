@@ -18,6 +18,7 @@
 #include "engine/platform/headless_host.h"
 #include "engine/platform/sdl/screen_sdl.h"
 #include "engine/platform/sdl/sdl_url_opener.h"
+#include "engine/platform/sdl/touch_position.h"
 #include "engine/platform/services.h"
 #include "engine/render/letterbox.h"
 #include "engine/render/sdl/sdl_offscreen_renderer.h"
@@ -97,9 +98,10 @@ Vector2 SdlAppHost::Impl::ToScreen(float x, float y, bool normalised) const {
     int windowW = 1, windowH = 1, outputW = 1, outputH = 1;
     SDL_GetWindowSize(window, &windowW, &windowH);
     SDL_GetRendererOutputSize(sdlRenderer, &outputW, &outputH);
-    // Mouse positions are in window points, touches normalised to the window; both to output pixels.
-    const float px = normalised ? x * outputW : x * outputW / std::max(windowW, 1);
-    const float py = normalised ? y * outputH : y * outputH / std::max(windowH, 1);
+    if (normalised) return TouchToScreen(sdlRenderer, x, y);
+    // Mouse positions are in window points: to output pixels.
+    const float px = x * outputW / std::max(windowW, 1);
+    const float py = y * outputH / std::max(windowH, 1);
     return WindowToScreen({px, py},
                           Letterbox(outputW, outputH, Screen::kReferenceWidth, Screen::kReferenceHeight));
 }

@@ -16,6 +16,7 @@
 #include "engine/platform/headless_host.h"
 #include "engine/platform/pointer_tracker.h"
 #include "engine/platform/sdl/sdl_url_opener.h"
+#include "engine/platform/sdl/touch_position.h"
 #include "engine/platform/services.h"
 #include "engine/render/letterbox.h"
 #include "engine/render/sdl/sdl_renderer.h"
@@ -86,7 +87,8 @@ bool WebAppHost::Open() {
             // SDL's software path draws one canvas pixel per window point: a high-density canvas would
             // show at a fraction of the page.
             SDL_DestroyWindow(window_);
-            window_ = SDL_CreateWindow(DisplaySettings::title.c_str(), 0, 0, width, height, SDL_WINDOW_RESIZABLE);
+            window_ =
+                SDL_CreateWindow(DisplaySettings::title.c_str(), 0, 0, width, height, SDL_WINDOW_RESIZABLE);
             if (window_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         }
     }
@@ -119,19 +121,11 @@ void WebAppHost::RenderStep() {
 }
 
 Vector2 WebAppHost::ToScreen(float x, float y, bool normalised) const {
+    if (normalised) return TouchToScreen(sdlRenderer_, x, y);
     int windowW = 1, windowH = 1, outputW = 1, outputH = 1;
     SDL_GetWindowSize(window_, &windowW, &windowH);
     SDL_GetRendererOutputSize(sdlRenderer_, &outputW, &outputH);
-    float px = x * outputW / std::max(windowW, 1), py = y * outputH / std::max(windowH, 1);
-    if (normalised) {
-        // SDL's renderer has already made touches relative to its viewport (the letterboxed game area,
-        // clamped to its edges), not to the window: back to output pixels through that viewport.
-        SDL_Rect viewport{};
-        SDL_RenderGetViewport(sdlRenderer_, &viewport);
-        px = viewport.x + x * viewport.w;
-        py = viewport.y + y * viewport.h;
-    }
-    return WindowToScreen({px, py},
+    return WindowToScreen({x * outputW / std::max(windowW, 1), y * outputH / std::max(windowH, 1)},
                           Letterbox(outputW, outputH, Screen::kReferenceWidth, Screen::kReferenceHeight));
 }
 
