@@ -7,6 +7,8 @@
 #include "engine/core/number_format.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/platform/local_rewarded_ads.h"
+#include "engine/platform/services.h"
 #include "engine/store/data_dir.h"
 #include "engine/store/pref_store.h"
 #include "engine/store/sqlite_pref_store.h"
@@ -17,6 +19,7 @@
 #include "game/saved/battle_rank.h"
 #include "game/saved/game_data_manager.h"
 #include "game/scenes/load_scene.h"
+#include "game/services/local_ad_overlay.h"
 
 namespace {
 [[noreturn]] void RefuseToStart(const std::string& message) {
@@ -60,6 +63,12 @@ std::string GameSetup(const AppOptions& options) {
     if (!dataDir.Ok()) RefuseToStart("no usable data folder: " + dataDir.error);
     Logger::OpenFile(dataDir.path + "/turret-arena.log");
     PrefStore::Install(SqlitePrefStore::Open(dataDir.path, config->settings.storeKeyFile));
+
+    // The desktop's rewarded ads are our own: a local card drawn by the game, switched by the settings.
+    auto ads = std::make_unique<LocalRewardedAds>(
+        LocalAdOptions{config->settings.adNoFill, config->settings.adFailToShow});
+    ads->SetPresenter(LocalAdOverlay::Present);
+    Platform::Install(std::move(ads));
 
     RegisterScenes(options);
     GameArt::RegisterAll();  // before the app packs the sprite atlas

@@ -17,6 +17,7 @@
 #include "game/saved/saved_keys.h"
 #include "game/saved/turret_data_manager.h"
 #include "game/results/results_games_service.h"
+#include "game/services/admob_ad_manager.h"
 #include "game/services/games_service_local.h"
 #include "game/services/social_platform_manager.h"
 #include "game/services/sound_manager.h"
@@ -107,6 +108,13 @@ GameObject* BuildSocialPlatformManager(const Settings& settings) {
     return go;
 }
 
+// The persistent advertising manager; a second one (a reset's "Load") destroys itself on waking.
+GameObject* BuildAdmobAdManager(const Settings& settings) {
+    GameObject* go = ManagerObject("AdmobAdManager");
+    go->AddComponent<AdmobAdManager>(settings.adAppId, settings.adRewardedUnitId);
+    return go;
+}
+
 void BuildLoadScene() {
     const Tuning& tuning = Tuning::Current();
     // Start-up order: the economy, the ship before the inventory (whose damage reads the slots and the
@@ -117,6 +125,7 @@ void BuildLoadScene() {
         BuildTurretDataManager(tuning),
         BuildSoundManager(),
         BuildSocialPlatformManager(Settings::Current()),
+        BuildAdmobAdManager(Settings::Current()),
     };
 
     // Wired while inactive, so that Loading's activation sees its load order.

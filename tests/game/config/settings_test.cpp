@@ -66,6 +66,7 @@ TEST_F(SettingsTest, BadFieldsAreNamedWithTheFileAndWhatWasExpected) {
         {"fontPath", 3, "field 'fontPath': expected a non-empty text or null"},
         {"storeKeyFile", "", "field 'storeKeyFile'"},
         {"leaderbordId", "x", "field 'leaderbordId': not a known setting"},
+        {"adNoFill", "yes", "field 'adNoFill': expected true or false, found \"yes\""},
     };
     for (const Case& c : cases) {
         nlohmann::json doc = ValidSettings();
