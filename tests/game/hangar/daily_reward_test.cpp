@@ -44,7 +44,7 @@ TEST_F(DailyRewardTest, ThreeGiftsOnDifferentDaysOfTheMonthThenNeverAgain) {
             EXPECT_EQ(home->i_dailyCoin, v.offered);
             EXPECT_EQ(Marks(*home), v.marks);
             Step(kSettle);
-            Tap(HangarPopups::kDailyCollectName);
+            Tap(RewardPopups::kDailyCollectName);
             coins += v.offered;
         }
         EXPECT_EQ(Coins(), coins);
@@ -73,7 +73,7 @@ TEST_F(DailyRewardTest, CollectedAfterMidnightStoresTheDayTheHangarOpenedOn) {
     Visit();
     Step(kSettle);
     clock->now = LocalMoment(2027, 3, 6, 0, 1);
-    Tap(HangarPopups::kDailyCollectName);
+    Tap(RewardPopups::kDailyCollectName);
     EXPECT_EQ(store().GetInt(SavedKeys::kPreviousDay, 0), 5);
     Visit();
     EXPECT_TRUE(DailyShown());
@@ -86,12 +86,12 @@ TEST_F(DailyRewardTest, CollectPaysOncePerOpening) {
     Visit();
     Step(kSettle);
     const int before = Coins();
-    Tap(HangarPopups::kDailyCollectName);
-    Tap(HangarPopups::kDailyCollectName);
+    Tap(RewardPopups::kDailyCollectName);
+    Tap(RewardPopups::kDailyCollectName);
     home->GetBtnDailyGot();
     EXPECT_EQ(Coins(), before + 10000);
     EXPECT_EQ(store().GetInt(SavedKeys::kDay, 0), 2);
-    EXPECT_FALSE(Find(HangarPopups::kDailyCollectName)->interactable);
+    EXPECT_FALSE(Find(RewardPopups::kDailyCollectName)->interactable);
 }
 
 TEST_F(DailyRewardTest, NoDailyCheckBeforeTheTutorialIsFinished) {
@@ -107,7 +107,7 @@ TEST_F(DailyRewardTest, AnOutOfRangeStoredDayStartsTheSequenceAgain) {
     ASSERT_TRUE(DailyShown());
     EXPECT_EQ(home->i_dailyCoin, 10000);
     Step(kSettle);
-    Tap(HangarPopups::kDailyCollectName);
+    Tap(RewardPopups::kDailyCollectName);
     EXPECT_EQ(store().GetInt(SavedKeys::kDay, 0), 2);
 }
 
@@ -121,11 +121,11 @@ TEST_F(DailyRewardTest, WithTheGiftAlsoDueTheDailyPopupIsOnTop) {
     ASSERT_TRUE(DailyShown());
     Step(kSettle);
     const int before = Coins();
-    Tap(HangarPopups::kGiftFreeName);  // covered by the daily popup
+    Tap(RewardPopups::kGiftFreeName);  // covered by the daily popup
     EXPECT_EQ(Coins(), before);
-    Tap(HangarPopups::kDailyCollectName);
+    Tap(RewardPopups::kDailyCollectName);
     EXPECT_EQ(Coins(), before + 10000);
     Step(kSettle);
-    Tap(HangarPopups::kGiftFreeName);
+    Tap(RewardPopups::kGiftFreeName);
     EXPECT_EQ(Coins(), before + 13000);
 }

@@ -76,7 +76,7 @@ TEST_F(FreeGiftTest, TheCloseButtonPaysNothingAndTheCountIsSpent) {
     Visit();
     Step(kSettle);
     const int before = Coins();
-    Tap(HangarPopups::kGiftCloseName);
+    Tap(RewardPopups::kGiftCloseName);
     Step(kSettle);
     EXPECT_FALSE(GiftShown());
     EXPECT_EQ(Coins(), before);
@@ -93,8 +93,8 @@ TEST_F(FreeGiftTest, TheFreeCollectPaysOncePerOpening) {
     Visit();
     Step(kSettle);
     const int before = Coins();
-    Tap(HangarPopups::kGiftFreeName);
-    Tap(HangarPopups::kGiftFreeName);
+    Tap(RewardPopups::kGiftFreeName);
+    Tap(RewardPopups::kGiftFreeName);
     gift->GetBtnCoinGetFree();
     EXPECT_EQ(Coins(), before + 3000);
     Step(kSettle);

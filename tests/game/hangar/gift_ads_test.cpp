@@ -26,7 +26,7 @@ class GiftAdsTest : public HangarRewardsTest {
         ASSERT_FALSE(gift->isFree);
     }
     bool FailShown() const { return home->go_adsFail->activeSelf(); }
-    bool AdButtonInteractable() const { return Find(HangarPopups::kGiftAdsName)->interactable; }
+    bool AdButtonInteractable() const { return Find(RewardPopups::kGiftAdsName)->interactable; }
     void ExpectNoAdShown(bool loadFails);
 };
 
@@ -48,7 +48,7 @@ TEST_F(GiftAdsTest, AWatchedAdPaysTheGiftOnceAndANewAdLoads) {
     StartAdManager();
     OpenAdGift();
     const int before = Coins();
-    Tap(HangarPopups::kGiftAdsName);
+    Tap(RewardPopups::kGiftAdsName);
     EXPECT_FALSE(AdButtonInteractable());
     FakeRewardedAd* ad = ads->Latest();
     ASSERT_TRUE(ad->showing);
@@ -76,7 +76,7 @@ TEST_F(GiftAdsTest, AnAdClosedEarlyPaysNothingAndSaysSo) {
     StartAdManager();
     OpenAdGift();
     const int before = Coins();
-    Tap(HangarPopups::kGiftAdsName);
+    Tap(RewardPopups::kGiftAdsName);
     ads->Latest()->CloseVideo();
     Step(kSettle);
     EXPECT_EQ(Coins(), before);
@@ -95,7 +95,7 @@ void GiftAdsTest::ExpectNoAdShown(bool loadFails) {
     OpenAdGift();
     const int created = ads->created;
     const int before = Coins();
-    Tap(HangarPopups::kGiftAdsName);
+    Tap(RewardPopups::kGiftAdsName);
     Step(5);
     EXPECT_EQ(ads->created, loadFails ? created + 1 : created + 0);  // a new load starts when none was ready
     EXPECT_TRUE(FailShown());
@@ -124,7 +124,7 @@ TEST_F(GiftAdsTest, ARewardAfterTheHangarIsGonePaysNoOne) {
     StartAdManager();
     OpenAdGift();
     const int before = Coins();
-    Tap(HangarPopups::kGiftAdsName);
+    Tap(RewardPopups::kGiftAdsName);
     FakeRewardedAd* ad = ads->Latest();
     Leave();
     EXPECT_EQ(FreeGift::Instance, nullptr);

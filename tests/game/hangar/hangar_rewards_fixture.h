@@ -23,7 +23,7 @@
 #include "game/hangar/home_ui.h"
 #include "game/saved/game_data_manager.h"
 #include "game/saved/saved_keys.h"
-#include "game/scenes/hangar_popups_template.h"
+#include "game/scenes/reward_popups_template.h"
 #include "game/services/admob_ad_manager.h"
 #include "tests/support/test_world.h"
 
@@ -80,8 +80,8 @@ class HangarRewardsTest : public WorldTest {
         canvas->AddComponent<RectTransform>()->Stretch();
         GameObject* homeObject = GameObject::Create("HomeUI", canvas, false);
         home = homeObject->AddComponent<HomeUI>();
-        home->go_freeGift = HangarPopups::BuildFreeGiftPanel(canvas);
-        HangarPopups::BuildDailyPopup(canvas, *home);
+        home->go_freeGift = RewardPopups::BuildFreeGiftPanel(canvas);
+        RewardPopups::BuildDailyPopup(canvas, *home);
         home->go_adLoading = GameObject::Create("AdLoading", canvas, false);
         home->go_adsFail = GameObject::Create("AdsFail", canvas, false);
         canvas->SetActive(true);

@@ -1,4 +1,4 @@
-#include "game/scenes/hangar_popups_template.h"
+#include "game/scenes/reward_popups_template.h"
 
 #include <string>
 
@@ -15,7 +15,7 @@
 #include "game/hangar/home_ui.h"
 #include "game/scenes/ui_kit.h"
 
-namespace HangarPopups {
+namespace RewardPopups {
 namespace {
 using UiKit::kCentre;
 constexpr Color kDarkText = Color::Hex(0x0B1020);
@@ -127,4 +127,4 @@ GameObject* BuildFreeGiftPanel(GameObject* canvas) {
     gift->go_btnAds = ads->gameObject;
     return panel;
 }
-}  // namespace HangarPopups
+}  // namespace RewardPopups

@@ -8,7 +8,7 @@
 class HomeUI;
 class FreeGift;
 
-namespace HangarPopups {
+namespace RewardPopups {
 inline constexpr const char* kDailyCollectName = "BtnDailyCollect";
 inline constexpr const char* kGiftFreeName = "BtnGiftCollect";
 inline constexpr const char* kGiftAdsName = "BtnGiftWatchVideo";
@@ -19,4 +19,4 @@ void BuildDailyPopup(GameObject* canvas, HomeUI& home);
 /// The free-gift panel under `canvas`, inactive, its FreeGift wired to its popup; returns the panel
 /// (the hangar's go_freeGift).
 GameObject* BuildFreeGiftPanel(GameObject* canvas);
-}  // namespace HangarPopups
+}  // namespace RewardPopups
