@@ -108,7 +108,7 @@ GameObject* BuildSocialPlatformManager(const Settings& settings) {
     return go;
 }
 
-// The persistent advertising manager; a second one (a reset's "Load") destroys itself on waking.
+// The persistent advertising manager, woken after the games service.
 GameObject* BuildAdmobAdManager(const Settings& settings) {
     GameObject* go = ManagerObject("AdmobAdManager");
     go->AddComponent<AdmobAdManager>(settings.adAppId, settings.adRewardedUnitId);
@@ -125,7 +125,8 @@ void BuildLoadScene() {
         BuildTurretDataManager(tuning),
         BuildSoundManager(),
         BuildSocialPlatformManager(Settings::Current()),
-        BuildAdmobAdManager(Settings::Current()),
+        // One advertising manager for the whole run: a reset's "Load" keeps the one that lives.
+        AdmobAdManager::Instance ? Ref<GameObject>() : Ref<GameObject>(BuildAdmobAdManager(Settings::Current())),
     };
 
     // Wired while inactive, so that Loading's activation sees its load order.
