@@ -9,6 +9,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/world.h"
+#include "engine/platform/app_quit.h"
 #include "engine/platform/sdl/sdl_app_host.h"
 #include "engine/render/sprite_library.h"
 #include "game/game_setup.h"

@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "app/app_loop.h"
-#include "engine/platform/app_options.h"
+#include "game/config/app_options.h"
 
 int main(int argc, char** argv) {
     const AppOptions options = AppOptions::Parse(argc, argv);

@@ -3,7 +3,7 @@
 // and reports what a run did in the exit line.
 #include <string>
 
-#include "engine/platform/app_options.h"
+#include "game/config/app_options.h"
 
 /// Registers every scene; returns the name of the first scene to load.
 std::string GameSetup(const AppOptions& options);

@@ -1,7 +1,7 @@
 #pragma once
 // The battle's part of start-up: registers "Game" and keeps the development flags that concern it
 // (--autoplay, --exit-on-results). --stage goes through the data managers with the other saved-data flags.
-#include "engine/platform/app_options.h"
+#include "game/config/app_options.h"
 
 namespace BattleStartup {
 inline bool isAutoplay = false;

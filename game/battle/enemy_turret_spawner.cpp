@@ -3,8 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "game/battle/enemy_manager.h"
-#include "game/weapons/enemy_dmg_setting.h"
-#include "game/weapons/enmey_turret_stay_lazor.h"
+#include "game/weapons/enemy/enemy_dmg_setting.h"
+#include "game/weapons/enemy/enmey_turret_stay_lazor.h"
 #include "game/weapons/turret_type.h"
 
 void EnemyTurretSpawner::OnEnable() {

@@ -5,7 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
-#include "engine/platform/app_options.h"
+#include "engine/platform/app_quit.h"
 #include "engine/platform/services.h"
 #include "engine/tween/tweens.h"
 #include "game/battle/battle_data.h"

@@ -17,9 +17,6 @@ std::optional<StartupConfig> LoadStartupConfig(const AppOptions& options, std::s
         }
         config.stage = options.stage;
     }
-    if (!options.loadout.empty()) {
-        config.loadout = ParseLoadout(options.loadout, error);
-        if (!config.loadout) return std::nullopt;
-    }
+    config.loadout = options.loadout;
     return config;
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The checks and preparation of a run's start-up that can fail, apart from opening anything: the
-// settings (with --settings), the tuning, --stage and --loadout. GameSetup refuses to start on an error.
+// settings (with --settings), the tuning and --stage (--loadout is checked where the command line is
+// parsed). GameSetup refuses to start on an error.
 #include <optional>
 #include <string>
 
-#include "engine/platform/app_options.h"
+#include "game/config/app_options.h"
 #include "game/config/settings.h"
 #include "game/config/tuning.h"
 #include "game/saved/loadout.h"

@@ -6,7 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/platform/app_options.h"
+#include "engine/platform/app_quit.h"
 #include "engine/tween/tweens.h"
 #include "game/battle/battle_outcome.h"
 #include "game/battle/battle_startup.h"

@@ -16,7 +16,7 @@
 #include "game/scenes/enemy_turret_templates.h"
 #include "game/scenes/template_kit.h"
 #include "game/weapons/collision_tags.h"
-#include "game/weapons/enemy_assist_ctril.h"
+#include "game/weapons/enemy/enemy_assist_ctril.h"
 #include "game/weapons/rotater.h"
 #include "game/weapons/weapon_tuning.h"
 

@@ -6,7 +6,7 @@
 #include "game/art/battle_art.h"
 #include "game/art/turret_art.h"
 #include "game/battle/player_move_manager.h"
-#include "game/weapons/assist_ctrl.h"
+#include "game/weapons/player/assist_ctrl.h"
 #include "game/weapons/collision_tags.h"
 #include "game/weapons/rotater.h"
 #include "game/weapons/weapon_tuning.h"

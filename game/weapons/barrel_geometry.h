@@ -2,7 +2,7 @@
 // Aiming of a multi-barrel gun: each barrel fires along the line from the turret's centre point to its
 // muzzle, so the shot's heading and step both come from where the muzzle sits.
 #include "engine/core/transform.h"
-#include "game/weapons/gun_turret.h"
+#include "game/weapons/player/gun_turret.h"
 
 /// Sets `heading` (degrees, 0 = straight up) from the world positions of `centre` and `muzzle`, and
 /// `step` from their local offset.

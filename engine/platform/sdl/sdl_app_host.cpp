@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
-#include "engine/platform/app_options.h"
+#include "engine/platform/app_quit.h"
 #include "engine/platform/display_settings.h"
 #include "engine/platform/pointer_tracker.h"
 #include "engine/platform/screen.h"

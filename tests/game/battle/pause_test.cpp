@@ -19,7 +19,7 @@
 #include "game/config/settings.h"
 #include "game/services/sound_manager.h"
 #include "game/services/sound_prefs.h"
-#include "game/weapons/missile_move.h"
+#include "game/weapons/projectiles/missile_move.h"
 #include "tests/support/test_world.h"
 
 namespace {

@@ -41,7 +41,7 @@ class GameSetupTest : public ConfigFilesTest {
 
 TEST_F(GameSetupTest, StartsOnTheStoreInTheDataFolderAndAppliesStageAndLoadout) {
     options.stage = 3;
-    options.loadout = "0,-1,-1,-1,-1,-1,-1,9@2";
+    options.loadout = Loadout{{0, -1, -1, -1, -1, -1, -1, 9}, 2};
     ASSERT_EQ(GameSetup(options), "Load");
 
     auto* sqlite = dynamic_cast<SqlitePrefStore*>(&PrefStore::Current());
@@ -85,7 +85,6 @@ TEST_F(GameSetupTest, BadStartOptionsAreRefusedWithAClearMessage) {
     const Case cases[] = {
         {[](AppOptions& o, const std::string&) { o.stage = 0; }, "--stage 0: expected a stage from 1 to 5"},
         {[](AppOptions& o, const std::string&) { o.stage = 6; }, "--stage 6"},
-        {[](AppOptions& o, const std::string&) { o.loadout = "1,2"; }, "--loadout '1,2': 2 slots given"},
         {[](AppOptions& o, const std::string& d) { o.settingsFile = d + "/none.json"; },
          "none.json: cannot be read"},
     };

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/platform/app_options.h"
+#include "engine/platform/app_quit.h"
 #include "game/autopilot/autopilot.h"
 #include "game/battle/battle_outcome.h"
 #include "game/battle/battle_startup.h"

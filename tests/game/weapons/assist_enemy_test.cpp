@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/weapons/enemy_assist_ctril.h"
+#include "game/weapons/enemy/enemy_assist_ctril.h"
 #include "tests/game/weapons/beam_rig.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "game/scenes/weapon_templates.h"
-#include "game/weapons/enemy_lazor_self.h"
-#include "game/weapons/enemy_turret_lazor.h"
-#include "game/weapons/enemy_turret_lazor_dual.h"
-#include "game/weapons/enmey_turret_stay_lazor.h"
-#include "game/weapons/enmey_lazor_stay_self.h"
-#include "game/weapons/player_lazor_stay.h"
+#include "game/weapons/enemy/enemy_lazor_self.h"
+#include "game/weapons/enemy/enemy_turret_lazor.h"
+#include "game/weapons/enemy/enemy_turret_lazor_dual.h"
+#include "game/weapons/enemy/enmey_turret_stay_lazor.h"
+#include "game/weapons/enemy/enmey_lazor_stay_self.h"
+#include "game/weapons/player/player_lazor_stay.h"
 #include "tests/game/weapons/beam_rig.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "game/battle/turret_index.h"
 #include "game/scenes/weapon_templates.h"
-#include "game/weapons/turret_lazor.h"
-#include "game/weapons/turret_lazor_dual.h"
+#include "game/weapons/player/turret_lazor.h"
+#include "game/weapons/player/turret_lazor_dual.h"
 #include "tests/game/weapons/beam_rig.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/art/turret_art.h"
-#include "game/weapons/enemy_dmg_setting.h"
+#include "game/weapons/enemy/enemy_dmg_setting.h"
 #include "tests/game/weapons/battle_rig.h"
 
 /// Logs the scaled time of every enter from a collider whose object carries `weaponTag`.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/scenes/weapon_templates.h"
-#include "game/weapons/enemy_emp_missile.h"
+#include "game/weapons/projectiles/enemy_emp_missile.h"
 #include "tests/game/weapons/beam_rig.h"
 
 namespace {

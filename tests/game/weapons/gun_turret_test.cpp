@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "game/battle/turret_index.h"
-#include "game/weapons/turret_0.h"
-#include "game/weapons/turret_big.h"
-#include "game/weapons/turret_dual.h"
-#include "game/weapons/turret_emp.h"
-#include "game/weapons/turret_missile.h"
-#include "game/weapons/turret_triple.h"
+#include "game/weapons/player/turret_0.h"
+#include "game/weapons/player/turret_big.h"
+#include "game/weapons/player/turret_dual.h"
+#include "game/weapons/player/turret_emp.h"
+#include "game/weapons/player/turret_missile.h"
+#include "game/weapons/player/turret_triple.h"
 #include "game/weapons/turret_type.h"
 #include "tests/game/weapons/battle_rig.h"
 

@@ -7,12 +7,12 @@
 #include "game/battle/turret_index.h"
 #include "game/scenes/player_ship_template.h"
 #include "game/scenes/weapon_templates.h"
-#include "game/weapons/assist_ctrl.h"
-#include "game/weapons/enemy_assist_ctril.h"
-#include "game/weapons/enemy_saw_self.h"
-#include "game/weapons/enemy_turret_saw.h"
-#include "game/weapons/enmey_lazor_stay_self.h"
-#include "game/weapons/enmey_turret_stay_lazor.h"
+#include "game/weapons/player/assist_ctrl.h"
+#include "game/weapons/enemy/enemy_assist_ctril.h"
+#include "game/weapons/enemy/enemy_saw_self.h"
+#include "game/weapons/enemy/enemy_turret_saw.h"
+#include "game/weapons/enemy/enmey_lazor_stay_self.h"
+#include "game/weapons/enemy/enmey_turret_stay_lazor.h"
 #include "tests/game/weapons/beam_rig.h"
 
 namespace {

@@ -1,0 +1,127 @@
+#include "game/config/app_options.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+template <typename T>
+bool ParseNumber(std::string_view text, T& out) {
+    if (text.empty()) return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+struct Parser {
+    int argc;
+    char** argv;
+    int index = 1;
+    AppOptions& options;
+
+    void Error(std::string message) { options.errors.push_back(std::move(message)); }
+
+    /// The value of a flag: "--flag=value" or the next argument.
+    bool Value(std::string_view flag, std::string_view inlineValue, bool hasInline, std::string& out) {
+        if (hasInline) {
+            out = std::string(inlineValue);
+            return true;
+        }
+        if (index + 1 >= argc) {
+            Error(std::string(flag) + " needs a value");
+            return false;
+        }
+        out = argv[++index];
+        return true;
+    }
+
+    template <typename T>
+    bool Number(std::string_view flag, const std::string& text, T minimum, T& out) {
+        T value{};
+        if (!ParseNumber(std::string_view(text), value) || value < minimum) {
+            Error(std::string(flag) + ": expected a whole number of at least " + std::to_string(minimum) +
+                  ", got '" + text + "'");
+            return false;
+        }
+        out = value;
+        return true;
+    }
+};
+
+}  // namespace
+
+AppOptions AppOptions::Parse(int argc, char** argv) {
+    AppOptions o;
+    Parser p{argc, argv, 1, o};
+    bool sawAt = false;
+    for (; p.index < argc; ++p.index) {
+        std::string_view arg = argv[p.index];
+        std::string_view flag = arg, inlineValue;
+        bool hasInline = false;
+        if (auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+            flag = arg.substr(0, eq);
+            inlineValue = arg.substr(eq + 1);
+            hasInline = true;
+        }
+        auto noValue = [&] {
+            if (hasInline) p.Error(std::string(flag) + " takes no value");
+        };
+        std::string value;
+        if (flag == "--headless") {
+            noValue();
+            o.headless = true;
+        } else if (flag == "--autoplay") {
+            noValue();
+            o.autoplay = true;
+        } else if (flag == "--exit-on-results") {
+            noValue();
+            o.exitOnResults = true;
+        } else if (flag == "--help" || flag == "-h") {
+            o.help = true;
+        } else if (flag == "--frames") {
+            if (p.Value(flag, inlineValue, hasInline, value)) p.Number(flag, value, 0LL, o.frames);
+        } else if (flag == "--seed") {
+            unsigned long long seed = 0;
+            if (p.Value(flag, inlineValue, hasInline, value) && p.Number(flag, value, 0ULL, seed))
+                o.seed = seed;
+        } else if (flag == "--stage") {
+            int stage = 0;
+            if (p.Value(flag, inlineValue, hasInline, value) && p.Number(flag, value, 0, stage))
+                o.stage = stage;
+        } else if (flag == "--at") {
+            sawAt = true;
+            if (p.Value(flag, inlineValue, hasInline, value)) p.Number(flag, value, 1LL, o.screenshotAt);
+        } else if (flag == "--scene" || flag == "--screenshot" || flag == "--data-dir" ||
+                   flag == "--settings" || flag == "--loadout") {
+            if (!p.Value(flag, inlineValue, hasInline, value)) continue;
+            if (value.empty()) {
+                p.Error(std::string(flag) + " needs a non-empty value");
+                continue;
+            }
+            if (flag == "--scene") o.scene = value;
+            if (flag == "--screenshot") o.screenshotFile = value;
+            if (flag == "--data-dir") o.dataDir = value;
+            if (flag == "--settings") o.settingsFile = value;
+            if (flag == "--loadout") {
+                std::string error;
+                o.loadout = ParseLoadout(value, error);
+                if (!o.loadout) p.Error(error);
+            }
+        } else {
+            p.Error("unknown option '" + std::string(arg) + "'");
+        }
+    }
+    // A screenshot needs both its file and its frame, and the frame must be reached.
+    if (!o.screenshotFile.empty() && !sawAt) p.Error("--screenshot needs --at N (the frame to capture)");
+    if (o.screenshotFile.empty() && o.screenshotAt >= 0) p.Error("--at needs --screenshot FILE");
+    if (o.screenshotAt > 0 && o.frames >= 0 && o.screenshotAt > o.frames)
+        p.Error("--at " + std::to_string(o.screenshotAt) + " is after the last frame (--frames " +
+                std::to_string(o.frames) + ")");
+    return o;
+}
+
+const char* AppOptions::Usage() {
+    return "usage: turret-arena [--headless] [--frames N] [--seed S] [--scene NAME] [--stage N] "
+           "[--autoplay]\n"
+           "                    [--screenshot FILE --at N] [--data-dir DIR] [--settings FILE]\n"
+           "                    [--loadout T0,...,T7[@L]] [--exit-on-results]\n";
+}

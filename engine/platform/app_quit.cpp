@@ -1,0 +1,23 @@
+#include "engine/platform/app_quit.h"
+
+namespace {
+bool gQuit = false;
+int gExitCode = 0;
+}  // namespace
+
+namespace App {
+void RequestQuit(int exitCode) {
+    gQuit = true;
+    gExitCode = exitCode;
+}
+bool QuitRequested() {
+    return gQuit;
+}
+int ExitCode() {
+    return gExitCode;
+}
+void ResetQuit() {
+    gQuit = false;
+    gExitCode = 0;
+}
+}  // namespace App

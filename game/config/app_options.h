@@ -1,0 +1,29 @@
+#pragma once
+// Command-line options of the executable, as the game reads them. They are parsed by the executable
+// (app/app_options.cpp); the game only receives them.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/saved/loadout.h"
+
+struct AppOptions {
+    bool headless = false;
+    long long frames = -1;  ///< quit after this many frames; -1 runs until the window closes
+    std::optional<unsigned long long> seed;
+    std::string scene;  ///< empty: the default start scene
+    std::optional<int> stage;
+    bool autoplay = false;
+    std::string screenshotFile;
+    long long screenshotAt = -1;  ///< frame to capture, counted from 1; -1 when no screenshot
+    std::string dataDir;
+    std::string settingsFile;
+    std::optional<Loadout> loadout;  ///< from "T0,...,T7[@L]"
+    bool exitOnResults = false;
+    bool help = false;
+    std::vector<std::string> errors;  ///< unknown flags or bad values, one message each
+
+    /// Defined by the executable (app/app_options.cpp).
+    static AppOptions Parse(int argc, char** argv);
+    static const char* Usage();
+};

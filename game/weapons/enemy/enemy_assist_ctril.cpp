@@ -1,0 +1,50 @@
+#include "game/weapons/enemy/enemy_assist_ctril.h"
+
+#include "engine/core/random.h"
+#include "engine/physics/collider.h"
+#include "game/battle/battle_data.h"
+#include "game/battle/player_move_manager.h"
+#include "game/weapons/collision_tags.h"
+
+void EnemyAssistCtril::OnEnable() {
+    if (!myCirCol2d) myCirCol2d = gameObject->GetComponent<CircleCollider>();
+    DMGSETTING();
+    ColOn();
+}
+
+EnemyAssistCtril::Range EnemyAssistCtril::DMGRangeFor(int stage) {
+    if (stage < 1) return {10, 10};
+    switch (stage) {
+        case 1:
+            return {10, 14};
+        case 2:
+            return {16, 21};
+        case 3:
+            return {20, 39};
+        case 4:
+            return {30, 39};
+        default:
+            return {40, 69};
+    }
+}
+
+void EnemyAssistCtril::DMGSETTING() {
+    const Range r = DMGRangeFor(BattleData::SelectedStage());
+    f_DMG = static_cast<float>(Random::Range(r.min, r.max + 1));
+}
+
+void EnemyAssistCtril::OnTriggerEnter(Collider& other) {
+    if (other.gameObject->tag != Tags::kPlayer) return;
+    if (PlayerMoveManager* player = PlayerMoveManager::Instance) player->HitEnemy(f_DMG);
+    ColOff();
+}
+
+void EnemyAssistCtril::ColOn() {
+    if (CircleCollider* col = myCirCol2d.get()) col->SetEnabled(true);
+}
+
+void EnemyAssistCtril::ColOff() {
+    if (CircleCollider* col = myCirCol2d.get()) col->SetEnabled(false);
+    CancelInvoke(&EnemyAssistCtril::ColOn);
+    Invoke(&EnemyAssistCtril::ColOn, kRearmSeconds);
+}

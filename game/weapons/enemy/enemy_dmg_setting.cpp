@@ -1,0 +1,1 @@
+#include "game/weapons/enemy/enemy_dmg_setting.h"

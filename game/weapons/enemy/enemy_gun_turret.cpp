@@ -1,0 +1,50 @@
+#include "game/weapons/enemy/enemy_gun_turret.h"
+
+#include "engine/core/time.h"
+#include "engine/pool/object_pool.h"
+#include "game/weapons/collision_tags.h"
+#include "game/weapons/enemy/enemy_dmg_setting.h"
+#include "game/weapons/projectiles/enemy_missile_move.h"
+#include "game/weapons/player/gun_turret.h"
+
+void EnemyGunTurret::OnEnable() {
+    StartRoutine(ShootingStart());
+}
+
+float EnemyGunTurret::GetDegree(Vector3 from, Vector3 to) const {
+    return GunGetDegree(from, to);
+}
+
+GameObject* EnemyGunTurret::RootOf(GameObject* o) {
+    while (o && o->parent()) o = o->parent();
+    return o;
+}
+
+Routine EnemyGunTurret::ShootingStart() {
+    co_await EndOfFrame{};
+    duration = Cadence();
+    total = duration - 0.1f;
+    FindOrigin();
+    if (!enemyDMGSetting) enemyDMGSetting = gameObject->GetComponent<EnemyDMGSetting>();
+    if (EnemyDMGSetting* setting = enemyDMGSetting.get()) f_enemyMissileDMG = setting->DMG;
+    for (;;) {
+        total += Time::deltaTime;
+        if (total > duration) {
+            Fire();
+            total = 0;
+        }
+        co_await NextFrame{};
+    }
+}
+
+GameObject* EnemyGunTurret::Launch(ObjectPool& pool, Vector3 at, float heading, Vector2 step) {
+    GameObject* shot = pool.Get(at, 0);
+    if (!shot) return nullptr;
+    shot->transform.SetRotation(heading);
+    shot->tag = std::string(Tags::kEnemyMissile);
+    if (auto* move = shot->GetComponent<EnemyMissileMove>()) {
+        move->moveDir = {step.x, step.y, 0};
+        move->f_myDMG = f_enemyMissileDMG;
+    }
+    return shot;
+}

@@ -1,0 +1,28 @@
+#include "game/weapons/enemy/enemy_turret_dual.h"
+
+#include "engine/fx/particle_system.h"
+#include "game/weapons/barrel_geometry.h"
+#include "game/weapons/player/gun_turret.h"
+#include "game/weapons/pool_manager.h"
+
+void EnemyTurretDual::MissilePositionSetting() {
+    GameObject* centre = trCenterPosition.get();
+    ParticleSystem* left = ptcl_fireL.get();
+    ParticleSystem* right = ptcl_fireR.get();
+    if (!centre || !left || !right) return;
+    AimBarrel(centre->transform, left->transform(), zL, moveDirL);
+    AimBarrel(centre->transform, right->transform(), zR, moveDirR);
+}
+
+void EnemyTurretDual::Shooting() {
+    MissilePositionSetting();
+    PoolManager* pools = PoolManager::Instance;
+    ParticleSystem* left = ptcl_fireL.get();
+    ParticleSystem* right = ptcl_fireR.get();
+    if (!pools || !left || !right) return;
+    ObjectPool& pool = pools->pool_EnemyMissieNormal;
+    // A starved left barrel is skipped on its own; the right one still fires.
+    if (Launch(pool, left->transform().position(), zL, moveDirL)) left->Play();
+    if (!Launch(pool, right->transform().position(), zR, moveDirR)) return;
+    right->Play();
+}

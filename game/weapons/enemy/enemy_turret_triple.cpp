@@ -1,0 +1,30 @@
+#include "game/weapons/enemy/enemy_turret_triple.h"
+
+#include "engine/fx/particle_system.h"
+#include "game/weapons/barrel_geometry.h"
+#include "game/weapons/player/gun_turret.h"
+#include "game/weapons/pool_manager.h"
+
+void EnemyTurretTriple::MissilePositionSetting() {
+    GameObject* centre = trCenterPosition.get();
+    ParticleSystem* left = ptcl_fireL.get();
+    ParticleSystem* right = ptcl_fireR.get();
+    GameObject* middle = trCenterFire.get();
+    if (!centre || !left || !right || !middle) return;
+    AimBarrel(centre->transform, left->transform(), zL, moveDirL);
+    AimBarrel(centre->transform, right->transform(), zR, moveDirR);
+    AimBarrel(centre->transform, middle->transform, zC, moveDirC);
+}
+
+void EnemyTurretTriple::Shooting() {
+    MissilePositionSetting();
+    PoolManager* pools = PoolManager::Instance;
+    ParticleSystem* left = ptcl_fireL.get();
+    ParticleSystem* right = ptcl_fireR.get();
+    GameObject* middle = trCenterFire.get();
+    if (!pools || !left || !right || !middle) return;
+    ObjectPool& pool = pools->pool_EnemyMissieNormal;
+    if (Launch(pool, left->transform().position(), zL, moveDirL)) left->Play();
+    if (Launch(pool, right->transform().position(), zR, moveDirR)) right->Play();
+    Launch(pool, middle->transform.position(), zC, moveDirC);
+}

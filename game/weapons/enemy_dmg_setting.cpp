@@ -1,1 +1,0 @@
-#include "game/weapons/enemy_dmg_setting.h"

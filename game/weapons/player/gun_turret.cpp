@@ -1,0 +1,65 @@
+#include "game/weapons/player/gun_turret.h"
+
+#include <cmath>
+
+#include "engine/core/time.h"
+#include "engine/pool/object_pool.h"
+#include "game/battle/in_game_manager.h"
+#include "game/battle/player_move_manager.h"
+#include "game/battle/turret_index.h"
+#include "game/weapons/collision_tags.h"
+#include "game/weapons/projectiles/missile_move.h"
+#include "game/weapons/weapon_data.h"
+
+float GunGetDegree(Vector2 from, Vector2 to) {
+    return std::atan2(to.y - from.y, to.x - from.x) * 180.0f / 3.1415927f;
+}
+
+Vector2 GunNormalised(Vector3 offset) {
+    Vector2 v{offset.x, offset.y};
+    float length = v.Length();
+    return length > 0 ? v / length : Vector2{0, 1};
+}
+
+void GunTurret::OnEnable() {
+    StartRoutine(ShootingStart());
+}
+
+float GunTurret::Cadence() const {
+    return WeaponData::ReloadTime(TurretTypeIndex());
+}
+
+Routine GunTurret::ShootingStart() {
+    if (StartDelay() > 0) co_await Seconds{StartDelay()};
+    duration = Cadence();
+    total = duration - 0.1f;
+    for (;;) {
+        total += Time::deltaTime;
+        InGameManager* battle = InGameManager::Instance;
+        if (battle && battle->isGameStart && total > duration) {
+            Fire();
+            total = 0;
+        }
+        co_await NextFrame{};
+    }
+}
+
+int GunTurret::Slot() const {
+    TurretIndex* index = IndexRef().get();
+    return index ? index->i_myEquippedIndex : -1;
+}
+
+Vector3 GunTurret::ShipCentre() const {
+    if (PlayerMoveManager* player = PlayerMoveManager::Instance)
+        return player->gameObject->transform.position();
+    return transform().position();
+}
+
+GameObject* GunTurret::Launch(ObjectPool& pool, Vector3 at, float heading, Vector2 step) {
+    GameObject* shot = pool.Get(at, 0);
+    if (!shot) return nullptr;
+    shot->transform.SetRotation(heading);
+    shot->tag = Tags::PlayerMissile(Slot());
+    if (auto* move = shot->GetComponent<MissileMove>()) move->moveDir = {step.x, step.y, 0};
+    return shot;
+}

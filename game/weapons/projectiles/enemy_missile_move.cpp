@@ -1,0 +1,115 @@
+#include "game/weapons/projectiles/enemy_missile_move.h"
+
+#include "engine/core/time.h"
+#include "engine/fx/particle_system.h"
+#include "engine/physics/collider.h"
+#include "game/battle/enemy_manager.h"
+#include "game/battle/enemy_status.h"
+#include "game/battle/in_game_manager.h"
+#include "game/battle/player_move_manager.h"
+#include "game/weapons/projectiles/arena_bounds.h"
+#include "game/weapons/collision_tags.h"
+#include "game/weapons/projectiles/projectile_flight.h"
+
+void EnemyMissileMove::OnEnable() {
+    Initisize();
+    Invoke(&EnemyMissileMove::PositionCheck, kFirstCheckDelay);
+}
+
+void EnemyMissileMove::OnDisable() {
+    StopRoutine(corShoot);
+}
+
+void EnemyMissileMove::Initisize() {
+    if (!myCirCol2d) myCirCol2d = gameObject->GetComponent<CircleCollider>();
+    // Off until the shooter is known, so the muzzle's own ship cannot be touched first.
+    if (CircleCollider* collider = myCirCol2d.get()) collider->SetEnabled(false);
+    StopRoutine(corShoot);
+    corShoot = StartRoutine(Shoot());
+    isExplosionOnce = false;
+    if (GameObject* body = go_missile.get(); body && !body->activeSelf()) body->SetActive(true);
+    moveSpeed = kSpeed;
+    MyParentCheck();
+}
+
+Routine EnemyMissileMove::Shoot() {
+    if (!InGameManager::Instance) co_return;
+    float life = 0;
+    co_await NextFrame{};
+    for (;;) {
+        life += Time::deltaTime;
+        if (life > kLifeSeconds) {
+            JustDisable();
+            co_return;
+        }
+        if (ProjectileFlight::StepLeavesArena(transform(), moveDir, moveSpeed)) {
+            HitAndDestroy();
+            co_return;
+        }
+        co_await NextFrame{};
+    }
+}
+
+void EnemyMissileMove::PositionCheck() {
+    if (ArenaBounds::IsOutside(transform().position())) HitAndDestroy();
+}
+
+void EnemyMissileMove::HitAndDestroy() {
+    ProjectileFlight::Explode(*this, kExplosionSeconds);
+}
+
+void EnemyMissileMove::DisableObject() {
+    gameObject->SetActive(false);
+}
+
+void EnemyMissileMove::JustDisable() {
+    StopAllRoutines();
+    corShoot = {};
+    isExplosionOnce = true;
+    if (GameObject* body = go_missile.get()) body->SetActive(false);
+    gameObject->SetActive(false);
+}
+
+int EnemyMissileMove::NearestRosterIndex(Vector2 p) {
+    int index = 0;
+    EnemyManager* roster = EnemyManager::Instance;
+    if (!roster) return index;
+    float nearest = kShooterSearch;
+    for (std::size_t i = 0; i < roster->go_enemy.size(); ++i) {
+        GameObject* ship = roster->go_enemy[i].get();
+        if (!ship) continue;
+        float d = Vector2::Distance(p, ship->transform.localPosition);
+        if (d < nearest) {
+            nearest = d;
+            index = static_cast<int>(i);
+        }
+    }
+    return index;
+}
+
+void EnemyMissileMove::MyParentCheck() {
+    i_index = NearestRosterIndex(transform().localPosition);
+    if (CircleCollider* collider = myCirCol2d.get()) collider->SetEnabled(true);
+}
+
+void EnemyMissileMove::HitEnemyCheck() {
+    EnemyManager* roster = EnemyManager::Instance;
+    if (!roster) return;
+    int struck = NearestRosterIndex(transform().localPosition);
+    if (struck == i_index) return;  // its own shooter: nobody is hurt
+    if (static_cast<std::size_t>(struck) >= roster->go_enemy.size()) return;
+    GameObject* ship = roster->go_enemy[static_cast<std::size_t>(struck)].get();
+    if (!ship) return;
+    if (EnemyStatus* status = ship->GetComponent<EnemyStatus>()) status->HPChange(f_myDMG);
+}
+
+void EnemyMissileMove::OnTriggerEnter(Collider& other) {
+    GameObject* touched = other.gameObject;
+    if (touched->CompareTag(Tags::kPlayer)) {
+        if (PlayerMoveManager* player = PlayerMoveManager::Instance) player->HitEnemy(f_myDMG);
+        HitAndDestroy();
+    } else if (touched->CompareTag(Tags::kEnemy)) {
+        HitEnemyCheck();
+        HitAndDestroy();
+    }
+}

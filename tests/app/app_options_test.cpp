@@ -1,0 +1,109 @@
+#include "game/config/app_options.h"
+#include "engine/platform/app_quit.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+AppOptions Parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "turret-arena");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    return AppOptions::Parse(static_cast<int>(argv.size()), argv.data());
+}
+}  // namespace
+
+TEST(AppOptions, ParsesEveryFlag) {
+    const AppOptions o = Parse({"--headless",
+                                "--frames",
+                                "30",
+                                "--seed",
+                                "18446744073709551615",
+                                "--scene",
+                                "Game",
+                                "--stage",
+                                "3",
+                                "--autoplay",
+                                "--screenshot",
+                                "out.png",
+                                "--at",
+                                "5",
+                                "--data-dir",
+                                "/tmp/d",
+                                "--settings=my.json",
+                                "--loadout",
+                                "0,1,-1,2,-1,-1,3,4@2",
+                                "--exit-on-results"});
+    EXPECT_TRUE(o.errors.empty()) << o.errors.front();
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 30);
+    EXPECT_EQ(o.seed, 18446744073709551615ULL);
+    EXPECT_EQ(o.scene, "Game");
+    EXPECT_EQ(o.stage, 3);
+    EXPECT_TRUE(o.autoplay);
+    EXPECT_EQ(o.screenshotFile, "out.png");
+    EXPECT_EQ(o.screenshotAt, 5);
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.settingsFile, "my.json");
+    ASSERT_TRUE(o.loadout);
+    EXPECT_EQ(o.loadout->types, (std::array<int, 8>{0, 1, -1, 2, -1, -1, 3, 4}));
+    EXPECT_EQ(o.loadout->level, 2);
+    EXPECT_TRUE(o.exitOnResults);
+}
+
+TEST(AppOptions, DefaultsWhenNothingIsGiven) {
+    const AppOptions o = Parse({});
+    EXPECT_TRUE(o.errors.empty());
+    EXPECT_FALSE(o.headless);
+    EXPECT_EQ(o.frames, -1);
+    EXPECT_FALSE(o.seed.has_value());
+    EXPECT_TRUE(o.scene.empty());
+    EXPECT_EQ(o.screenshotAt, -1);
+}
+
+TEST(AppOptions, BadInputGivesOneClearErrorEach) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {{"--frames", "ten"}, "--frames: expected a whole number of at least 0, got 'ten'"},
+        {{"--frames", "-5"}, "--frames: expected a whole number of at least 0, got '-5'"},
+        {{"--frames", "12x"}, "--frames: expected a whole number"},
+        {{"--seed", "-1"}, "--seed: expected a whole number"},
+        {{"--seed", "99999999999999999999999"}, "--seed: expected a whole number"},
+        {{"--stage", "two"}, "--stage: expected a whole number"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--scene", ""}, "--scene needs a non-empty value"},
+        {{"--fly"}, "unknown option '--fly'"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--screenshot", "a.png"}, "--screenshot needs --at N"},
+        {{"--at", "3"}, "--at needs --screenshot FILE"},
+        {{"--screenshot", "a.png", "--at", "0"}, "--at: expected a whole number of at least 1, got '0'"},
+        {{"--screenshot", "a.png", "--at", "9", "--frames", "5"},
+         "--at 9 is after the last frame (--frames 5)"},
+        {{"--loadout", "1,2,3"}, "--loadout '1,2,3': 3 slots given; expected eight turret types"},
+        {{"--loadout", "0,1,2,3,4,5,6,7@0"}, "--loadout '0,1,2,3,4,5,6,7@0': bad level '0'"},
+        {{"--loadout", "0,1,2,3,4,5,6,7@101"}, "bad level '101'"},
+        {{"--loadout", "0,1,2,3,4,5,6,-2"}, "bad turret type '-2' for slot 7"},
+        {{"--loadout", "0,1,2,3,4,5,6,10"}, "bad turret type '10' for slot 7"},
+        {{"--loadout", "0,1,2,3,4,5,6,x"}, "bad turret type 'x' for slot 7"},
+    };
+    for (const Case& c : cases) {
+        const AppOptions o = Parse(c.args);
+        ASSERT_EQ(o.errors.size(), 1u) << c.args.front();
+        EXPECT_NE(o.errors.front().find(c.error), std::string::npos) << o.errors.front();
+    }
+}
+
+TEST(AppOptions, QuitRequestKeepsItsExitCode) {
+    App::ResetQuit();
+    EXPECT_FALSE(App::QuitRequested());
+    App::RequestQuit(3);
+    EXPECT_TRUE(App::QuitRequested());
+    EXPECT_EQ(App::ExitCode(), 3);
+    App::ResetQuit();
+}
