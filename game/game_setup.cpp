@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/local_rewarded_ads.h"
 #include "engine/platform/services.h"
+#include "engine/platform/set_clock.h"
 #include "engine/store/data_dir.h"
 #include "engine/store/pref_store.h"
 #include "engine/store/sqlite_pref_store.h"
@@ -63,6 +64,9 @@ std::string GameSetup(const AppOptions& options) {
     if (!dataDir.Ok()) RefuseToStart("no usable data folder: " + dataDir.error);
     Logger::OpenFile(dataDir.path + "/turret-arena.log");
     PrefStore::Install(SqlitePrefStore::Open(dataDir.path, config->settings.storeKeyFile));
+
+    // --date: the run sees a clock set to that moment, running on from there.
+    if (options.date) Platform::Install(std::make_unique<SetClock>(*options.date));
 
     // The desktop's rewarded ads are our own: a local card drawn by the game, switched by the settings.
     auto ads = std::make_unique<LocalRewardedAds>(

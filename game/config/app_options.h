@@ -1,6 +1,7 @@
 #pragma once
 // Command-line options of the executable, as the game reads them. They are parsed by the executable
 // (app/app_options.cpp); the game only receives them.
+#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ struct AppOptions {
     std::string settingsFile;
     std::optional<Loadout> loadout;  ///< from "T0,...,T7[@L]"
     bool exitOnResults = false;
+    std::optional<std::tm> date;  ///< development aid: the local moment the run's clock starts at
     bool help = false;
     std::vector<std::string> errors;  ///< unknown flags or bad values, one message each
 

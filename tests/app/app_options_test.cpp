@@ -36,7 +36,9 @@ TEST(AppOptions, ParsesEveryFlag) {
                                 "--settings=my.json",
                                 "--loadout",
                                 "0,1,-1,2,-1,-1,3,4@2",
-                                "--exit-on-results"});
+                                "--exit-on-results",
+                                "--date",
+                                "2027-03-05T23:59"});
     EXPECT_TRUE(o.errors.empty()) << o.errors.front();
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 30);
@@ -52,6 +54,9 @@ TEST(AppOptions, ParsesEveryFlag) {
     EXPECT_EQ(o.loadout->types, (std::array<int, 8>{0, 1, -1, 2, -1, -1, 3, 4}));
     EXPECT_EQ(o.loadout->level, 2);
     EXPECT_TRUE(o.exitOnResults);
+    ASSERT_TRUE(o.date);
+    EXPECT_EQ(o.date->tm_mday, 5);
+    EXPECT_EQ(o.date->tm_hour, 23);
 }
 
 TEST(AppOptions, DefaultsWhenNothingIsGiven) {
@@ -91,6 +96,8 @@ TEST(AppOptions, BadInputGivesOneClearErrorEach) {
         {{"--loadout", "0,1,2,3,4,5,6,-2"}, "bad turret type '-2' for slot 7"},
         {{"--loadout", "0,1,2,3,4,5,6,10"}, "bad turret type '10' for slot 7"},
         {{"--loadout", "0,1,2,3,4,5,6,x"}, "bad turret type 'x' for slot 7"},
+        {{"--date", "2027-02-30"}, "--date: expected a real local date YYYY-MM-DD or YYYY-MM-DDTHH:MM, got '2027-02-30'"},
+        {{"--date=tomorrow"}, "--date: expected a real local date"},
     };
     for (const Case& c : cases) {
         const AppOptions o = Parse(c.args);
