@@ -22,12 +22,19 @@ constexpr Color kDarkText = Color::Hex(0x0B1020);
 constexpr Color kDimText = Color::Hex(0x8FA3D9);
 constexpr Color kTile = Color::Hex(0x223055);
 constexpr float kGiftDimAlpha = 0.7f;
+constexpr float kBoxSlice = 26;  // the rounded box's corners, kept round at any size
+
+Image* Rounded(Image* image) {
+    image->sliceBorder = {kBoxSlice, kBoxSlice, kBoxSlice, kBoxSlice};
+    return image;
+}
 
 RectTransform* CaptionedButton(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
                                Color colour, const std::string& caption, std::function<void()> onClick,
                                bool active = true) {
     RectTransform* face = UiKit::ButtonFace(name, parent, kCentre, position, size, "rounded_box", colour,
                                             std::move(onClick), active);
+    Rounded(face->gameObject->GetComponent<Image>());
     UiKit::Text(name + "Caption", face->gameObject, {0, 0}, size, 48, caption, kDarkText)->fontStyle =
         FontStyle::Bold;
     return face;
@@ -37,7 +44,7 @@ RectTransform* CaptionedButton(const std::string& name, GameObject* parent, Vect
 GameObject* DayTile(GameObject* popup, int day, float x) {
     GameObject* tile =
         UiKit::Element("Day" + std::to_string(day), popup, kCentre, {x, 60}, {260, 440})->gameObject;
-    UiKit::Sprite(tile, "rounded_box", kTile)->raycastTarget = false;
+    Rounded(UiKit::Sprite(tile, "rounded_box", kTile))->raycastTarget = false;
     UiKit::Text("DayLabel", tile, {0, 160}, {240, 70}, 44, "DAY " + std::to_string(day), Color::White())
         ->fontStyle = FontStyle::Bold;
     UiKit::Icon("Coin", tile, BattleArt::kCoin, {0, 20}, {140, 140});
@@ -45,7 +52,7 @@ GameObject* DayTile(GameObject* popup, int day, float x) {
                 FormatN0(static_cast<long long>(HomeUI::DailyCoin(day))), ArtKit::kGold)
         ->fontStyle = FontStyle::Bold;
     GameObject* mark = UiKit::Element("Got", tile, kCentre, {0, 0}, {260, 440}, /*active=*/false)->gameObject;
-    Image* cover = UiKit::Sprite(mark, "rounded_box", ArtKit::kNavy.WithAlpha(0.75f));
+    Image* cover = Rounded(UiKit::Sprite(mark, "rounded_box", ArtKit::kNavy.WithAlpha(0.75f)));
     cover->raycastTarget = false;
     UiKit::Icon("Tick", mark, "circle", {0, 20}, {150, 150}, ArtKit::kPlayerCyan);
     UiKit::Text("TickText", mark, {0, 20}, {150, 150}, 40, "GOT", kDarkText)->fontStyle = FontStyle::Bold;
