@@ -85,6 +85,8 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
             unsigned long long seed = 0;
             if (p.Value(flag, inlineValue, hasInline, value) && p.Number(flag, value, 0ULL, seed))
                 o.seed = seed;
+        } else if (flag == "--battles") {
+            if (p.Value(flag, inlineValue, hasInline, value)) p.Number(flag, value, 1LL, o.battles);
         } else if (flag == "--stage") {
             int stage = 0;
             if (p.Value(flag, inlineValue, hasInline, value) && p.Number(flag, value, 0, stage))
@@ -130,5 +132,6 @@ const char* AppOptions::Usage() {
     return "usage: turret-arena [--headless] [--frames N] [--seed S] [--scene NAME] [--stage N] "
            "[--autoplay]\n"
            "                    [--screenshot FILE --at N] [--data-dir DIR] [--settings FILE]\n"
-           "                    [--loadout T0,...,T7[@L]] [--exit-on-results] [--date YYYY-MM-DD[THH:MM]]\n";
+           "                    [--loadout T0,...,T7[@L]] [--exit-on-results]\n"
+           "                    [--battles N] [--date YYYY-MM-DD[THH:MM]]\n";
 }

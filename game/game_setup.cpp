@@ -17,6 +17,7 @@
 #include "game/battle/battle_startup.h"
 #include "game/battle/battle_state_hash.h"
 #include "game/config/startup.h"
+#include "game/hangar/hangar_startup.h"
 #include "game/saved/battle_rank.h"
 #include "game/saved/game_data_manager.h"
 #include "game/scenes/load_scene.h"
@@ -31,7 +32,7 @@ namespace {
 void RegisterScenes(const AppOptions& options) {
     RegisterLoadScene();
     BattleStartup::Setup(options);
-    // The intro and hangar scenes register here as they arrive.
+    HangarStartup::Setup(options);
 }
 
 // Development flags that act through the data managers, once "Load" has started them.
@@ -94,6 +95,8 @@ std::string GameSummaryLine() {
     if (data)
         line += " coins=" + std::to_string(data->i_coin) + " trophies=" + std::to_string(data->i_trophy);
     line += " frames=" + std::to_string(Time::frameCount);
+    const std::vector<std::string>& scenes = SceneManager::LoadHistory();
+    for (std::size_t i = 0; i < scenes.size(); ++i) line += (i == 0 ? " scenes=" : ",") + scenes[i];
     // Autopiloted runs are reproducible: the battle's fingerprint lets two runs be compared.
     if (BattleStartup::isAutoplay)
         if (std::optional<uint64_t> hash = BattleStateHash()) line += " hash=" + std::to_string(*hash);

@@ -7,8 +7,9 @@
 
 /// Registers every scene; returns the name of the first scene to load.
 std::string GameSetup(const AppOptions& options);
-/// "summary: scene=... stage=... rank=... coins=... trophies=... frames=... hash=..." (fields that apply;
-/// hash: the battle's state fingerprint, only with --autoplay while a battle runs).
+/// "summary: scene=... stage=... rank=... coins=... trophies=... frames=... scenes=... hash=..." (fields
+/// that apply; scenes: every scene loaded, in order; hash: the battle's state fingerprint, only with
+/// --autoplay while a battle runs).
 std::string GameSummaryLine();
 /// Tears down game state before exit (flushes nothing: every save is already committed).
 void GameShutdown();

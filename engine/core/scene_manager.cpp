@@ -17,7 +17,10 @@ void SceneManager::Register(std::string name, Builder builder) { Registry()[std:
 
 bool SceneManager::IsRegistered(std::string_view name) { return Registry().find(name) != Registry().end(); }
 
-void SceneManager::ClearRegistry() { Registry().clear(); }
+void SceneManager::ClearRegistry() {
+    Registry().clear();
+    ClearHistory();
+}
 
 void SceneManager::LoadScene(std::string_view name) {
     if (!IsRegistered(name)) {
@@ -37,6 +40,7 @@ void SceneManager::LoadSceneNow(std::string_view name) {
     World::DestroyNonPersistent();
     Time::timeScale = 1;
     active_ = it->first;
+    history_.push_back(active_);
     Builder builder = it->second;  // a builder may re-register scenes
     // Objects the builder creates start up inside their creating call, as everywhere else, so the
     // builder's next line sees them set up.

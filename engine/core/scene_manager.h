@@ -4,6 +4,7 @@
 // creates starts up at once, inside each creating call.
 #include <functional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 class SceneManager {
@@ -16,6 +17,9 @@ public:
     /// Loads at once (start-up and tests).
     static void LoadSceneNow(std::string_view name);
     static const std::string& ActiveSceneName() { return active_; }
+    /// Every scene loaded since start-up (or the last ClearHistory), in order.
+    static const std::vector<std::string>& LoadHistory() { return history_; }
+    static void ClearHistory() { history_.clear(); }
     static void ProcessPendingLoad();
     static void ClearPending() { pending_.clear(); }
     static void ClearRegistry();
@@ -23,4 +27,5 @@ public:
 private:
     static inline std::string active_;
     static inline std::string pending_;
+    static inline std::vector<std::string> history_;
 };

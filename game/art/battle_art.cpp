@@ -8,8 +8,10 @@ using ArtKit::Blank;
 using ArtKit::Neon;
 
 PixelImage Hull() {
-    PixelImage img = Blank(128, 128);
+    // Drawn at twice its 128-pixel design: the hangar shows the ship some 600 pixels tall.
+    PixelImage img = Blank(256, 256);
     Painter p(img);
+    p.SetTransform({0, 0}, 2);
     // An arrow-like hull pointing up, with a cockpit disc: reads as "the player" at a glance.
     const Shape hull = Shape::Polygon({{64, 118}, {104, 40}, {88, 22}, {64, 34}, {40, 22}, {24, 40}});
     Neon(p, hull, ArtKit::kPlayerTeal, ArtKit::kPlayerCyan, 4, 8);

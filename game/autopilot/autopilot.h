@@ -3,10 +3,11 @@
 // in on the weakest enemy within reach (else the nearest), staying clear of the walls, and lifting and
 // re-pressing the finger whenever it nears the edge of the drag area. Once the results screen is
 // open it taps that screen's buttons the same way: spin the normal wheel, collect, spin the ad wheel,
-// collect.
+// collect, then home.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "game/autopilot/settled_tap.h"
 
 class EndingUIManager;
 class GameObject;
@@ -24,7 +25,8 @@ public:
     static Vector2 DesiredDirection(Vector2 ship, float xLimit, float yLimit, float wallMargin);
 
     /// The results screen's steps, in the order the pilot plays them.
-    enum class ResultsStep { SpinNormal, CollectNormal, SpinAds, CollectAds, Done };
+    /// After both wheels, the home button takes the run back to the hangar.
+    enum class ResultsStep { SpinNormal, CollectNormal, SpinAds, CollectAds, Home, Done };
     ResultsStep resultsStep() const { return resultsStep_; }
 
 private:
@@ -37,9 +39,7 @@ private:
     bool isTapDown_ = false;
     bool isCheckingTap_ = false;
     Vector2 tapAt_;
-    Vector2 lastCentre_;
-    Vector2 lastSize_;
-    int settledFrames_ = 0;
+    SettledTap settle_;
     bool isDown_ = false;
     Vector2 finger_;
     float holdTime_ = 0;

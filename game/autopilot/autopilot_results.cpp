@@ -1,18 +1,11 @@
 // The pilot's part of the results screen: it taps each button the way a finger would, once the button
 // has popped in and stopped moving, and moves on when the tap took (the button greys itself out).
-#include <cmath>
-
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/input.h"
-#include "engine/ui/ui_geometry.h"
 #include "game/autopilot/autopilot.h"
 #include "game/results/ending_ui_manager.h"
 
 namespace {
-constexpr int kSettleFrames = 10;  ///< frames a button must hold still before the tap
-constexpr float kStill = 0.5f;     ///< canvas units of movement that still count as still
-
 bool Interactable(const GameObject& o) {
     const Button* button = o.GetComponent<Button>();
     return button && button->interactable;
@@ -50,7 +43,7 @@ void Autopilot::PlayResults(EndingUIManager& results) {
             resultsStep_ = static_cast<ResultsStep>(static_cast<int>(resultsStep_) + 1);
         }
         tapped_ = nullptr;
-        settledFrames_ = 0;
+        settle_.Restart();
         return;
     }
 
@@ -68,29 +61,17 @@ void Autopilot::PlayResults(EndingUIManager& results) {
         case ResultsStep::SpinAds: target = ObjectOf(results.rt_btnAdsRulletStart); break;
         case ResultsStep::CollectNormal:
         case ResultsStep::CollectAds: target = ObjectOf(results.rt_resultCoinGet); break;
+        case ResultsStep::Home:
+            // Only once the results are settled: an unattended run with --exit-on-results ends there.
+            if (results.isBothWheelsPaid) target = ObjectOf(results.rt_btnHome);
+            break;
         case ResultsStep::Done: return;
     }
     if (target) TapWhenSettled(*target);
 }
 
 void Autopilot::TapWhenSettled(GameObject& button) {
-    const RectTransform* rt = button.GetComponent<RectTransform>();
-    if (!rt || !button.activeInHierarchy() || !Interactable(button)) {
-        settledFrames_ = 0;
-        return;
-    }
-    const Rect local = rt->rect();
-    const Rect bounds = UiGeometry::Bounds(UiGeometry::LocalToCanvas(button), local);
-    const Vector2 centre = bounds.center();
-    const Vector2 size{bounds.width, bounds.height};
-    const bool still = Vector2::Distance(centre, lastCentre_) < kStill && Vector2::Distance(size, lastSize_) < kStill;
-    const bool fullSize = std::fabs(size.x - local.width) < 1 && std::fabs(size.y - local.height) < 1;
-    lastCentre_ = centre;
-    lastSize_ = size;
-    settledFrames_ = still && fullSize ? settledFrames_ + 1 : 0;
-    if (settledFrames_ < kSettleFrames) return;
-
-    tapAt_ = Canvas::CanvasToScreen(centre);
+    if (!settle_.Ready(button, tapAt_)) return;
     Input::Push({PointerPhase::Down, kPointerId, tapAt_});
     isTapDown_ = true;
     tapped_ = &button;

@@ -6,8 +6,11 @@
 class GameObject;
 
 namespace RewardPopupsPilot {
-/// The button to press next, or null when no reward popup waits (or one is still animating in).
-GameObject* NextTap();
-/// Logs what pressing `button` does (call when the tap is released).
+struct Next {
+    bool busy = false;          ///< a reward popup or ad is on screen: nothing else may be pressed
+    GameObject* tap = nullptr;  ///< the button to press now, if any (null while one animates or plays)
+};
+Next NextTap();
+/// Logs the press of `button` (call when the tap is released).
 void Pressed(const GameObject& button);
 }  // namespace RewardPopupsPilot

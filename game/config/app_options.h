@@ -21,6 +21,7 @@ struct AppOptions {
     std::string settingsFile;
     std::optional<Loadout> loadout;  ///< from "T0,...,T7[@L]"
     bool exitOnResults = false;
+    long long battles = -1;  ///< quit when the hangar opens after this many battles; -1: no limit
     std::optional<std::tm> date;  ///< development aid: the local moment the run's clock starts at
     bool help = false;
     std::vector<std::string> errors;  ///< unknown flags or bad values, one message each

@@ -1,11 +1,17 @@
 #pragma once
-// Stand-in for the hangar controller until the hangar shell lands: only what the daily reward and the
-// free gift reach.
+// The hangar's controller: the coin and trophy counters and their animations, the coin grant, the
+// switch between the upgrade panel and the stage-select panel (the ship preview glides between two
+// camera anchors), the stage locks, the battle start, the sell confirmation, the two ad overlays and
+// the reset behind its confirmation. Lives and dies with the hangar scene; others reach it through
+// Instance.
 #include <ctime>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/pool/object_pool.h"
+#include "engine/routine/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -15,20 +21,101 @@ class HomeUI : public Component {
   public:
     static inline HomeUI* Instance = nullptr;
 
+    static constexpr int kFlyCoins = 40;
+    static constexpr float kSwitchSeconds = 0.5f;
+    static constexpr float kRestartDelay = 0.5f;
+
+    Ref<Label> text_coinValue;
+    Ref<Label> text_trophyValue;
     int i_prevCoinValue = 0;
+    RoutineHandle cor_CoinAnim;
+    bool hasCoinAnim = false;  ///< cor_CoinAnim holds a handle (once set, never cleared)
+    bool isTutorialFinished = false;
+    Ref<GameObject> go_tutorialScript;
     Ref<GameObject> go_freeGift;
+    Ref<GameObject> go_tutorialGroup;
+
+    // The sell confirmation.
+    int i_sellIndex = -1;
+    int i_sellPrice = 0;
+    Ref<Image> imgFade;
+    Ref<RectTransform> rt_SellPopup;
+    Ref<RectTransform> rt_SellCloseBtn;
+    Ref<Image> img_sellTurretBG;
+    Ref<Label> text_Title;
+    Ref<Label> text_Lv;
+    Ref<Label> text_DMG;
+    Ref<Label> text_Price;
+
+    // The coin fly.
+    ObjectPool pool_coinUI;
+    std::vector<Ref<RectTransform>> rtCoinUIList;  ///< coins of flies still spawning
+    Ref<RectTransform> rtCoinTop;
+
     Ref<GameObject> go_adLoading;
     Ref<GameObject> go_adsFail;
+
+    // The panel switch.
+    Ref<GameObject> tr_cam_select;
+    Ref<GameObject> tr_cam_upgrade;
+    Ref<GameObject> go_battleBTN;
+    Ref<GameObject> go_backBTN;
+    Ref<RectTransform> rt_selectGroup;
+    Ref<RectTransform> rt_upgradeGroup;
+    std::vector<Ref<GameObject>> go_selectLock;  ///< lock covers of stages 2..5
+    std::vector<Ref<Button>> btn_SelectLock;     ///< their stage buttons, parallel to go_selectLock
+
+    // The reset: a confirmation first, then an overlay that swallows every press until "Load" opens.
+    Ref<GameObject> go_resetConfirm;
+    Ref<RectTransform> rt_resetPopup;
+    Ref<GameObject> go_resetBlock;
 
     void OnEnable() override;
     void OnDestroy() override;
 
+    // Coins.
+    /// Adds `amount` coins, saves, then plays the coin fly and the count-up.
     void GetCoinByINAPP(int amount);
+    /// Shows a balance the caller has just lowered and saved.
+    void CoinUse();
+
+    // Panels and battle.
+    void GetBtnSelect();
+    void GetBtnBackToUpgrade();
+    void GetBtnSelectGame(int index);
+    void GetBtnGame();
+
+    // The sell confirmation; `name`, `lv` and `dmg` are the card's label texts as shown.
+    void SellPopupOpen(const std::string& name, const std::string& lv, const std::string& dmg, int price,
+                       int index, int type);
+    void SellPopupClose();
+    void GetBtnSell();
+
+    // Ad overlays.
     void AdLoading();
     void AdLoadingClose();
     void AdloadingFalse();
     void AdsFail();
     void AdsFailClose();
+
+    // Reset.
+    /// The reset button: asks first.
+    void GetBtnResetAsk();
+    void GetBtnResetCancel();
+    /// The confirmation's Erase: blocks every press, erases the store, reloads "Load" after 0.5 s.
+    void GetBtnReset();
+    void Restart();
+
+    /// Coin counter text: the whole number with group separators.
+    void ShowCoins(long long value);
+
+    // Steps the turret lists take over once they exist (each does nothing until then).
+    /// Refreshes every card after the balance changed.
+    void CardsRefresh();
+    /// Rebuilds the sell list after a sale.
+    void SellListRebuild();
+    /// A fresh preview picture of turret `type` under `parent`.
+    GameObject* MakeSellPreview(int type, GameObject* parent);
 
     // The daily reward (home_ui_daily.cpp).
     static constexpr int kDailyGifts = 3;
@@ -52,5 +139,16 @@ class HomeUI : public Component {
     static int DailyCoin(int day);
 
   private:
+    void Setting();
+    void SelectLockSetting();
     void StartCoinFly();
+    Routine CoinUIIMGAnim();
+    void CoinListAnim(std::vector<Ref<RectTransform>> coins);
+    Routine CoinAnimation();
+    Routine CoinUpdateAnim(int prevCValue);
+    /// Stops both panels' running tweens, so an earlier switch can never hide the panel this one shows.
+    void KillPanelTweens();
+    void MovePreviewTo(GameObject* anchor);
+
+    bool isSellOffered_ = false;  ///< the open sell popup has not been confirmed yet
 };

@@ -38,6 +38,7 @@ class EndingUIManager : public Component {
     int resultCoinValue = 0;
     bool isBottomAnimationOnce = false;
     bool isRated = false;
+    bool isBothWheelsPaid = false;  ///< set once the ad wheel's result has been paid too
     Ref<RectTransform> rt_btn_resultCoinGet;
     Ref<Image> imgCoinResultBG;
     Ref<RectTransform> rtRulletCoinBG;

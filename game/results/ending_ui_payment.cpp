@@ -10,6 +10,7 @@
 #include "game/battle/in_game_ui_mgr.h"
 #include "game/results/ending_ui_helpers.h"
 #include "game/results/ending_ui_manager.h"
+#include "game/saved/count_up.h"
 #include "game/saved/game_data_manager.h"
 
 using namespace EndingUI;
@@ -17,9 +18,7 @@ using namespace EndingUI;
 namespace {
 constexpr float kCountUpRate = 6;  // progress per second of the count-ups: about 1/6 s each
 
-long long Lerp(long long from, long long to, double t) {
-    return std::llrint(static_cast<double>(from) + static_cast<double>(to - from) * t);
-}
+long long Lerp(long long from, long long to, double t) { return CountUpValue(from, to, t); }
 }  // namespace
 
 Routine EndingUIManager::resultCoinAnimation() {

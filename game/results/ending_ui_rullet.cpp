@@ -136,5 +136,6 @@ void EndingUIManager::CloseRulletResult() {
 
 void EndingUIManager::BothWheelsPaid() {
     Log("Results settled: both wheels paid");
+    isBothWheelsPaid = true;
     if (BattleOutcome::isExitOnResults && BattleStartup::isAutoplay) App::RequestQuit(0);
 }

@@ -201,8 +201,8 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
 }  // namespace
 
 void Build() {
-    // Until the hangar's stage buttons exist, a battle opened with no stage chosen plays the first one,
-    // and the data manager says so (the summary reports the stage from there).
+    // A battle opened with no stage chosen (--scene Game without --stage) plays the first one, and the
+    // data manager says so (the summary reports the stage from there).
     if (GameDataManager* data = GameDataManager::Instance; data && data->i_selectLevel == 0) data->i_selectLevel = 1;
     GameObject* managerObject = GameObject::Create("InGameManager", nullptr, false);
     auto* manager = managerObject->AddComponent<InGameManager>();

@@ -9,6 +9,12 @@
 #include "engine/core/scene_manager.h"
 #include "engine/store/pref_store.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "game/art/art_kit.h"
+#include "game/art/hangar_art.h"
+#include "game/hangar/alpha_follower.h"
 #include "game/config/asset_root.h"
 #include "game/config/settings.h"
 #include "game/config/tuning.h"
@@ -115,15 +121,42 @@ GameObject* BuildAdmobAdManager(const Settings& settings) {
     return go;
 }
 
+/// The logo: our emblem over the game's name set in heavy type, on the first scene's own canvas. The
+/// name follows the emblem's alpha, so the two fade out as one picture.
+Image* BuildLogo(GameObject* root) {
+    root->AddComponent<Canvas>()->sortingOrder = 30;
+    root->AddComponent<RectTransform>()->Stretch();
+    GameObject* logo = GameObject::Create("Logo", root, /*active=*/false);
+    logo->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 160}, {600, 600});
+    auto* emblem = logo->AddComponent<Image>();
+    emblem->SetSprite(HangarArt::kLogoEmblem);
+    emblem->preserveAspect = true;
+    emblem->raycastTarget = false;
+    auto title = [&](const char* name, const char* text, float y, float size, Color colour) {
+        GameObject* o = GameObject::Create(name, logo);
+        o->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, y}, {1040, size * 1.3f});
+        auto* label = o->AddComponent<Label>();
+        label->text = text;
+        label->fontSize = size;
+        label->fontStyle = FontStyle::Bold;
+        label->color = colour;
+        o->AddComponent<AlphaFollower>()->source = emblem;
+    };
+    title("LogoTitle", "TURRET ARENA", -420, 108, Color::White());
+    title("LogoTagline", "EIGHT GUNS. ONE FINGER.", -540, 44, ArtKit::kPlayerCyan);
+    return emblem;
+}
+
 void BuildLoadScene() {
     const Tuning& tuning = Tuning::Current();
     // Start-up order: the economy, the ship before the inventory (whose damage reads the slots and the
-    // assist level), then the sound manager and the games service.
+    // assist level), then the sound manager and the games service. A sound manager that survived a
+    // reset keeps serving (it re-reads its switches in Load): a second one would only pile up sources.
     std::vector<Ref<GameObject>> order = {
         BuildGameDataManager(),
         BuildPlayerDataManager(tuning.ship),
         BuildTurretDataManager(tuning),
-        BuildSoundManager(),
+        SoundManager::Instance ? Ref<GameObject>() : Ref<GameObject>(BuildSoundManager()),
         BuildSocialPlatformManager(Settings::Current()),
         // One advertising manager for the whole run: a reset's "Load" keeps the one that lives.
         AdmobAdManager::Instance ? Ref<GameObject>() : Ref<GameObject>(BuildAdmobAdManager(Settings::Current())),
@@ -131,10 +164,10 @@ void BuildLoadScene() {
 
     // Wired while inactive, so that Loading's activation sees its load order.
     GameObject* root = GameObject::Create("Loading", nullptr, /*active=*/false);
-    GameObject* logo = GameObject::Create("Logo", root, /*active=*/false);
+    Image* logo = BuildLogo(root);
     auto* loading = root->AddComponent<Loading>();
     loading->go_loadOrder = std::move(order);
-    loading->img_logo = logo->AddComponent<Image>();
+    loading->img_logo = logo;
     root->SetActive(true);
 }
 }  // namespace
@@ -153,6 +186,7 @@ void Loading::OnEnable() {
 void Loading::Load() {
     for (const Ref<GameObject>& entry : go_loadOrder)
         if (GameObject* go = entry.get()) go->SetActive(true);
+    if (SoundManager::Instance) SoundManager::Instance->LoadSwitches();
     isIntroOnce = PrefStore::Current().GetBool(SavedKeys::kIntroOnce, SavedKeys::kIntroOnceDefault);
 }
 
@@ -171,13 +205,7 @@ void Loading::LogoAnim() {
 }
 
 void Loading::SceneLoad() {
-    const char* target = isIntroOnce ? "Upgrade" : "Intro";
-    if (SceneManager::IsRegistered(target)) {
-        SceneManager::LoadScene(target);
-    } else if (SceneManager::IsRegistered(kFallbackStartScene)) {
-        SceneManager::LoadScene(kFallbackStartScene);
-    }
-    // Otherwise the run stays in "Load": nothing further to open in this build.
+    SceneManager::LoadScene(isIntroOnce ? "Upgrade" : "Intro");
 }
 
 void SetLoadSceneDataFolder(std::string folder) {

@@ -37,6 +37,3 @@ void SetLoadSceneDataFolder(std::string folder);
 /// Takes effect at the next "Load" only; a later load (a reset) starts as a normal run does.
 void SetLoadSceneStart(LoadSceneStart start);
 void RegisterLoadScene();
-
-/// The scene SceneLoad opens when its own target is not registered yet, if this one is.
-inline constexpr const char* kFallbackStartScene = "Game";

@@ -4,15 +4,30 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/services.h"
+#include "engine/ui/label.h"
 #include "game/hangar/free_gift.h"
 #include "game/hangar/home_ui.h"
 
 namespace {
 constexpr int32_t kFreeGiftAd = 0;
 
-// The hangar's two ad overlays tell the player what happened; outside the hangar there are none.
+constexpr const char* kNoticeLabel = "AdsFailText";
+constexpr const char* kNoVideoText = "No video is available\nright now.";
+constexpr const char* kClosedEarlyText = "The video was closed early:\nno reward this time.";
+
+// The hangar's two ad overlays tell the player what happened; outside the hangar there are none. The
+// notice says why, so a player who closed the video knows the coins were not lost to a fault.
+void ShowNotice(const char* text) {
+    HomeUI* home = HomeUI::Instance;
+    if (!home) return;
+    if (GameObject* notice = home->go_adsFail.get())
+        if (GameObject* labelObject = notice->FindChild(kNoticeLabel))
+            if (auto* label = labelObject->GetComponent<Label>()) label->text = text;
+    home->AdloadingFalse();
+}
+
 void ShowNoVideo() {
-    if (HomeUI* home = HomeUI::Instance) home->AdloadingFalse();
+    ShowNotice(kNoVideoText);
 }
 }  // namespace
 
@@ -118,7 +133,7 @@ void AdmobAdManager::HandleRewardedAdClosed() {
     isShowing_ = false;
     if (closedEarly) {
         Log("Rewarded ad closed before its end: no reward");
-        if (HomeUI* home = HomeUI::Instance) home->AdsFail();
+        ShowNotice(kClosedEarlyText);
     }
     RequestRewardedAd();
 }

@@ -16,9 +16,13 @@ void SoundManager::Awake() {
     effectDic.clear();
     LoadFolder("Sounds/BGM/", bgmDic);
     LoadFolder("Sounds/SFX/", effectDic);
+    LoadSwitches();
+    if (!gameObject->parent()) DontDestroyOnLoad(gameObject);
+}
+
+void SoundManager::LoadSwitches() {
     isEffectOn = SoundPrefs::GetBool(SavedKeys::kEffectOn, SavedKeys::kEffectOnDefault);
     isBGMOn = SoundPrefs::GetBool(SavedKeys::kBGMOn, SavedKeys::kBGMOnDefault);
-    if (!gameObject->parent()) DontDestroyOnLoad(gameObject);
 }
 
 void SoundManager::OnDestroy() {

@@ -51,6 +51,9 @@ public:
     bool SetVolume(float _volume);
     bool OnIsBGMChange(bool _value);
     bool OnIsEffectChange(bool _value);
+    /// Reads the music and effect switches from the store (at creation, and when a reset's "Load" finds
+    /// this manager still serving).
+    void LoadSwitches();
 
     void Awake() override;
     void OnDestroy() override;

@@ -37,6 +37,8 @@ TEST(AppOptions, ParsesEveryFlag) {
                                 "--loadout",
                                 "0,1,-1,2,-1,-1,3,4@2",
                                 "--exit-on-results",
+                                "--battles",
+                                "2",
                                 "--date",
                                 "2027-03-05T23:59"});
     EXPECT_TRUE(o.errors.empty()) << o.errors.front();
@@ -54,6 +56,7 @@ TEST(AppOptions, ParsesEveryFlag) {
     EXPECT_EQ(o.loadout->types, (std::array<int, 8>{0, 1, -1, 2, -1, -1, 3, 4}));
     EXPECT_EQ(o.loadout->level, 2);
     EXPECT_TRUE(o.exitOnResults);
+    EXPECT_EQ(o.battles, 2);
     ASSERT_TRUE(o.date);
     EXPECT_EQ(o.date->tm_mday, 5);
     EXPECT_EQ(o.date->tm_hour, 23);
@@ -67,6 +70,7 @@ TEST(AppOptions, DefaultsWhenNothingIsGiven) {
     EXPECT_FALSE(o.seed.has_value());
     EXPECT_TRUE(o.scene.empty());
     EXPECT_EQ(o.screenshotAt, -1);
+    EXPECT_EQ(o.battles, -1);
 }
 
 TEST(AppOptions, BadInputGivesOneClearErrorEach) {
@@ -81,6 +85,7 @@ TEST(AppOptions, BadInputGivesOneClearErrorEach) {
         {{"--seed", "-1"}, "--seed: expected a whole number"},
         {{"--seed", "99999999999999999999999"}, "--seed: expected a whole number"},
         {{"--stage", "two"}, "--stage: expected a whole number"},
+        {{"--battles", "0"}, "--battles: expected a whole number of at least 1, got '0'"},
         {{"--frames"}, "--frames needs a value"},
         {{"--scene", ""}, "--scene needs a non-empty value"},
         {{"--fly"}, "unknown option '--fly'"},

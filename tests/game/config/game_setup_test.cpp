@@ -57,7 +57,7 @@ TEST_F(GameSetupTest, StartsOnTheStoreInTheDataFolderAndAppliesStageAndLoadout) 
     EXPECT_EQ(PlayerDataManager::Instance->i_player_turret_equipped_index[7], 9);
     EXPECT_EQ(TurretDataManager::Instance->list_TurretLevel, (std::vector<int>{2, 2}));
     EXPECT_EQ(TurretDataManager::Instance->str_turretName.size(), 10u);
-    EXPECT_EQ(GameSummaryLine(), "summary: scene=Load stage=3 coins=5000 trophies=0 frames=0");
+    EXPECT_EQ(GameSummaryLine(), "summary: scene=Load stage=3 coins=5000 trophies=0 frames=0 scenes=Load");
 
     // The loadout went through to the database on disk.
     PrefStore::Install(SqlitePrefStore::Open(options.dataDir));
@@ -66,7 +66,7 @@ TEST_F(GameSetupTest, StartsOnTheStoreInTheDataFolderAndAppliesStageAndLoadout) 
 
     ReportBattleRank(2);
     World::Frame(1.0f / 60);
-    EXPECT_EQ(GameSummaryLine(), "summary: scene=Load stage=3 rank=2 coins=5000 trophies=0 frames=1");
+    EXPECT_EQ(GameSummaryLine(), "summary: scene=Load stage=3 rank=2 coins=5000 trophies=0 frames=1 scenes=Load");
 }
 
 TEST_F(GameSetupTest, SummaryLeavesOutWhatDoesNotApply) {
@@ -74,7 +74,7 @@ TEST_F(GameSetupTest, SummaryLeavesOutWhatDoesNotApply) {
     EXPECT_EQ(GameSummaryLine(), "summary: scene=" + SceneManager::ActiveSceneName() + " frames=0");
     GameSetup(options);
     SceneManager::LoadSceneNow("Load");
-    EXPECT_EQ(GameSummaryLine(), "summary: scene=Load coins=5000 trophies=0 frames=0");
+    EXPECT_EQ(GameSummaryLine(), "summary: scene=Load coins=5000 trophies=0 frames=0 scenes=Load");
 }
 
 TEST_F(GameSetupTest, BadStartOptionsAreRefusedWithAClearMessage) {

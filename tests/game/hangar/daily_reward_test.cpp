@@ -92,6 +92,8 @@ TEST_F(DailyRewardTest, CollectPaysOncePerOpening) {
     EXPECT_EQ(Coins(), before + 10000);
     EXPECT_EQ(store().GetInt(SavedKeys::kDay, 0), 2);
     EXPECT_FALSE(Find(RewardPopups::kDailyCollectName)->interactable);
+    EXPECT_EQ(Played("popupopen"), 1);
+    EXPECT_EQ(Played("btn"), 1);
 }
 
 TEST_F(DailyRewardTest, NoDailyCheckBeforeTheTutorialIsFinished) {

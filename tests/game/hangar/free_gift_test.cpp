@@ -50,6 +50,9 @@ TEST_F(FreeGiftTest, VisitsCountAndOpenThePopupFromTheThirdToTheTwentyFifth) {
         if (count == 5) {
             EXPECT_EQ(gift->text_coinValue->text, "5,000");
         }
+        if (count == 10) {
+            EXPECT_FALSE(gift->isFree);  // what the scene gives the flag
+        }
         if (count >= 11) {
             EXPECT_EQ(gift->i_coinValue, gift->isFree ? 3000 : 7000);
         }
@@ -100,4 +103,20 @@ TEST_F(FreeGiftTest, TheFreeCollectPaysOncePerOpening) {
     Step(kSettle);
     EXPECT_FALSE(GiftShown());
     EXPECT_EQ(Coins(), before + 3000);
+}
+
+// The gift panel lies outside the panels the switch shows and hides: going to the stages and back
+// neither counts the visit again nor reopens the popup.
+TEST_F(FreeGiftTest, ThePanelSwitchNeverCountsTheVisitAgain) {
+    FinishTutorial();
+    store().SetInt(SavedKeys::kDay, 4);
+    Visit();
+    for (int i = 0; i < 3; ++i) {
+        home->GetBtnSelect();
+        Step(40);
+        home->GetBtnBackToUpgrade();
+        Step(40);
+    }
+    EXPECT_EQ(store().GetInt(SavedKeys::kRewardCount, 0), 1);
+    EXPECT_FALSE(GiftShown());
 }

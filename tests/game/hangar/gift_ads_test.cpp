@@ -26,6 +26,7 @@ class GiftAdsTest : public HangarRewardsTest {
         ASSERT_FALSE(gift->isFree);
     }
     bool FailShown() const { return home->go_adsFail->activeSelf(); }
+    std::string Notice() const { return home->go_adsFail->FindChild("AdsFailText")->GetComponent<Label>()->text; }
     bool AdButtonInteractable() const { return Find(RewardPopups::kGiftAdsName)->interactable; }
     void ExpectNoAdShown(bool loadFails);
 };
@@ -83,6 +84,7 @@ TEST_F(GiftAdsTest, AnAdClosedEarlyPaysNothingAndSaysSo) {
     EXPECT_TRUE(GiftShown());
     EXPECT_FALSE(AdButtonInteractable());
     EXPECT_TRUE(FailShown());
+    EXPECT_NE(Notice().find("closed early"), std::string::npos) << Notice();
     EXPECT_EQ(ads->created, 2);  // a new ad is requested on close all the same
 }
 
@@ -99,6 +101,7 @@ void GiftAdsTest::ExpectNoAdShown(bool loadFails) {
     Step(5);
     EXPECT_EQ(ads->created, loadFails ? created + 1 : created + 0);  // a new load starts when none was ready
     EXPECT_TRUE(FailShown());
+    EXPECT_NE(Notice().find("No video is available"), std::string::npos) << Notice();
     EXPECT_FALSE(home->go_adLoading->activeSelf());
     EXPECT_FALSE(AdButtonInteractable());
     EXPECT_EQ(Coins(), before);

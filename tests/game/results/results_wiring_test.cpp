@@ -117,7 +117,7 @@ TEST_F(ResultsWiringTest, ThePilotSpinsAndCollectsBothWheelsThenTheRunQuits) {
     EXPECT_FALSE(App::QuitRequested()) << "an unattended run waits for the wheels";
 
     ASSERT_TRUE(StepUntil([] { return App::QuitRequested(); }, 3000));
-    EXPECT_EQ(pilot->resultsStep(), Autopilot::ResultsStep::Done);
+    EXPECT_EQ(pilot->resultsStep(), Autopilot::ResultsStep::Home) << "both wheels played; home is next";
     const int paid = store().GetInt(SavedKeys::kCoin, 0) - 1000;
     EXPECT_EQ(paid % 70000, 0) << paid;
     EXPECT_GE(paid / 70000, 1 + 4);

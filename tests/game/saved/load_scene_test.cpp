@@ -6,6 +6,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 #include "game/config/settings.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "game/saved/game_data_manager.h"
 #include "game/services/admob_ad_manager.h"
 #include "game/services/sound_manager.h"
@@ -152,7 +154,7 @@ TEST_F(LoadSceneTest, LogoSequenceOpensTheNextSceneAfterTwoPointSixSeconds) {
     const Case cases[] = {
         {false, {"Intro", "Upgrade", "Game"}, "Intro"},
         {true, {"Intro", "Upgrade", "Game"}, "Upgrade"},
-        {false, {"Game"}, "Game"},
+        {false, {"Game"}, "Load"},  // never straight into a battle
         {true, {}, "Load"},
     };
     for (const Case& c : cases) {
@@ -187,4 +189,22 @@ TEST_F(LoadSceneTest, OneAdvertisingManagerWakesAfterTheGamesServiceAndOutlivesA
     int copies = 0;
     for (GameObject* o : World::Roots()) copies += o->name == "AdmobAdManager" ? 1 : 0;
     EXPECT_EQ(copies, 1);
+}
+
+TEST_F(LoadSceneTest, LogoShowsOnItsOwnCanvasAndItsNameFadesWithIt) {
+    SceneManager::LoadSceneNow("Load");
+    GameObject* root = World::Find("Loading");
+    ASSERT_NE(root->GetComponent<Canvas>(), nullptr);
+    Image* emblem = root->GetComponent<Loading>()->img_logo.get();
+    ASSERT_NE(emblem, nullptr);
+    const Label* name = emblem->gameObject->FindChild("LogoTitle")->GetComponent<Label>();
+    EXPECT_EQ(name->text, "TURRET ARENA");
+    StepSeconds(1);
+    EXPECT_TRUE(emblem->gameObject->activeInHierarchy());
+    EXPECT_EQ(emblem->color.a, 1);
+    EXPECT_EQ(name->color.a, 1);
+    StepSeconds(1.3f);
+    EXPECT_LT(emblem->color.a, 1);
+    EXPECT_GT(emblem->color.a, 0);
+    EXPECT_EQ(name->color.a, emblem->color.a);
 }

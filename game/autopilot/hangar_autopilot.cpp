@@ -1,0 +1,49 @@
+#include "game/autopilot/hangar_autopilot.h"
+
+#include <string>
+
+#include "engine/platform/app_quit.h"
+#include "engine/ui/input.h"
+#include "game/autopilot/reward_popups_pilot.h"
+#include "game/hangar/home_ui.h"
+#include "game/hangar/stage_locks.h"
+#include "game/saved/game_data_manager.h"
+
+GameObject* HangarAutopilot::Target() const {
+    const HomeUI* home = HomeUI::Instance;
+    if (!home) return nullptr;
+    if (step == Step::Battle) return home->go_battleBTN.get();
+    if (step != Step::Stage || !home->rt_selectGroup) return nullptr;
+    const int trophies = GameDataManager::Instance ? GameDataManager::Instance->i_trophy : 0;
+    const int stage = StageLocks::HighestOpenStage(trophies);
+    return home->rt_selectGroup->gameObject->FindChild("Stage" + std::to_string(stage));
+}
+
+void HangarAutopilot::Update() {
+    if (App::QuitRequested() || step == Step::Done) return;
+    if (isTapDown_) {
+        Input::Push({PointerPhase::Up, kPointerId, tapAt_});
+        isTapDown_ = false;
+        if (GameObject* popupButton = popupButton_.get()) {
+            RewardPopupsPilot::Pressed(*popupButton);
+        } else {
+            step = step == Step::Battle ? Step::Stage : Step::Done;
+        }
+        popupButton_ = nullptr;
+        settle_.Restart();
+        return;
+    }
+    // Reward popups first: collect what the visit offers before going to battle.
+    const RewardPopupsPilot::Next popup = RewardPopupsPilot::NextTap();
+    if (popup.busy) {
+        if (!popup.tap || !settle_.Ready(*popup.tap, tapAt_)) return;
+        popupButton_ = popup.tap;
+        Input::Push({PointerPhase::Down, kPointerId, tapAt_});
+        isTapDown_ = true;
+        return;
+    }
+    GameObject* target = Target();
+    if (!target || !settle_.Ready(*target, tapAt_)) return;
+    Input::Push({PointerPhase::Down, kPointerId, tapAt_});
+    isTapDown_ = true;
+}

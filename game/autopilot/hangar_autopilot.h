@@ -1,0 +1,26 @@
+#pragma once
+// The pilot's part of the hangar: it collects the reward popups of the visit (see
+// reward_popups_pilot.h), then taps the battle button, then the highest stage the trophies have
+// opened, through the real input queue as a finger would. It stays idle once the run has been asked
+// to end (the battle limit was reached when the hangar opened).
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "game/autopilot/settled_tap.h"
+
+class HangarAutopilot : public Component {
+  public:
+    static constexpr int kPointerId = 0;
+    enum class Step { Battle, Stage, Done };
+    Step step = Step::Battle;
+
+    void Update() override;
+
+  private:
+    GameObject* Target() const;
+
+    SettledTap settle_;
+    Vector2 tapAt_;
+    bool isTapDown_ = false;
+    Ref<GameObject> popupButton_;  ///< the reward-popup button being pressed, if the tap is one
+};
