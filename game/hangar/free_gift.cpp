@@ -1,5 +1,7 @@
 #include "game/hangar/free_gift.h"
 
+#include <cstdint>
+
 #include "engine/core/log.h"
 #include "engine/core/number_format.h"
 #include "engine/core/random.h"

@@ -29,6 +29,8 @@ TEST_F(SettingsTest, ShippedFileIsValid) {
     EXPECT_EQ(s->leaderboardId, "BEST_SCORE_LEADER_BOARD");
     EXPECT_EQ(s->storePageUrl.rfind("https://", 0), 0u);
     EXPECT_FALSE(s->storeKeyFile);
+    EXPECT_FALSE(s->adNoFill);  // the shipped ads fill and show
+    EXPECT_FALSE(s->adFailToShow);
 }
 
 TEST_F(SettingsTest, ReadsEveryField) {
