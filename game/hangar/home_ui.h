@@ -123,6 +123,7 @@ class HomeUI : public Component {
     Ref<Image> img_fade_daily;
     Ref<RectTransform> rt_dailyPopup;
     std::vector<Ref<GameObject>> go_dayGot;  ///< collected marks of the first and second gift
+    std::vector<Ref<GameObject>> go_dayToday;  ///< per day tile: the edge that marks the gift on offer
     int i_day = 1;                           ///< the gift to give next, 1..3; above 3: all given
     int i_dailyCoin = 0;
     std::tm time{};                          ///< when the hangar read the date

@@ -67,6 +67,8 @@ void HomeUI::DailyPopupOpen() {
     i_dailyCoin = DailyCoin(gift);
     for (int i = 0; i < gift - 1 && i < static_cast<int>(go_dayGot.size()); ++i)
         if (GameObject* o = go_dayGot[static_cast<std::size_t>(i)].get()) o->SetActive(true);
+    for (std::size_t i = 0; i < go_dayToday.size(); ++i)
+        if (GameObject* o = go_dayToday[i].get()) o->SetActive(static_cast<int>(i) == gift - 1);
     if (Button* collect = btn_dailyGot.get()) collect->interactable = true;
     isDailyOffered = true;
 }

@@ -41,7 +41,13 @@ RectTransform* CaptionedButton(const std::string& name, GameObject* parent, Vect
 }
 
 // One day's tile: its number, a coin and the amount; the collected mark covers it once taken.
-GameObject* DayTile(GameObject* popup, int day, float x) {
+GameObject* DayTile(GameObject* popup, int day, float x, HomeUI& home) {
+    // The gold edge of the gift on offer: a slightly larger box behind the tile.
+    GameObject* today =
+        UiKit::Element("Day" + std::to_string(day) + "Today", popup, kCentre, {x, 60}, {276, 456}, false)
+            ->gameObject;
+    Rounded(UiKit::Sprite(today, "rounded_box", ArtKit::kGold))->raycastTarget = false;
+    home.go_dayToday.push_back(today);
     GameObject* tile =
         UiKit::Element("Day" + std::to_string(day), popup, kCentre, {x, 60}, {260, 440})->gameObject;
     Rounded(UiKit::Sprite(tile, "rounded_box", kTile))->raycastTarget = false;
@@ -74,8 +80,10 @@ void BuildDailyPopup(GameObject* canvas, HomeUI& home) {
     UiKit::Text("Hint", popup->gameObject, {0, 320}, {840, 60}, 36,
                 "A gift for each of your first three days", kDimText);
     home.go_dayGot.clear();
+    home.go_dayToday.clear();
     for (int day = 1; day <= HomeUI::kDailyGifts; ++day) {
-        GameObject* mark = DayTile(popup->gameObject, day, -290.f + 290.f * static_cast<float>(day - 1));
+        GameObject* mark =
+            DayTile(popup->gameObject, day, -290.f + 290.f * static_cast<float>(day - 1), home);
         // Only the first two marks are ever shown: the third gift is the last.
         if (day < HomeUI::kDailyGifts) home.go_dayGot.push_back(mark);
     }

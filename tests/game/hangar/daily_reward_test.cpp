@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,13 @@ std::vector<bool> Marks(const HomeUI& home) {
     std::vector<bool> shown;
     for (const Ref<GameObject>& mark : home.go_dayGot) shown.push_back(mark->activeSelf());
     return shown;
+}
+/// The day tile marked as the gift on offer (1..3), or 0 when none or several are.
+int Today(const HomeUI& home) {
+    int today = 0;
+    for (std::size_t i = 0; i < home.go_dayToday.size(); ++i)
+        if (home.go_dayToday[i]->activeSelf()) today = today ? -1 : static_cast<int>(i) + 1;
+    return today < 0 ? 0 : today;
 }
 }  // namespace
 
@@ -43,6 +51,7 @@ TEST_F(DailyRewardTest, ThreeGiftsOnDifferentDaysOfTheMonthThenNeverAgain) {
         if (v.offered > 0) {
             EXPECT_EQ(home->i_dailyCoin, v.offered);
             EXPECT_EQ(Marks(*home), v.marks);
+            EXPECT_EQ(Today(*home), static_cast<int>(std::count(v.marks.begin(), v.marks.end(), true)) + 1);
             Step(kSettle);
             Tap(RewardPopups::kDailyCollectName);
             coins += v.offered;
