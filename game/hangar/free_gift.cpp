@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/store/pref_store.h"
 #include "engine/tween/tweens.h"
+#include "game/hangar/cosmetic_random.h"
 #include "game/hangar/hangar_sound.h"
 #include "game/hangar/home_ui.h"
 #include "game/saved/saved_keys.h"
@@ -70,8 +71,13 @@ void FreeGift::SettingInit() {
 
 void FreeGift::Coculate() {
     i_coinValue = 3000;
-    // The draw is a game draw, taken only where the schedule uses it.
-    const float draw = i_rewardCount > 10 ? Random::Range(0.f, 1.f) : 0.f;
+    // Drawn only where the schedule uses it, and from the hangar's own stream: a battle started after
+    // this visit replays the same for the same seed, whatever the gift drew.
+    float draw = 0;
+    if (i_rewardCount > 10) {
+        CosmeticRandom::Scope hangarStream;
+        draw = Random::Range(0.f, 1.f);
+    }
     const Offer offer = Schedule(i_rewardCount, draw, isFree);
     i_coinValue = offer.coins;
     isFree = offer.isFree;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/number_format.h"
+#include "engine/core/random.h"
 #include "tests/game/hangar/hangar_rewards_fixture.h"
 
 TEST(FreeGiftSchedule, OffersByCount) {
@@ -70,6 +71,14 @@ TEST_F(FreeGiftTest, LaterVisitsDrawBothOffersAboutEvenly) {
     }
     EXPECT_GT(free, 70);
     EXPECT_LT(free, 130);
+}
+
+TEST_F(FreeGiftTest, TheDrawLeavesTheBattlesRandomStreamAlone) {
+    const uint64_t before = Random::State();
+    gift = GameObject::Create("Gift", nullptr, false)->AddComponent<FreeGift>();
+    gift->i_rewardCount = 12;
+    gift->Coculate();
+    EXPECT_EQ(Random::State(), before);
 }
 
 TEST_F(FreeGiftTest, TheCloseButtonPaysNothingAndTheCountIsSpent) {
