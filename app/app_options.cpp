@@ -95,7 +95,7 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
             sawAt = true;
             if (p.Value(flag, inlineValue, hasInline, value)) p.Number(flag, value, 1LL, o.screenshotAt);
         } else if (flag == "--scene" || flag == "--screenshot" || flag == "--data-dir" ||
-                   flag == "--settings" || flag == "--loadout" || flag == "--date") {
+                   flag == "--settings" || flag == "--loadout" || flag == "--stats" || flag == "--date") {
             if (!p.Value(flag, inlineValue, hasInline, value)) continue;
             if (value.empty()) {
                 p.Error(std::string(flag) + " needs a non-empty value");
@@ -105,6 +105,7 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
             if (flag == "--screenshot") o.screenshotFile = value;
             if (flag == "--data-dir") o.dataDir = value;
             if (flag == "--settings") o.settingsFile = value;
+            if (flag == "--stats") o.statsFile = value;
             if (flag == "--date") {
                 o.date = ParseLocalMoment(value);
                 if (!o.date)
@@ -132,6 +133,6 @@ const char* AppOptions::Usage() {
     return "usage: turret-arena [--headless] [--frames N] [--seed S] [--scene NAME] [--stage N] "
            "[--autoplay]\n"
            "                    [--screenshot FILE --at N] [--data-dir DIR] [--settings FILE]\n"
-           "                    [--loadout T0,...,T7[@L]] [--exit-on-results]\n"
-           "                    [--battles N] [--date YYYY-MM-DD[THH:MM]]\n";
+           "                    [--loadout T0,...,T7[@L[,hp=H][,assist=A]]] [--exit-on-results]\n"
+           "                    [--stats FILE] [--battles N] [--date YYYY-MM-DD[THH:MM]]\n";
 }

@@ -9,17 +9,8 @@
 #include "engine/platform/set_clock.h"
 #include "tests/support/test_world.h"
 
-class MainLoopQueueTest : public WorldTest {
-  protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        MainLoopQueue::Clear();
-    }
-    void TearDown() override {
-        MainLoopQueue::Clear();
-        WorldTest::TearDown();
-    }
-};
+// Every fixture's reset of the statics also forgets the calls still waiting.
+using MainLoopQueueTest = WorldTest;
 
 TEST_F(MainLoopQueueTest, CallsRunInALaterFrameInOrderAndDieWithTheirOwner) {
     std::vector<std::string> ran;

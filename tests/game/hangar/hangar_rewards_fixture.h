@@ -8,7 +8,6 @@
 #include "engine/core/scene_manager.h"
 #include "engine/platform/fake_rewarded_ads.h"
 #include "engine/platform/fake_services.h"
-#include "engine/platform/main_loop_queue.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -37,7 +36,6 @@ class HangarRewardsTest : public HangarTest {
         EventSystem::Reset();
         Screen::width = Screen::kReferenceWidth;
         Screen::height = Screen::kReferenceHeight;
-        MainLoopQueue::Clear();
         auto clockOwned = std::make_unique<FakeClock>();
         clock = clockOwned.get();
         clock->now = LocalMoment(2027, 3, 5);
@@ -51,7 +49,6 @@ class HangarRewardsTest : public HangarTest {
     }
     void TearDown() override {
         HangarTest::TearDown();
-        MainLoopQueue::Clear();
         Platform::Install(std::make_unique<NoRewardedAds>());
     }
 
