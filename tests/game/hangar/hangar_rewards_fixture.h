@@ -8,7 +8,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/platform/fake_rewarded_ads.h"
 #include "engine/platform/fake_services.h"
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
