@@ -10,6 +10,7 @@
 #include "game/battle/player_move_manager.h"
 #include "game/hangar/free_gift.h"
 #include "game/hangar/home_ui.h"
+#include "game/hangar/turret_button_manager.h"
 #include "game/results/ending_ui_manager.h"
 #include "game/results/results_games_service.h"
 #include "game/saved/battle_rank.h"
@@ -38,6 +39,7 @@ void ResetGameStatics() {
     HomeUI::Instance = nullptr;
     FreeGift::Instance = nullptr;
     AdmobAdManager::Instance = nullptr;
+    TurretButtonManager::Instance = nullptr;
     ResultsGamesService::Reset();
 
     BattleOutcome::i_rank = -1;

@@ -1,7 +1,7 @@
 // Hangar visits on set dates: the daily reward pays its first two gifts on two different days, nothing
-// on a second visit the same day, and the balance moves by exactly what the pilot collected.
-#include <unistd.h>
+// on a second visit the same day, and the balance moves by exactly what the pilot's coin book lists.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
@@ -24,16 +24,20 @@ Saved ReadSaved(const std::string& dir) {
             store->GetInt(SavedKeys::kCoin, SavedKeys::kCoinDefault)};
 }
 
-/// Coins the run's log says were granted in the hangar, by source.
-struct Grants {
-    long daily = 0, gift = 0;
+/// The pilot's coin book: what each source changed in a run, from its "Autopilot coins: SOURCE +N" lines.
+struct Book {
+    long daily = 0, total = 0;
 };
-Grants GrantsIn(const std::string& output) {
-    Grants g;
-    const std::regex line(R"(Coins \+(\d+) from the (daily reward|free gift))");
-    for (auto it = std::sregex_iterator(output.begin(), output.end(), line); it != std::sregex_iterator(); ++it)
-        ((*it)[2] == "daily reward" ? g.daily : g.gift) += std::stol((*it)[1]);
-    return g;
+Book BookOf(const std::string& output) {
+    Book book;
+    const std::regex line(R"(Autopilot coins: (\w+) ([+-]\d+))");
+    for (auto it = std::sregex_iterator(output.begin(), output.end(), line); it != std::sregex_iterator();
+         ++it) {
+        const long change = std::stol((*it)[2]);
+        book.total += change;
+        if ((*it)[1] == "daily") book.daily += change;
+    }
+    return book;
 }
 
 TEST(HangarRewardsAppTest, DailyGiftsFollowTheDateAndTheBalanceMovesByWhatWasCollected) {
@@ -62,16 +66,17 @@ TEST(HangarRewardsAppTest, DailyGiftsFollowTheDateAndTheBalanceMovesByWhatWasCol
     };
     for (const Visit& v : visits) {
         SCOPED_TRACE(v.date);
-        // Long enough for the logo, the popups and the pilot's presses; the battle, if reached, pays nothing yet.
-        const AppRun run = RunGame(std::string("--headless --autoplay --seed 3 --frames 900 --date ") + v.date +
-                                   " --data-dir " + dir.string());
+        // Long enough for the logo, the popups and the pilot's presses and shopping; a battle, if reached,
+        // pays nothing yet.
+        const AppRun run = RunGame(std::string("--headless --autoplay --seed 3 --frames 900 --date ") +
+                                   v.date + " --data-dir " + dir.string());
         ASSERT_EQ(run.exitCode, 0) << run.output;
         const Saved after = ReadSaved(dir.string());
         EXPECT_EQ(after.day, v.day) << run.output;
         EXPECT_EQ(after.previousDay, v.previousDay) << run.output;
-        const Grants grants = GrantsIn(run.output);
-        EXPECT_EQ(grants.daily, v.daily) << run.output;
-        EXPECT_EQ(after.coins - before.coins, grants.daily + grants.gift) << run.output;
+        const Book book = BookOf(run.output);
+        EXPECT_EQ(book.daily, v.daily) << run.output;
+        EXPECT_EQ(after.coins - before.coins, book.total) << run.output;
         EXPECT_EQ(SummaryField(run.output, "coins").value_or(-1), after.coins) << run.output;
         before = after;
     }

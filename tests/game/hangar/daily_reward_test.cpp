@@ -95,14 +95,17 @@ TEST_F(DailyRewardTest, CollectPaysOncePerOpening) {
     Visit();
     Step(kSettle);
     const int before = Coins();
+    const int clicks = Played("btn");  // the lists may have played it at start-up
+    const int pops = Played("popupopen");
+    EXPECT_GE(pops, 1);
     Tap(RewardPopups::kDailyCollectName);
     Tap(RewardPopups::kDailyCollectName);
     home->GetBtnDailyGot();
     EXPECT_EQ(Coins(), before + 10000);
     EXPECT_EQ(store().GetInt(SavedKeys::kDay, 0), 2);
     EXPECT_FALSE(Find(RewardPopups::kDailyCollectName)->interactable);
-    EXPECT_EQ(Played("popupopen"), 1);
-    EXPECT_EQ(Played("btn"), 1);
+    EXPECT_EQ(Played("popupopen"), pops);
+    EXPECT_EQ(Played("btn"), clicks + 1);
 }
 
 TEST_F(DailyRewardTest, NoDailyCheckBeforeTheTutorialIsFinished) {
