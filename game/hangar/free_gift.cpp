@@ -10,6 +10,8 @@
 #include "game/hangar/cosmetic_random.h"
 #include "game/hangar/hangar_sound.h"
 #include "game/hangar/home_ui.h"
+#include "game/saved/game_data_manager.h"
+#include "game/saved/pending_payment.h"
 #include "game/saved/saved_keys.h"
 #include "game/services/admob_ad_manager.h"
 
@@ -57,6 +59,14 @@ void FreeGift::OnEnable() {
 
 void FreeGift::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    // Taken away (the hangar left, the game quit) in the 0.2 s between an earned reward and its payment:
+    // pay it now rather than leave it to the next start.
+    if (isAdRewardDue_ && GameDataManager::Instance) {
+        isAdRewardDue_ = false;
+        GameDataManager::Instance->AddCoin(i_coinValue);
+        PendingPayment::Clear();
+        Log("Coins +{} from the free gift (ad), paid as the hangar closed", i_coinValue);
+    }
 }
 
 void FreeGift::SettingInit() {
@@ -142,6 +152,8 @@ void FreeGift::ClosePopupByAd() {
     // One reward per opening, however many times the SDK reports it.
     if (!isOffered_ || isAdRewardDue_) return;
     isAdRewardDue_ = true;
+    // Saved now: the coins follow 0.2 s later, and a crash in between must not lose an earned reward.
+    PendingPayment::Save(PaymentSource::FreeGift, i_coinValue);
     Invoke(&FreeGift::AdClosePopup, kAdPayDelay);
 }
 
@@ -153,6 +165,8 @@ void FreeGift::AdClosePopup() {
         home->GetCoinByINAPP(i_coinValue);
         Log("Coins +{} from the free gift (ad)", i_coinValue);
     }
+    // In the frame that pays, so the coins and the cleared record reach the disk together.
+    PendingPayment::Clear();
     ClsoePopup();
 }
 

@@ -1,27 +1,22 @@
 // Hangar visits on set dates: the daily reward pays its first two gifts on two different days, nothing
 // on a second visit the same day, and the balance moves by exactly what the pilot's coin book lists.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <optional>
 #include <regex>
 #include <string>
 
-#include "engine/store/sqlite_pref_store.h"
-#include "game/saved/saved_keys.h"
 #include "tests/support/app_runner.h"
+#include "tests/support/store_test_support.h"
 
 namespace {
-struct Saved {
-    int day, previousDay, coins;
-};
+AppRun TaSave(const std::string& args) {
+    return RunExecutable(TA_BINARY_DIR "/ta-save", args);
+}
 
-Saved ReadSaved(const std::string& dir) {
-    auto store = SqlitePrefStore::Open(dir, std::nullopt);
-    return {store->GetInt(SavedKeys::kDay, SavedKeys::kDayDefault),
-            store->GetInt(SavedKeys::kPreviousDay, SavedKeys::kPreviousDayDefault),
-            store->GetInt(SavedKeys::kCoin, SavedKeys::kCoinDefault)};
+/// A saved whole number as ta-save prints it, or the game's default when the key is not stored.
+long Saved(const std::string& dir, const std::string& key, long absent) {
+    const AppRun run = RunExecutable(TA_BINARY_DIR "/ta-save", dir + " get " + key + " 2>/dev/null");
+    return run.exitCode == 0 ? std::stol(run.output) : absent;
 }
 
 /// The pilot's coin book: what each source changed in a run, from its "Autopilot coins: SOURCE +N" lines.
@@ -41,23 +36,17 @@ Book BookOf(const std::string& output) {
 }
 
 TEST(HangarRewardsAppTest, DailyGiftsFollowTheDateAndTheBalanceMovesByWhatWasCollected) {
-    const auto dir = std::filesystem::temp_directory_path() / ("ta-rewards-app-" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    {
-        auto store = SqlitePrefStore::Open(dir.string(), std::nullopt);
-        ASSERT_TRUE(store->IsOpen());
-        store->SetBool(SavedKeys::kTutorialFinished, true);
-        store->SetBool(SavedKeys::kIntroOnce, true);
-    }
-    Saved before = ReadSaved(dir.string());
-    EXPECT_EQ(before.day, 1);
-    EXPECT_EQ(before.previousDay, -1);
+    StoreTestDir dir;
+    ASSERT_EQ(RunGame("--headless --frames 3 --data-dir " + dir.Path()).exitCode, 0);
+    ASSERT_EQ(TaSave(dir.Path() + " set isTutorialFinished true").exitCode, 0);
+    ASSERT_EQ(TaSave(dir.Path() + " set isIntroOnce true").exitCode, 0);
+    EXPECT_EQ(Saved(dir.Path(), "i_day", 1), 1);
+    EXPECT_EQ(Saved(dir.Path(), "I_previus_day", -1), -1);
+    long coins = Saved(dir.Path(), "I_coin", 5000);
 
     struct Visit {
         const char* date;
-        int day, previousDay;
-        long daily;
+        long day, previousDay, daily;
     };
     const Visit visits[] = {
         {"2027-03-05", 2, 5, 10000},
@@ -69,17 +58,16 @@ TEST(HangarRewardsAppTest, DailyGiftsFollowTheDateAndTheBalanceMovesByWhatWasCol
         // Long enough for the logo, the popups and the pilot's presses and shopping; a battle, if reached,
         // pays nothing yet.
         const AppRun run = RunGame(std::string("--headless --autoplay --seed 3 --frames 900 --date ") +
-                                   v.date + " --data-dir " + dir.string());
+                                   v.date + " --data-dir " + dir.Path());
         ASSERT_EQ(run.exitCode, 0) << run.output;
-        const Saved after = ReadSaved(dir.string());
-        EXPECT_EQ(after.day, v.day) << run.output;
-        EXPECT_EQ(after.previousDay, v.previousDay) << run.output;
+        EXPECT_EQ(Saved(dir.Path(), "i_day", 1), v.day) << run.output;
+        EXPECT_EQ(Saved(dir.Path(), "I_previus_day", -1), v.previousDay) << run.output;
         const Book book = BookOf(run.output);
         EXPECT_EQ(book.daily, v.daily) << run.output;
-        EXPECT_EQ(after.coins - before.coins, book.total) << run.output;
-        EXPECT_EQ(SummaryField(run.output, "coins").value_or(-1), after.coins) << run.output;
-        before = after;
+        const long after = Saved(dir.Path(), "I_coin", 5000);
+        EXPECT_EQ(after - coins, book.total) << run.output;
+        EXPECT_EQ(SummaryField(run.output, "coins").value_or(-1), after) << run.output;
+        coins = after;
     }
-    std::filesystem::remove_all(dir);
 }
 }  // namespace

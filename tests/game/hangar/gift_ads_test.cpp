@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/scene_manager.h"
+#include "game/saved/pending_payment.h"
 #include "tests/game/hangar/hangar_rewards_fixture.h"
 
 namespace {
@@ -26,7 +27,9 @@ class GiftAdsTest : public HangarRewardsTest {
         ASSERT_FALSE(gift->isFree);
     }
     bool FailShown() const { return home->go_adsFail->activeSelf(); }
-    std::string Notice() const { return home->go_adsFail->FindChild("AdsFailText")->GetComponent<Label>()->text; }
+    std::string Notice() const {
+        return home->go_adsFail->FindChild("AdsFailText")->GetComponent<Label>()->text;
+    }
     bool AdButtonInteractable() const { return Find(RewardPopups::kGiftAdsName)->interactable; }
     void ExpectNoAdShown(bool loadFails);
 };
@@ -62,6 +65,7 @@ TEST_F(GiftAdsTest, AWatchedAdPaysTheGiftOnceAndANewAdLoads) {
     ad->CloseVideo();
     Step(kSettle);
     EXPECT_EQ(Coins(), before + 5000);
+    EXPECT_FALSE(PendingPayment::Read());  // paid and off the record in the same frame
     EXPECT_EQ(LogCount("HandleRewardedAdRewarded event received for 10 coins"), 2);
     EXPECT_TRUE(Logger::CapturedContains("HandleRewardedAdClosed event received"));
     EXPECT_FALSE(GiftShown());
@@ -157,4 +161,25 @@ TEST_F(GiftAdsTest, TheManagerSurvivesSceneLoadsAndASecondCopyDestroysItself) {
     EXPECT_EQ(World::Find("AdmobAdManager2"), nullptr);
     EXPECT_EQ(ads->created, 1);
     EXPECT_EQ(ads->initialisedWith.size(), 1u);
+}
+
+// An earned reward is on record from the moment it is earned until the frame that pays it, so neither a
+// crash nor leaving the hangar in those 0.2 s loses it or pays it twice.
+TEST_F(GiftAdsTest, AnEarnedRewardIsKeptOnRecordUntilItIsPaid) {
+    StartAdManager();
+    OpenAdGift();
+    const int before = Coins();
+    Tap(RewardPopups::kGiftAdsName);
+    ads->Latest()->EarnReward();
+    Step();
+    const std::optional<PendingReward> record = PendingPayment::Read();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->source, PaymentSource::FreeGift);
+    EXPECT_EQ(record->coins, 5000);
+    EXPECT_EQ(Coins(), before);
+    Leave();  // within the 0.2 s
+    EXPECT_EQ(Coins(), before + 5000);
+    EXPECT_FALSE(PendingPayment::Read());
+    Step(30);
+    EXPECT_EQ(Coins(), before + 5000);
 }
