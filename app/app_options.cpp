@@ -77,6 +77,9 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
         } else if (flag == "--exit-on-results") {
             noValue();
             o.exitOnResults = true;
+        } else if (flag == "--no-atlas-cache") {
+            noValue();
+            o.atlasCache = false;
         } else if (flag == "--help" || flag == "-h") {
             o.help = true;
         } else if (flag == "--frames") {
@@ -134,5 +137,6 @@ const char* AppOptions::Usage() {
            "[--autoplay]\n"
            "                    [--screenshot FILE --at N] [--data-dir DIR] [--settings FILE]\n"
            "                    [--loadout T0,...,T7[@L[,hp=H][,assist=A]]] [--exit-on-results]\n"
-           "                    [--stats FILE] [--battles N] [--date YYYY-MM-DD[THH:MM]]\n";
+           "                    [--stats FILE] [--battles N] [--no-atlas-cache]\n"
+           "                    [--date YYYY-MM-DD[THH:MM]]\n";
 }

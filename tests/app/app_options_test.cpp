@@ -39,6 +39,7 @@ TEST(AppOptions, ParsesEveryFlag) {
                                 "--exit-on-results",
                                 "--battles",
                                 "2",
+                                "--no-atlas-cache",
                                 "--date",
                                 "2027-03-05T23:59"});
     EXPECT_TRUE(o.errors.empty()) << o.errors.front();
@@ -56,6 +57,7 @@ TEST(AppOptions, ParsesEveryFlag) {
     EXPECT_EQ(o.loadout->types, (std::array<int, 8>{0, 1, -1, 2, -1, -1, 3, 4}));
     EXPECT_EQ(o.loadout->level, 2);
     EXPECT_TRUE(o.exitOnResults);
+    EXPECT_FALSE(o.atlasCache);
     EXPECT_EQ(o.battles, 2);
     ASSERT_TRUE(o.date);
     EXPECT_EQ(o.date->tm_mday, 5);
@@ -65,6 +67,7 @@ TEST(AppOptions, ParsesEveryFlag) {
 TEST(AppOptions, DefaultsWhenNothingIsGiven) {
     const AppOptions o = Parse({});
     EXPECT_TRUE(o.errors.empty());
+    EXPECT_TRUE(o.atlasCache);
     EXPECT_FALSE(o.headless);
     EXPECT_EQ(o.frames, -1);
     EXPECT_FALSE(o.seed.has_value());
