@@ -96,7 +96,8 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
             sawAt = true;
             if (p.Value(flag, inlineValue, hasInline, value)) p.Number(flag, value, 1LL, o.screenshotAt);
         } else if (flag == "--scene" || flag == "--screenshot" || flag == "--data-dir" ||
-                   flag == "--settings" || flag == "--loadout" || flag == "--stats") {
+                   flag == "--settings" || flag == "--loadout" || flag == "--stats" ||
+                   flag == "--frame-times") {
             if (!p.Value(flag, inlineValue, hasInline, value)) continue;
             if (value.empty()) {
                 p.Error(std::string(flag) + " needs a non-empty value");
@@ -107,6 +108,7 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
             if (flag == "--data-dir") o.dataDir = value;
             if (flag == "--settings") o.settingsFile = value;
             if (flag == "--stats") o.statsFile = value;
+            if (flag == "--frame-times") o.frameTimesFile = value;
             if (flag == "--loadout") {
                 std::string error;
                 o.loadout = ParseLoadout(value, error);
@@ -130,5 +132,6 @@ const char* AppOptions::Usage() {
            "[--autoplay]\n"
            "                    [--screenshot FILE --at N] [--data-dir DIR] [--settings FILE]\n"
            "                    [--loadout T0,...,T7[@L[,hp=H][,assist=A]]] [--exit-on-results]\n"
-           "                    [--stats FILE] [--battles N] [--no-atlas-cache]\n";
+           "                    [--stats FILE] [--battles N] [--no-atlas-cache]\n"
+           "                    [--frame-times FILE]\n";
 }
