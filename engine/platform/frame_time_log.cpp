@@ -8,6 +8,7 @@
 
 FrameTimeLog::FrameTimeLog(std::size_t expectedFrames) {
     millis_.reserve(expectedFrames);
+    workMillis_.reserve(expectedFrames);
 }
 
 FrameTimeLog::Summary FrameTimeLog::Summarise(double thresholdMs) const {
@@ -31,7 +32,8 @@ bool FrameTimeLog::Write(const std::string& path, std::string& error) const {
         return false;
     }
     bool ok = true;
-    for (double ms : millis_) ok = std::fprintf(f, "%.3f\n", ms) > 0 && ok;
+    for (std::size_t i = 0; i < millis_.size(); ++i)
+        ok = std::fprintf(f, "%.3f %.3f\n", millis_[i], workMillis_[i]) > 0 && ok;
     if (std::fclose(f) != 0) ok = false;
     if (!ok) error = "write failed";
     return ok;

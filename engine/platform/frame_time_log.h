@@ -1,6 +1,6 @@
 #pragma once
 // Each frame's wall duration in a windowed run, for judging steadiness: kept in memory while the game
-// runs (no disk work inside a frame) and written as one millisecond figure per line when the run ends.
+// runs (no disk work inside a frame) and written as one line per frame when the run ends.
 #include <string>
 #include <vector>
 
@@ -16,14 +16,19 @@ class FrameTimeLog {
     /// Room for this many frames without allocating while the game runs.
     explicit FrameTimeLog(std::size_t expectedFrames = 60 * 60);
 
-    void Add(double seconds) { millis_.push_back(seconds * 1000.0); }
+    /// One frame: its whole wall duration and the part spent running and drawing it (the rest was the
+    /// wait for its deadline).
+    void Add(double seconds, double workSeconds) {
+        millis_.push_back(seconds * 1000.0);
+        workMillis_.push_back(workSeconds * 1000.0);
+    }
     const std::vector<double>& millis() const { return millis_; }
 
     Summary Summarise(double thresholdMs) const;
-    /// Writes every duration in milliseconds, one per line; false (with `error` set) when the file
-    /// cannot be written.
+    /// Writes each frame's duration and work in milliseconds, one frame a line; false (with `error` set) when
+    /// the file cannot be written.
     bool Write(const std::string& path, std::string& error) const;
 
   private:
-    std::vector<double> millis_;
+    std::vector<double> millis_, workMillis_;
 };

@@ -265,6 +265,7 @@ bool SdlAppHost::Run() {
     // Wall time from each frame's start to the next, as a player sees it (the wait included).
     std::optional<FrameTimeLog> timing;
     if (!s.options.frameTimesFile.empty()) timing.emplace();
+    double lastWork = 0;  // the previous frame's running and drawing, up to its present
     while (!s.quit && !App::QuitRequested() && (s.options.frames < 0 || s.framesRun < s.options.frames)) {
         const bool wasMinimised = s.minimised;
         s.PumpEvents();
@@ -272,7 +273,7 @@ bool SdlAppHost::Run() {
         const uint64_t frameStart = SDL_GetPerformanceCounter();
         // Back from a minimised sleep: the time away is not game time.
         const double delta = wasMinimised ? kResumeFrame : static_cast<double>(frameStart - last) / frequency;
-        if (timing && s.framesRun > 0 && !wasMinimised) timing->Add(delta);
+        if (timing && s.framesRun > 0 && !wasMinimised) timing->Add(delta, lastWork);
         last = frameStart;
         if (s.renderer) s.renderer->UpdateViewport();
         s.currentFrame = s.framesRun + 1;
@@ -280,6 +281,7 @@ bool SdlAppHost::Run() {
         ++s.framesRun;
 
         SDL_RenderPresent(s.sdlRenderer);
+        lastWork = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
         if (wasMinimised) pacer.Restart();
         pacer.Wait(Time::targetFrameRate);
     }

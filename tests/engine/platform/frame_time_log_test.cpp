@@ -27,7 +27,7 @@ TEST(FrameTimeLog, SummarisesWorstPercentileAndSlowFrames) {
     };
     for (const Case& c : cases) {
         FrameTimeLog log(4);
-        for (double ms : c.millis) log.Add(ms / 1000.0);
+        for (double ms : c.millis) log.Add(ms / 1000.0, 0.001);
         const FrameTimeLog::Summary s = log.Summarise(20.0);
         EXPECT_EQ(s.frames, c.millis.size()) << c.name;
         EXPECT_NEAR(s.worstMs, c.worst, 1e-9) << c.name;
@@ -36,17 +36,17 @@ TEST(FrameTimeLog, SummarisesWorstPercentileAndSlowFrames) {
     }
 }
 
-TEST(FrameTimeLog, WritesOneMillisecondFigureALineAndReportsAFailedWrite) {
+TEST(FrameTimeLog, WritesOneLineAFrameAndReportsAFailedWrite) {
     FrameTimeLog log;
-    log.Add(0.0167);
-    log.Add(0.02);
+    log.Add(0.0167, 0.004);
+    log.Add(0.02, 0.0125);
     const std::string path = ::testing::TempDir() + "frame-times-" + std::to_string(getpid()) + ".txt";
     std::string error;
     ASSERT_TRUE(log.Write(path, error)) << error;
     std::ifstream in(path);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
-    EXPECT_EQ(lines, (std::vector<std::string>{"16.700", "20.000"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"16.700 4.000", "20.000 12.500"}));
     std::remove(path.c_str());
 
     EXPECT_FALSE(log.Write("/nonexistent-dir/times.txt", error));
