@@ -35,10 +35,10 @@ for line in open(path):
         work.append(w)
 if not ms:
     sys.exit("no frames after the warm-up")
-ms.sort()
-p99 = ms[max(math.ceil(0.99 * len(ms)), 1) - 1]
+ordered = sorted(ms)
+p99 = ordered[max(math.ceil(0.99 * len(ms)), 1) - 1]
 print(f"battle: {len(ms)} frames over {seconds:.0f} s, mean {sum(ms) / len(ms):.2f} ms, "
-      f"worst {ms[-1]:.2f} ms, p99 {p99:.2f} ms, {sum(d > 20 for d in ms)} over 20 ms")
+      f"worst {ordered[-1]:.2f} ms, p99 {p99:.2f} ms, {sum(d > 20 for d in ms)} over 20 ms")
 slow = [(d, w) for d, w in zip(ms, work) if d > 20]
 late = [d - 1000 / 60 for d, w in slow if w <= 1000 / 60]
 print(f"work (running and drawing up to the present): mean {sum(work) / len(work):.2f} ms, "

@@ -1,6 +1,6 @@
 /* Presses and releases one key in the game's window on the X display, as a player would: waits
- * DELAY seconds, then sends the key to every top-level window (under Xvfb there is no window manager,
- * so the game's window is a child of the root).
+ * DELAY seconds, then sends the key to every mapped window that has a name (the game's window, whether
+ * or not a window manager has framed it).
  *   press_key KEYSYM [DELAY]      e.g. press_key F11 2 */
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
@@ -21,6 +21,24 @@ static void Send(Display* display, Window window, int type, unsigned keycode) {
     XSendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, (XEvent*)&e);
 }
 
+static void SendToNamed(Display* display, Window window, unsigned keycode) {
+    Window root, parent, *children = NULL;
+    unsigned count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count)) return;
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(display, children[i], &a) || a.map_state != IsViewable) continue;
+        char* name = NULL;
+        if (XFetchName(display, children[i], &name) && name) {
+            Send(display, children[i], KeyPress, keycode);
+            Send(display, children[i], KeyRelease, keycode);
+            XFree(name);
+        }
+        SendToNamed(display, children[i], keycode);
+    }
+    if (children) XFree(children);
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         fprintf(stderr, "usage: press_key KEYSYM [DELAY]\n");
@@ -38,16 +56,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const unsigned keycode = XKeysymToKeycode(display, sym);
-    Window root = DefaultRootWindow(display), parent, *children = NULL;
-    unsigned count = 0;
-    XQueryTree(display, root, &root, &parent, &children, &count);
-    for (unsigned i = 0; i < count; ++i) {
-        XWindowAttributes a;
-        if (!XGetWindowAttributes(display, children[i], &a) || a.map_state != IsViewable) continue;
-        Send(display, children[i], KeyPress, keycode);
-        Send(display, children[i], KeyRelease, keycode);
-    }
-    if (children) XFree(children);
+    SendToNamed(display, DefaultRootWindow(display), keycode);
     XSync(display, False);
     XCloseDisplay(display);
     return 0;
