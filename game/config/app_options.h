@@ -1,6 +1,7 @@
 #pragma once
 // Command-line options of the executable, as the game reads them. They are parsed by the executable
 // (app/app_options.cpp); the game only receives them.
+#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ struct AppOptions {
     std::string statsFile;  ///< where a battle's statistics go as JSON; empty: none
     std::string frameTimesFile;  ///< a window's frame durations in ms, one a line; empty: none
     long long battles = -1;  ///< quit when the hangar opens after this many battles; -1: no limit
+    std::optional<std::tm> date;  ///< development aid: the local moment the run's clock starts at
     bool help = false;
     std::vector<std::string> errors;  ///< unknown flags or bad values, one message each
 
