@@ -49,8 +49,15 @@ TEST(DataFolderApp, SecondGameOnTheSameFolderSaysSoAndWritesNothing) {
     while (!LockIsHeld(dir.Path()) && std::chrono::steady_clock::now() - began < std::chrono::seconds(20))
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ASSERT_TRUE(LockIsHeld(dir.Path()));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // let the first one settle its files
-    const auto logBefore = ReadWholeFile(dir.File("turret-arena.log"));
+    // Let the first one settle its files: its start-up log lines may land well after it takes the lock
+    // on a busy machine, so wait until the log has stood still for a while.
+    auto logBefore = ReadWholeFile(dir.File("turret-arena.log"));
+    for (int still = 0; still < 10 && std::chrono::steady_clock::now() - began < std::chrono::seconds(20);) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const auto now = ReadWholeFile(dir.File("turret-arena.log"));
+        still = now == logBefore && !now.empty() ? still + 1 : 0;
+        logBefore = now;
+    }
 
     const AppRun second = RunGame("--headless --frames 30 --data-dir " + dir.Path());
     kill(first, SIGKILL);
