@@ -1,6 +1,6 @@
 // The desktop host in SDL's dummy video driver, which, like a desktop with no window manager, reports a
 // fullscreen window at the display's size: the fullscreen key redraws at the new size in the frame
-// that follows it, both ways.
+// that follows it, both ways. Frame times are logged for every measured frame.
 #include "engine/platform/sdl/sdl_app_host.h"
 
 #include <SDL.h>
@@ -65,4 +65,31 @@ TEST_F(SdlAppHostTest, FullscreenToggleDrawsAtTheNewSizeInTheNextFrame) {
     EXPECT_EQ(picture->h, fullHeight);
     SDL_FreeSurface(picture);
     std::remove(shot.c_str());
+}
+
+TEST_F(SdlAppHostTest, FrameTimesFileGetsEveryFrameAfterTheFirstAndAFailedWriteFailsTheRun) {
+    const std::string path = ::testing::TempDir() + "frame-times-host-" + std::to_string(getpid()) + ".txt";
+    struct Case {
+        std::string file;
+        bool ok;
+    };
+    for (const Case& c : {Case{path, true}, Case{"/dev/full", false}}) {
+        AppHostOptions options;
+        options.frames = 4;
+        options.frameTimesFile = c.file;
+        SdlAppHost host(options);
+        ASSERT_TRUE(host.Open());
+        EXPECT_EQ(host.Run(), c.ok) << c.file;
+    }
+    std::FILE* f = std::fopen(path.c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    int lines = 0;
+    double total = 0, work = 0;
+    while (std::fscanf(f, "%lf %lf", &total, &work) == 2) {
+        ++lines;
+        EXPECT_GE(total, work);  // a frame's work is part of its duration
+    }
+    std::fclose(f);
+    EXPECT_EQ(lines, 3);  // the first frame has no start before it to measure from
+    std::remove(path.c_str());
 }
