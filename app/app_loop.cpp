@@ -86,7 +86,7 @@ int RunApp(const AppOptions& options) {
     SaveAtlasCache(atlas);
 
     const AppHostOptions hostOptions{options.headless, options.frames, options.screenshotFile,
-                                     options.screenshotAt};
+                                     options.screenshotAt, options.frameTimesFile};
     AudioClips::SetAssetRoot(TA_ASSET_DIR);
 
 #ifdef __EMSCRIPTEN__

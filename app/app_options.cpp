@@ -98,7 +98,8 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
             sawAt = true;
             if (p.Value(flag, inlineValue, hasInline, value)) p.Number(flag, value, 1LL, o.screenshotAt);
         } else if (flag == "--scene" || flag == "--screenshot" || flag == "--data-dir" ||
-                   flag == "--settings" || flag == "--loadout" || flag == "--stats" || flag == "--date") {
+                   flag == "--settings" || flag == "--loadout" || flag == "--stats" || flag == "--date" ||
+                   flag == "--frame-times") {
             if (!p.Value(flag, inlineValue, hasInline, value)) continue;
             if (value.empty()) {
                 p.Error(std::string(flag) + " needs a non-empty value");
@@ -109,6 +110,7 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
             if (flag == "--data-dir") o.dataDir = value;
             if (flag == "--settings") o.settingsFile = value;
             if (flag == "--stats") o.statsFile = value;
+            if (flag == "--frame-times") o.frameTimesFile = value;
             if (flag == "--date") {
                 o.date = ParseLocalMoment(value);
                 if (!o.date)
@@ -138,5 +140,5 @@ const char* AppOptions::Usage() {
            "                    [--screenshot FILE --at N] [--data-dir DIR] [--settings FILE]\n"
            "                    [--loadout T0,...,T7[@L[,hp=H][,assist=A]]] [--exit-on-results]\n"
            "                    [--stats FILE] [--battles N] [--no-atlas-cache]\n"
-           "                    [--date YYYY-MM-DD[THH:MM]]\n";
+           "                    [--date YYYY-MM-DD[THH:MM]] [--frame-times FILE]\n";
 }
