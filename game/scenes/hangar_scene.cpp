@@ -13,6 +13,7 @@
 #include "game/hangar/home_ui.h"
 #include "game/hangar/ship_preview.h"
 #include "game/scenes/player_ship_template.h"
+#include "game/scenes/slot_editor_template.h"
 
 namespace HangarScene {
 namespace {
@@ -71,6 +72,8 @@ HangarScreen::Parts Build() {
     ui->tr_cam_select = selectAnchor;
     const HangarScreen::Parts parts = HangarScreen::Build(root, *ui);
     AttachPieces(*ui, parts);
+    // The slot editor on the model: the refitter starts once per visit, the selector with its panel.
+    SlotEditorTemplate::Attach(*ship, parts.visitRoot, parts.visitRoot);
 
     // The world first, then the ship (its set-up sees the hangar), then the screen.
     GameObject* loaderObject = GameObject::Create("HomeLoader", nullptr, false);

@@ -1,0 +1,200 @@
+// The ship slot editor through the shipped hangar: the refit of every spot, the first-time selection,
+// taps on the spots through the hangar camera, the turn of the model and the presses that UI takes.
+#include <array>
+#include <cmath>
+
+#include "engine/render/camera.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/input.h"
+#include "game/battle/player_move_manager.h"
+#include "game/battle/turret_index.h"
+#include "game/hangar/turret_changer.h"
+#include "game/hangar/turrret_change_tap_ui.h"
+#include "game/saved/loadout.h"
+#include "game/scenes/player_ship_template.h"
+#include "tests/game/hangar/hangar_fixture.h"
+
+namespace {
+constexpr int N = TurretTypes::kMaxShipSlots;
+using Slots = std::array<int, N>;
+
+class SlotEditorTest : public HangarTest {
+  protected:
+    /// Managers, the slots of `types` bought and mounted, then the hangar; the refit has run.
+    void Open(const Slots& types) {
+        StartManagers();
+        Loadout loadout;
+        loadout.types = types;
+        ApplyLoadout(loadout);
+        HangarScene::Register();
+        SceneManager::LoadSceneNow(HangarScene::kName);
+        home = HomeUI::Instance;
+        changer = TurretChanger::Instance;
+        selector = TurrretChangeTapUI::Instance;
+        ASSERT_TRUE(changer && selector);
+        StepSeconds(TurretChanger::kSettingDelay + 0.05f);
+    }
+
+    GameObject* Spot(int slot) const { return changer->tr_turretPos[static_cast<size_t>(slot)].get(); }
+    float Turn() const { return selector->tr_rotPlayer->transform.localRotation(); }
+    std::vector<int> ActiveCovers() const {
+        std::vector<int> on;
+        for (int s = 0; s < N; ++s)
+            if (selector->go_cover_selected[static_cast<size_t>(s)]->activeSelf()) on.push_back(s);
+        return on;
+    }
+    /// A whole press and release at a world point, through the hangar camera.
+    static void TapWorld(Vector3 world) {
+        const Vector2 screen = Camera::main->WorldToScreenPoint(world);
+        Input::Push({PointerPhase::Down, 0, screen});
+        Step();
+        Input::Push({PointerPhase::Up, 0, screen});
+        Step();
+    }
+    static int Logged(const std::string& line) {
+        const auto& lines = Logger::Captured();
+        return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+    }
+
+    TurretChanger* changer = nullptr;
+    TurrretChangeTapUI* selector = nullptr;
+};
+
+constexpr Slots kEmpty{-1, -1, -1, -1, -1, -1, -1, -1};
+
+TEST_F(SlotEditorTest, RefitPutsAModelOrAMarkerOnEverySpotAndRebuildsAllEight) {
+    Open({0, -1, 3, -1, 5, -1, 8, 9});
+    ASSERT_EQ(changer->list_goEquippedTurret.size(), size_t(N));
+    const auto& types = PlayerDataManager::Instance->i_player_turret_equipped_index;
+    std::vector<GameObject*> first;
+    for (int s = 0; s < N; ++s) {
+        GameObject* placed = changer->list_goEquippedTurret[static_cast<size_t>(s)].get();
+        ASSERT_TRUE(placed);
+        first.push_back(placed);
+        EXPECT_EQ(placed->transform.parent(), &Spot(s)->transform) << s;
+        EXPECT_EQ(placed->transform.localPosition, Vector3(0, 0, 0)) << s;
+        auto* index = placed->GetComponent<TurretIndex>();
+        if (types[static_cast<size_t>(s)] < 0) {
+            EXPECT_EQ(placed->name, "EmptySpot") << s;
+            EXPECT_FALSE(index);
+        } else {
+            EXPECT_EQ(placed->name, "Model" + std::to_string(types[static_cast<size_t>(s)])) << s;
+            ASSERT_TRUE(index) << s;
+            EXPECT_EQ(index->i_myEquippedIndex, s);
+            // Display only: nothing on a model hits or fires.
+            std::vector<Collider*> colliders;
+            placed->GetComponentsInChildren(colliders, true);
+            EXPECT_TRUE(colliders.empty()) << s;
+        }
+    }
+    // A refit with no slot changed (as after a hit-point upgrade) still replaces all eight.
+    changer->CarrierSetting();
+    Step();
+    for (int s = 0; s < N; ++s) {
+        EXPECT_NE(changer->list_goEquippedTurret[static_cast<size_t>(s)].get(),
+                  first[static_cast<size_t>(s)]);
+        EXPECT_EQ(Spot(s)->FindChild("EmptySpot") != nullptr, types[static_cast<size_t>(s)] < 0) << s;
+    }
+    // The grab fields are cleared by the set-up, so a slot write with them empties the slot.
+    changer->CarrierDataSetting(6);
+    EXPECT_EQ(types[6], -1);
+    EXPECT_EQ(PlayerDataManager::Instance->i_player_turret_equipped_upgradebutton_index[6], -1);
+    EXPECT_EQ(store().GetInt(SavedKeys::Indexed(SavedKeys::kEquippedType, 6), 99), -1);
+    EXPECT_EQ(store().GetInt(SavedKeys::Indexed(SavedKeys::kEquippedEntry, 6), 99), -1);
+    changer->CarrierDataSetting(8);
+    EXPECT_EQ(Logged("Slot write refused: there is no ship slot 8"), 1);
+}
+
+TEST_F(SlotEditorTest, FirstSelectionTakesTheHighestEmptySlot) {
+    struct Case {
+        Slots slots;
+        std::vector<int> covers;
+        int index;
+        float angle;
+    };
+    const Case cases[] = {
+        {kEmpty, {7}, 7, 0},
+        {{-1, -1, -1, -1, -1, 0, 0, 0}, {4}, 4, 240},
+        {{-1, -1, -1, 1, 1, 1, 1, 1}, {2}, 2, 120},
+        {{0, 0, 0, 0, 0, 0, 0, 0}, {}, 0, 0},  // full: no cover, the index keeps its start value
+    };
+    for (const Case& c : cases) {
+        WorldTest::TearDown();
+        SetUp();
+        Open(c.slots);
+        StepSeconds(TurrretChangeTapUI::kTurnSeconds + 0.05f);
+        EXPECT_EQ(ActiveCovers(), c.covers);
+        EXPECT_EQ(selector->i_coverIndex, c.index);
+        EXPECT_NEAR(Turn(), c.angle, 0.01f);
+    }
+}
+
+TEST_F(SlotEditorTest, ATapOnEverySpotCentreSelectsThatSpot) {
+    Open(kEmpty);
+    // From slot 7 through every slot, each tap made where the spot is drawn at that moment.
+    for (int s : {3, 0, 1, 2, 4, 5, 6, 7}) {
+        TapWorld(Spot(s)->transform.position());
+        EXPECT_EQ(Logged("RETURN Collider tag = " + std::to_string(s)), 1) << s;
+        EXPECT_EQ(selector->i_coverIndex, s);
+        EXPECT_EQ(ActiveCovers(), std::vector<int>{s});
+        StepSeconds(TurrretChangeTapUI::kTurnSeconds);
+        EXPECT_NEAR(Turn(), TurrretChangeTapUI::AngleOf(s), 0.01f) << s;
+    }
+    // A press that misses every spot keeps the selection.
+    TapWorld({3.5f, -3, 0});
+    EXPECT_EQ(selector->i_coverIndex, 7);
+    EXPECT_EQ(ActiveCovers(), std::vector<int>{7});
+}
+
+TEST_F(SlotEditorTest, TurnsGoTheShortestWay) {
+    Open(kEmpty);
+    selector->i_coverIndex = 0;
+    selector->CoverSelectedMove();
+    StepSeconds(TurrretChangeTapUI::kTurnSeconds + 0.05f);
+    ASSERT_NEAR(Turn(), 0, 0.01f);
+    selector->i_coverIndex = 5;
+    selector->CoverSelectedMove();
+    StepSeconds(TurrretChangeTapUI::kTurnSeconds / 2);
+    // -60 degrees, not +300: halfway the holder reads between 300 and 360 (315 with the default
+    // out-quad easing), never near 150.
+    EXPECT_GT(Turn(), 305);
+    EXPECT_LT(Turn(), 350);
+    StepSeconds(TurrretChangeTapUI::kTurnSeconds);
+    EXPECT_NEAR(Turn(), 300, 0.01f);
+}
+
+TEST_F(SlotEditorTest, APressThatUiTakesSelectsNoSpotButStillRefreshes) {
+    Open(kEmpty);
+    // The reset confirmation's dimmer covers the ship.
+    home->GetBtnResetAsk();
+    Step();
+    selector->CoverOffAll();
+    TapWorld(Spot(2)->transform.position());
+    EXPECT_EQ(Logged("RETURN Collider tag = 2"), 0);
+    EXPECT_EQ(selector->i_coverIndex, 7);
+    EXPECT_EQ(ActiveCovers(), std::vector<int>{7});  // re-shown by the press
+}
+
+TEST_F(SlotEditorTest, ATapDuringThePreviewsGlideLeavesTheGlideAlone) {
+    Open(kEmpty);
+    GameObject* preview = PlayerMoveManager::Instance->gameObject;
+    home->GetBtnSelect();
+    Step(3);
+    TapWorld(Spot(3)->transform.position());
+    EXPECT_EQ(selector->i_coverIndex, 3);
+    StepSeconds(HomeUI::kSwitchSeconds + 0.1f);
+    EXPECT_EQ(preview->transform.parent(), &home->tr_cam_select->transform);
+    EXPECT_NEAR(preview->transform.localPosition.x, 0, 1e-4f);
+    EXPECT_NEAR(preview->transform.localPosition.y, 0, 1e-4f);
+    EXPECT_NEAR(preview->transform.localScale.x, 1, 1e-4f);
+    EXPECT_NEAR(Turn(), 180, 0.01f);
+}
+
+TEST(SpotTags, NameTheirSlot) {
+    const std::pair<const char*, int> cases[] = {
+        {"TurretPos0", 0},   {"TurretPos7", 7},  {"FlightPos0", 8}, {"FlightPos1", 9}, {"TurretPos8", -1},
+        {"TurretPos10", -1}, {"FlightPos2", -1}, {"TurretPos", -1}, {"Player", -1},    {"", -1},
+    };
+    for (const auto& [tag, slot] : cases) EXPECT_EQ(TurretChanger::SpotOfTag(tag), slot) << tag;
+}
+}  // namespace
