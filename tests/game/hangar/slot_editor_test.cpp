@@ -8,6 +8,7 @@
 #include "engine/ui/input.h"
 #include "game/battle/player_move_manager.h"
 #include "game/battle/turret_index.h"
+#include "game/hangar/slot_equip.h"
 #include "game/hangar/turret_changer.h"
 #include "game/hangar/turrret_change_tap_ui.h"
 #include "game/saved/loadout.h"
@@ -188,6 +189,31 @@ TEST_F(SlotEditorTest, ATapDuringThePreviewsGlideLeavesTheGlideAlone) {
     EXPECT_NEAR(preview->transform.localPosition.y, 0, 1e-4f);
     EXPECT_NEAR(preview->transform.localScale.x, 1, 1e-4f);
     EXPECT_NEAR(Turn(), 180, 0.01f);
+}
+
+TEST_F(SlotEditorTest, OneEntrySitsInOneSlotAndBadMountsChangeNothing) {
+    Open({-1, -1, 4, -1, -1, -1, -1, 0});  // entries: 0 (type 4) in slot 2, 1 (type 0) in slot 7
+    const auto& types = PlayerDataManager::Instance->i_player_turret_equipped_index;
+    const auto& entries = PlayerDataManager::Instance->i_player_turret_equipped_upgradebutton_index;
+    // Entry 0 mounted again from a card left over: it moves, slot 2 is emptied in memory and store.
+    ASSERT_TRUE(SlotEquip::Mount(5, 0, 4));
+    EXPECT_EQ(types[2], -1);
+    EXPECT_EQ(entries[2], -1);
+    EXPECT_EQ(store().GetInt(SavedKeys::Indexed(SavedKeys::kEquippedEntry, 2), 99), -1);
+    EXPECT_EQ(types[5], 4);
+    EXPECT_EQ(store().GetInt(SavedKeys::Indexed(SavedKeys::kEquippedEntry, 5), 99), 0);
+    const std::vector<int> before(entries.begin(), entries.end());
+    struct Bad {
+        int slot, entry, type;
+    };
+    for (const Bad& bad : {Bad{8, 1, 0}, Bad{-1, 1, 0}, Bad{3, 1, 4}, Bad{3, 2, 0}, Bad{3, -1, -1}})
+        EXPECT_FALSE(SlotEquip::Mount(bad.slot, bad.entry, bad.type)) << bad.slot << "," << bad.entry;
+    EXPECT_EQ(std::vector<int>(entries.begin(), entries.end()), before);
+    // Taking off an entry that no slot holds writes nothing.
+    EXPECT_EQ(SlotEquip::TakeOff(3), -1);
+    EXPECT_EQ(SlotEquip::TakeOff(1), 7);
+    EXPECT_EQ(types[7], -1);
+    EXPECT_EQ(store().GetInt(SavedKeys::Indexed(SavedKeys::kEquippedType, 7), 99), -1);
 }
 
 TEST(SpotTags, NameTheirSlot) {
