@@ -6,6 +6,7 @@
 #include "game/art/battle_art.h"
 #include "game/art/enemy_art.h"
 #include "game/art/hangar_art.h"
+#include "game/art/list_art.h"
 #include "game/art/results_art.h"
 #include "game/art/slot_art.h"
 #include "game/art/turret_art.h"
@@ -21,6 +22,7 @@ void RegisterAll() {
     for (ArtKit::NamedImage& art : ResultsArt::DrawAll()) drawn.push_back(std::move(art));
     for (ArtKit::NamedImage& art : HangarArt::DrawAll()) drawn.push_back(std::move(art));
     for (ArtKit::NamedImage& art : SlotArt::DrawAll()) drawn.push_back(std::move(art));
+    for (ArtKit::NamedImage& art : ListArt::DrawAll()) drawn.push_back(std::move(art));
     for (ArtKit::NamedImage& art : drawn) {
         // The enemy sheet already carries the flags; one design per name.
         if (std::string_view(art.name).starts_with("flag_")) continue;

@@ -22,9 +22,9 @@ void Base(Painter& p, const Shape& shape) {
     p.Stroke(shape, 3, kAccent, StrokeAlign::kInside);
 }
 
-PixelImage Turret(int type) {
-    PixelImage image(96, 96);
-    Painter p(image);
+}  // namespace
+
+void TurretArt::DrawTurret(Painter& p, int type) {
     switch (type) {
         case TurretType::kSingle:
             Barrel(p, kC, {48, 88}, 12);
@@ -78,6 +78,20 @@ PixelImage Turret(int type) {
             p.Fill(Shape::Circle(kC, 10), kAccent);
             break;
     }
+}
+
+void TurretArt::DrawSawBlade(Painter& p, Vector2 centre, float radius) {
+    p.Fill(Shape::Star(centre, radius, radius * 22 / 31, 12), Color::White());
+    p.SetBlendMode(BlendMode::kErase);
+    p.Fill(Shape::Circle(centre, radius * 6 / 31), Color::White());
+    p.SetBlendMode(BlendMode::kOver);
+}
+
+namespace {
+PixelImage Turret(int type) {
+    PixelImage image(96, 96);
+    Painter p(image);
+    TurretArt::DrawTurret(p, type);
     return image;
 }
 
@@ -110,9 +124,7 @@ std::vector<ArtSprite> Sprites() {
     {
         PixelImage blade(64, 64);
         Painter p(blade);
-        p.Fill(Shape::Star({32, 32}, 31, 22, 12), Color::White());
-        p.SetBlendMode(BlendMode::kErase);
-        p.Fill(Shape::Circle({32, 32}, 6), Color::White());
+        DrawSawBlade(p, {32, 32}, 31);
         out.push_back({kSawBlade, std::move(blade)});
     }
     // Beams: a white-hot core fading out to the side's glow colour; pivot at the base.

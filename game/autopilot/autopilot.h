@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "game/autopilot/pilot_coin_log.h"
 #include "game/autopilot/settled_tap.h"
 
 class EndingUIManager;
@@ -35,6 +36,8 @@ private:
     void TapWhenSettled(GameObject& button);
 
     ResultsStep resultsStep_ = ResultsStep::SpinNormal;
+    PilotCoinLog resultsCoins_;  ///< what the results screen paid, from its opening to both wheels paid
+    bool isResultsCounted_ = false;
     Ref<GameObject> tapped_;  ///< the button of the tap in progress or just released
     bool isTapDown_ = false;
     bool isCheckingTap_ = false;

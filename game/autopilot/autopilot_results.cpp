@@ -23,6 +23,11 @@ GameObject* ObjectOf(const Ref<RectTransform>& rt) {
 }  // namespace
 
 void Autopilot::PlayResults(EndingUIManager& results) {
+    if (!isResultsCounted_) {
+        isResultsCounted_ = true;
+        resultsCoins_.Begin("results");
+    }
+    if (results.isBothWheelsPaid) resultsCoins_.End();
     if (isDown_) {  // lift the steering finger first
         Input::Push({PointerPhase::Up, kPointerId, finger_});
         isDown_ = false;

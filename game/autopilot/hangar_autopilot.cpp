@@ -20,6 +20,10 @@ GameObject* HangarAutopilot::Target() const {
 
 void HangarAutopilot::Update() {
     if (App::QuitRequested() || step == Step::Done) return;
+    if (step == Step::Shop) {
+        if (shopper_.Step()) step = Step::Battle;
+        return;
+    }
     if (isTapDown_) {
         Input::Push({PointerPhase::Up, kPointerId, tapAt_});
         isTapDown_ = false;

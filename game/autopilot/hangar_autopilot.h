@@ -1,23 +1,25 @@
 #pragma once
-// The pilot's part of the hangar: it taps the battle button, then the highest stage the trophies have
-// opened, through the real input queue as a finger would. It stays idle once the run has been asked
-// to end (the battle limit was reached when the hangar opened).
+// The pilot's part of the hangar: it shops first (hangar_shopper.h), then taps the battle button and the
+// highest stage the trophies have opened, through the real input queue as a finger would. It stays idle
+// once the run has been asked to end (the battle limit was reached when the hangar opened).
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "game/autopilot/hangar_shopper.h"
 #include "game/autopilot/settled_tap.h"
 
 class HangarAutopilot : public Component {
   public:
     static constexpr int kPointerId = 0;
-    enum class Step { Battle, Stage, Done };
-    Step step = Step::Battle;
+    enum class Step { Shop, Battle, Stage, Done };
+    Step step = Step::Shop;
 
     void Update() override;
 
   private:
     GameObject* Target() const;
 
+    HangarShopper shopper_;
     SettledTap settle_;
     Vector2 tapAt_;
     bool isTapDown_ = false;

@@ -9,6 +9,7 @@
 #include "game/battle/player_move_manager.h"
 #include "game/hangar/hangar_sound.h"
 #include "game/hangar/stage_locks.h"
+#include "game/hangar/turret_button_manager.h"
 #include "game/saved/game_data_manager.h"
 #include "game/saved/saved_keys.h"
 #include "game/services/sound_manager.h"
@@ -195,9 +196,13 @@ void HomeUI::Restart() {
     SceneManager::LoadScene("Load");
 }
 
-// Hooks the turret lists fill in
+// The turret lists' part
 // --------------------------------------------------------------------------------
 
-void HomeUI::CardsRefresh() {}
+void HomeUI::CardsRefresh() {
+    if (TurretButtonManager::Instance) TurretButtonManager::Instance->ButtonsUpdate();
+}
 
-void HomeUI::SellListRebuild() {}
+void HomeUI::SellListRebuild() {
+    if (TurretButtonManager::Instance) TurretButtonManager::Instance->GetBtnSell();
+}

@@ -108,12 +108,12 @@ class HomeUI : public Component {
     /// Coin counter text: the whole number with group separators.
     void ShowCoins(long long value);
 
-    // Steps the turret lists take over once they exist (each does nothing until then).
+    // The turret lists' part (each does nothing while the scene has no lists).
     /// Refreshes every card after the balance changed.
     void CardsRefresh();
     /// Rebuilds the sell list after a sale.
     void SellListRebuild();
-    /// A fresh preview picture of turret `type` under `parent`.
+    /// A fresh copy of turret `type`'s list preview under `parent`, or null (logged) when there is none.
     GameObject* MakeSellPreview(int type, GameObject* parent);
 
   private:
@@ -129,4 +129,5 @@ class HomeUI : public Component {
     void MovePreviewTo(GameObject* anchor);
 
     bool isSellOffered_ = false;  ///< the open sell popup has not been confirmed yet
+    bool isSellShown_ = false;    ///< the sell popup is open and not yet closing
 };

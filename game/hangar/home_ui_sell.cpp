@@ -1,10 +1,12 @@
 // The sell confirmation: the popup that shows one owned turret with its price, and the sale itself.
+#include "engine/core/log.h"
 #include "engine/core/number_format.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
-#include "game/art/turret_art.h"
 #include "game/hangar/hangar_sound.h"
 #include "game/hangar/home_ui.h"
+#include "game/hangar/turret_button_manager.h"
+#include "game/hangar/turret_sale.h"
 #include "game/saved/game_data_manager.h"
 #include "game/saved/turret_data_manager.h"
 
@@ -34,19 +36,19 @@ void PopOut(GameObject* o, float delay) {
 }  // namespace
 
 GameObject* HomeUI::MakeSellPreview(int type, GameObject* parent) {
-    GameObject* preview = GameObject::Create("SellTurretPreview", parent, false);
-    preview->AddComponent<RectTransform>()->Stretch();
-    auto* image = preview->AddComponent<Image>();
-    image->SetSprite(TurretArt::TurretName(type));
-    image->preserveAspect = true;
-    image->raycastTarget = false;
-    return preview;
+    const TurretButtonManager* lists = TurretButtonManager::Instance;
+    if (!lists || type < 0 || static_cast<size_t>(type) >= lists->img_turret_button.size()) {
+        Log("Sell popup: no preview picture for turret type {}", type);
+        return nullptr;
+    }
+    return Instantiate(lists->img_turret_button[static_cast<size_t>(type)], parent);
 }
 
 void HomeUI::SellPopupOpen(const std::string& name, const std::string& lv, const std::string& dmg, int price,
                            int index, int type) {
     HangarSound::Play("popupopen");
     isSellOffered_ = true;
+    isSellShown_ = true;
     i_sellPrice = price;
     i_sellIndex = index;
     SetText(text_Title, name);
@@ -74,6 +76,9 @@ void HomeUI::SellPopupOpen(const std::string& name, const std::string& lv, const
 }
 
 void HomeUI::SellPopupClose() {
+    // One close per popup: the close button and the confirm's delayed close may both ask.
+    if (!isSellShown_) return;
+    isSellShown_ = false;
     HangarSound::Play("btn");
     isSellOffered_ = false;
     if (Image* holder = img_sellTurretBG.get())
@@ -94,6 +99,11 @@ void HomeUI::GetBtnSell() {
     if (!isSellOffered_) return;
     isSellOffered_ = false;
     HangarSound::Play("btn");
+    // The inventory may have changed under an open popup: never pay for an entry that is gone or mounted.
+    if (!TurretSale::IsSellable(i_sellIndex)) {
+        SellPopupClose();
+        return;
+    }
     if (GameDataManager* data = GameDataManager::Instance) {
         i_prevCoinValue = data->i_coin;
         data->AddCoin(i_sellPrice);

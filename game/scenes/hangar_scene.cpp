@@ -11,9 +11,11 @@
 #include "game/hangar/hangar_startup.h"
 #include "game/hangar/home_loader.h"
 #include "game/hangar/home_ui.h"
+#include "game/hangar/turret_button_manager.h"
 #include "game/hangar/ship_preview.h"
 #include "game/scenes/player_ship_template.h"
 #include "game/scenes/slot_editor_template.h"
+#include "game/scenes/turret_list_template.h"
 
 namespace HangarScene {
 namespace {
@@ -51,7 +53,11 @@ GameObject* World(GameObject*& upgradeAnchor, GameObject*& selectAnchor) {
 /// before the controller's activation reads them: the turret lists in parts.listArea with their
 /// manager under parts.visitRoot, the free gift and the tutorial under parts.visitRoot (set
 /// ui.go_freeGift, ui.go_tutorialScript, ui.go_tutorialGroup), their popups under parts.popupRoot.
-void AttachPieces(HomeUI& /*ui*/, const HangarScreen::Parts& /*parts*/) {}
+void AttachPieces(HomeUI& /*ui*/, const HangarScreen::Parts& parts) {
+    // The list manager wakes with the visit root, after the controller; its start-up builds the cards.
+    if (parts.visitRoot && parts.listArea)
+        TurretListTemplate::Build(parts.visitRoot, parts.listArea->gameObject)->gameObject->SetActive(true);
+}
 }  // namespace
 
 HangarScreen::Parts Build() {

@@ -34,7 +34,7 @@ TEST_F(HangarTest, SellPopupShowsTheEntryAndAConfirmPaysOnceAndSellsIt) {
     EXPECT_EQ(store().GetInt(SavedKeys::kCoin, 0), 3500);
     EXPECT_EQ(turrets.list_BoughtTurretIndex[0], -1) << "the entry is sold";
     StepSeconds(0.6f);
-    EXPECT_EQ(Played("btn"), clicks + 2) << "the confirm and the popup's close";
+    EXPECT_EQ(Played("btn"), clicks + 3) << "the confirm, the sell tab's rebuild and the popup's close";
     EXPECT_FALSE(home->rt_SellPopup->gameObject->activeSelf());
     EXPECT_FALSE(home->rt_SellCloseBtn->gameObject->activeSelf());
     EXPECT_FALSE(home->imgFade->gameObject->activeSelf());

@@ -1,0 +1,35 @@
+#pragma once
+// Plays the shopping policy (hangar_shopping.h) on the hangar screen with a virtual finger: it taps the
+// tab a choice needs, scrolls the card into the middle of its list (as a drag would), taps the card's
+// button once it has settled, and logs what each press did to the balance. One step per frame.
+#include <optional>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "game/autopilot/pilot_coin_log.h"
+#include "game/autopilot/settled_tap.h"
+
+class GameObject;
+
+class HangarShopper {
+  public:
+    static constexpr int kPointerId = 0;
+    /// More presses than any visit needs; a guard against a button that never does what it promised.
+    static constexpr int kMaxPresses = 80;
+
+    /// One frame of shopping; true once the visit's shopping is over.
+    bool Step();
+    int presses() const { return presses_; }
+
+  private:
+    /// The button to tap next (a tab or a card's), with the coin source of a card's press.
+    GameObject* Target(const char*& source);
+
+    SettledTap settle_;
+    PilotCoinLog coins_;
+    Ref<GameObject> target_;
+    Vector2 tapAt_;
+    bool isTapDown_ = false;
+    bool done_ = false;
+    int presses_ = 0;
+};

@@ -1,0 +1,84 @@
+#include "game/autopilot/hangar_shopping.h"
+
+#include <algorithm>
+
+#include "engine/ui/button.h"
+#include "game/hangar/assist_upgrade.h"
+#include "game/hangar/ship_hp_upgrade.h"
+#include "game/hangar/store_price.h"
+#include "game/hangar/store_turret_button_setting_self.h"
+#include "game/hangar/turret_button_manager.h"
+#include "game/hangar/turret_button_setting_self.h"
+#include "game/saved/game_data_manager.h"
+#include "game/saved/player_data_manager.h"
+#include "game/saved/turret_data_manager.h"
+
+namespace HangarShopping {
+namespace {
+bool IsMounted(const PlayerDataManager& player, int entry) {
+    const auto& entries = player.i_player_turret_equipped_upgradebutton_index;
+    return std::find(entries.begin(), entries.end(), entry) != entries.end();
+}
+
+bool WantsTurret(const PlayerDataManager& player, const TurretDataManager& turrets) {
+    const auto& types = player.i_player_turret_equipped_index;
+    if (std::find(types.begin(), types.end(), TurretTypes::kNone) == types.end()) return false;
+    for (size_t n = 0; n < turrets.list_BoughtTurretIndex.size(); ++n)
+        if (turrets.list_BoughtTurretIndex[n] != TurretTypes::kNone &&
+            !IsMounted(player, static_cast<int>(n)))
+            return false;  // one is still waiting for a slot
+    return true;
+}
+
+std::optional<Choice> BestTurret(const TurretButtonManager& lists, const TurretDataManager& turrets,
+                                 int coins) {
+    std::optional<Choice> best;
+    for (const Ref<GameObject>& ref : lists.list_btn_store) {
+        GameObject* card = ref.get();
+        const auto* store = card ? card->GetComponent<StoreTurretButtonSettingSelf>() : nullptr;
+        if (!store || !store->btn_buy) continue;
+        const auto type = static_cast<size_t>(store->i_myIndex);
+        if (store->i_myIndex < 0 || type >= turrets.i_turretBuyPrice.size()) continue;
+        const auto owned = static_cast<int>(std::count(
+            turrets.list_BoughtTurretIndex.begin(), turrets.list_BoughtTurretIndex.end(), store->i_myIndex));
+        const StorePrice price = StoreTurretPrice(turrets.i_turretBuyPrice[type], owned);
+        if (!price.AffordableWith(coins) || (best && best->price > price.value)) continue;
+        best = Choice{Tab::Store, store->btn_buy->gameObject, card, price.value, "buy"};
+    }
+    return best;
+}
+
+std::optional<Choice> CheapestUpgrade(const TurretButtonManager& lists, const PlayerDataManager& player,
+                                      const TurretDataManager& turrets, int coins) {
+    std::optional<Choice> best;
+    const auto consider = [&](GameObject* button, GameObject* card, int price, const char* source) {
+        if (!button || price > coins || (best && best->price <= price)) return;
+        best = Choice{Tab::Upgrade, button, card, price, source};
+    };
+    if (const ShipHPUpgrade* ship = lists.shipHPupgrade.get(); ship && ship->btn_upgrade)
+        consider(ship->btn_upgrade->gameObject, ship->gameObject, ship->upgradePrice(), "ship");
+    if (const Button* assist = lists.btn_assistUpgrade.get(); assist && lists.assistUpgrade)
+        consider(assist->gameObject, lists.assistUpgrade->gameObject,
+                 TurretButtonManager::AssistUpgradePrice(player.i_playerAssistLv), "assist");
+    for (const Ref<GameObject>& ref : lists.list_btn_turret) {
+        GameObject* card = ref.get();
+        const auto* upgrade = card ? card->GetComponent<TurretButtonSettingSelf>() : nullptr;
+        if (!upgrade || !upgrade->btn_upgrade || !IsMounted(player, upgrade->i_myIndex)) continue;
+        const auto entry = static_cast<size_t>(upgrade->i_myIndex);
+        if (entry >= turrets.list_TurretUpgradePrice.size()) continue;
+        consider(upgrade->btn_upgrade->gameObject, card, turrets.list_TurretUpgradePrice[entry], "upgrade");
+    }
+    return best;
+}
+}  // namespace
+
+std::optional<Choice> Next(const TurretButtonManager& lists) {
+    const GameDataManager* data = GameDataManager::Instance;
+    const PlayerDataManager* player = PlayerDataManager::Instance;
+    const TurretDataManager* turrets = TurretDataManager::Instance;
+    if (!data || !player || !turrets) return std::nullopt;
+    if (WantsTurret(*player, *turrets))
+        if (auto turret = BestTurret(lists, *turrets, data->i_coin)) return turret;
+    return CheapestUpgrade(lists, *player, *turrets, data->i_coin);
+}
+}  // namespace HangarShopping

@@ -1,0 +1,46 @@
+#include "game/hangar/ship_hp_upgrade.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/core/number_format.h"
+#include "game/hangar/card_text.h"
+#include "game/hangar/hangar_sound.h"
+#include "game/hangar/home_ui.h"
+#include "game/saved/game_data_manager.h"
+#include "game/saved/player_data_manager.h"
+#include "game/saved/turret_data_manager.h"
+
+int ShipHPUpgrade::upgradePrice() const {
+    const long long level = PlayerDataManager::Instance ? PlayerDataManager::Instance->i_playerHPLv : 1;
+    return static_cast<int>(std::clamp<long long>(100 * level + 2000, INT_MIN, INT_MAX));
+}
+
+void ShipHPUpgrade::ButtonUpdate() {
+    const PlayerDataManager* player = PlayerDataManager::Instance;
+    if (!player) return;
+    const int price = upgradePrice();
+    if (Label* label = text_upgradePrice.get()) label->text = FormatN0(price);
+    if (Label* label = text_lv.get()) label->text = CardText::Level(player->i_playerHPLv);
+    if (Label* label = text_HP.get())
+        label->text = "HP : " + FormatN0(static_cast<double>(player->f_playerHP));
+    if (Button* button = btn_upgrade.get())
+        button->interactable = GameDataManager::Instance && GameDataManager::Instance->i_coin >= price;
+}
+
+void ShipHPUpgrade::GetBtnShipUpgrade() {
+    HangarSound::Play("btn");
+    GameDataManager* data = GameDataManager::Instance;
+    PlayerDataManager* player = PlayerDataManager::Instance;
+    const int price = upgradePrice();
+    if (data && player && data->i_coin >= price) {
+        data->AddCoin(-static_cast<long long>(price));
+        if (HomeUI::Instance) HomeUI::Instance->CoinUse();
+        if (player->i_playerHPLv < INT_MAX) player->i_playerHPLv += 1;
+        player->PlayerUpgradeSave();
+        player->PlayerHPSetting();
+    }
+    // The slot editor's refit of the ship preview belongs here; the turret data it reloads is reloaded now.
+    if (TurretDataManager::Instance) TurretDataManager::Instance->TurretDataManagerLoading();
+    ButtonUpdate();
+}
