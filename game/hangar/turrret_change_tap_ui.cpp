@@ -7,7 +7,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input.h"
-#include "game/hangar/home_ui.h"
+#include "game/hangar/turret_button_manager.h"
 #include "game/hangar/turret_changer.h"
 #include "game/saved/player_data_manager.h"
 
@@ -34,7 +34,7 @@ void TurrretChangeTapUI::OnDestroy() {
 }
 
 void TurrretChangeTapUI::CardsUpdate() {
-    if (HomeUI::Instance) HomeUI::Instance->CardsRefresh();
+    if (TurretButtonManager::Instance) TurretButtonManager::Instance->ButtonsUpdate();
 }
 
 void TurrretChangeTapUI::CoverOffAll() {

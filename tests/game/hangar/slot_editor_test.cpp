@@ -9,6 +9,8 @@
 #include "game/battle/player_move_manager.h"
 #include "game/battle/turret_index.h"
 #include "game/hangar/slot_equip.h"
+#include "game/hangar/turret_button_manager.h"
+#include "game/hangar/turret_change_button_self_setting.h"
 #include "game/hangar/turret_changer.h"
 #include "game/hangar/turrret_change_tap_ui.h"
 #include "game/saved/loadout.h"
@@ -31,9 +33,13 @@ class SlotEditorTest : public HangarTest {
         SceneManager::LoadSceneNow(HangarScene::kName);
         home = HomeUI::Instance;
         changer = TurretChanger::Instance;
-        selector = TurrretChangeTapUI::Instance;
-        ASSERT_TRUE(changer && selector);
+        ASSERT_TRUE(changer);
         StepSeconds(TurretChanger::kSettingDelay + 0.05f);
+        // The selector shows with the change tab.
+        EXPECT_FALSE(TurrretChangeTapUI::Instance);
+        TurretButtonManager::Instance->btn_changeTap->SimulateClick();
+        selector = TurrretChangeTapUI::Instance;
+        ASSERT_TRUE(selector);
     }
 
     GameObject* Spot(int slot) const { return changer->tr_turretPos[static_cast<size_t>(slot)].get(); }
@@ -55,6 +61,22 @@ class SlotEditorTest : public HangarTest {
     static int Logged(const std::string& line) {
         const auto& lines = Logger::Captured();
         return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+    }
+
+    /// The change tab's card of inventory entry `entry`, or null.
+    static TurretChangeButtonSelfSetting* ChangeCard(int entry) {
+        for (const Ref<GameObject>& ref : TurretButtonManager::Instance->list_btn_change) {
+            auto* card = ref ? ref->GetComponent<TurretChangeButtonSelfSetting>() : nullptr;
+            if (card && card->i_myIndex == entry && !ref->isDestroyed()) return card;
+        }
+        return nullptr;
+    }
+    static void Press(const Ref<GameObject>& button) { button->GetComponent<Button>()->SimulateClick(); }
+    /// Buys a turret of `type` for nothing; returns its inventory entry.
+    static int Own(int type) {
+        TurretDataManager& turrets = *TurretDataManager::Instance;
+        turrets.BUYNEWTurret(type);
+        return turrets.i_countTurret - 1;
     }
 
     TurretChanger* changer = nullptr;
@@ -214,6 +236,57 @@ TEST_F(SlotEditorTest, OneEntrySitsInOneSlotAndBadMountsChangeNothing) {
     EXPECT_EQ(SlotEquip::TakeOff(1), 7);
     EXPECT_EQ(types[7], -1);
     EXPECT_EQ(store().GetInt(SavedKeys::Indexed(SavedKeys::kEquippedType, 7), 99), -1);
+}
+
+TEST_F(SlotEditorTest, EquipMountsInTheSelectedSlotAndTheCoverMovesToTheHighestEmpty) {
+    Open({-1, -1, -1, 0, -1, 0, 0, 0});  // entries 0..3 in slots 3, 5, 6, 7
+    const int spare = Own(8);
+    TurretButtonManager::Instance->GetBtnChange();  // rebuilt with the new turret
+    Step();
+    TapWorld(Spot(4)->transform.position());
+    ASSERT_EQ(selector->i_coverIndex, 4);
+    const std::vector<Ref<GameObject>> before = TurretButtonManager::Instance->list_btn_change;
+    Press(ChangeCard(spare)->go_equipBTN);
+    const auto& player = *PlayerDataManager::Instance;
+    EXPECT_EQ(player.i_player_turret_equipped_index[4], 8);
+    EXPECT_EQ(player.i_player_turret_equipped_upgradebutton_index[4], spare);
+    EXPECT_EQ(store().GetInt(SavedKeys::Indexed(SavedKeys::kEquippedType, 4), 99), 8);
+    EXPECT_EQ(store().GetInt(SavedKeys::Indexed(SavedKeys::kEquippedEntry, 4), 99), spare);
+    EXPECT_EQ(changer->list_goEquippedTurret[4]->name, "Model8");
+    // The list is rebuilt, and the new card shows the turret mounted.
+    Step();
+    for (const Ref<GameObject>& old : before) EXPECT_FALSE(old);
+    EXPECT_TRUE(ChangeCard(spare)->go_equippedBTN->activeSelf());
+    EXPECT_FALSE(ChangeCard(spare)->go_equipBTN->activeSelf());
+    // Slot 2 is now the highest empty slot.
+    EXPECT_EQ(selector->i_coverIndex, 2);
+    EXPECT_EQ(ActiveCovers(), std::vector<int>{2});
+    StepSeconds(TurrretChangeTapUI::kTurnSeconds + 0.05f);
+    EXPECT_NEAR(Turn(), 120, 0.01f);
+}
+
+TEST_F(SlotEditorTest, TakeOffEmptiesTheSlotAndTheCoverMayGoToIt) {
+    Open({0, 1, 2, 3, 4, 5, 6, 7});  // full: no cover
+    EXPECT_TRUE(ActiveCovers().empty());
+    TurretChangeButtonSelfSetting* card = ChangeCard(7);
+    ASSERT_TRUE(card->go_equippedBTN->activeSelf());
+    Press(card->go_equippedBTN);
+    EXPECT_EQ(PlayerDataManager::Instance->i_player_turret_equipped_index[7], -1);
+    EXPECT_EQ(store().GetInt(SavedKeys::Indexed(SavedKeys::kEquippedType, 7), 99), -1);
+    EXPECT_EQ(store().GetInt(SavedKeys::Indexed(SavedKeys::kEquippedEntry, 7), 99), -1);
+    EXPECT_EQ(changer->list_goEquippedTurret[7]->name, "EmptySpot");
+    EXPECT_TRUE(card->go_equipBTN->activeSelf());  // the card itself is refreshed, not rebuilt
+    EXPECT_EQ(ActiveCovers(), std::vector<int>{7});
+    EXPECT_EQ(selector->i_coverIndex, 7);
+
+    // A card left over after its slot was emptied elsewhere: the press only refreshes it.
+    TurretChangeButtonSelfSetting* stale = ChangeCard(3);
+    PlayerDataManager::Instance->ClearSlotInMemory(3);
+    const int writes = Logged("Take off: inventory entry 3 is in no ship slot; nothing changed");
+    Press(stale->go_equippedBTN);
+    EXPECT_EQ(Logged("Take off: inventory entry 3 is in no ship slot; nothing changed"), writes + 1);
+    EXPECT_EQ(store().GetInt(SavedKeys::Indexed(SavedKeys::kEquippedType, 3), 99), 3);
+    EXPECT_TRUE(stale->go_equipBTN->activeSelf());
 }
 
 TEST(SpotTags, NameTheirSlot) {
