@@ -3,9 +3,11 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/input.h"
+#include "game/autopilot/hangar_shopper.h"
 #include "game/battle/player_move_manager.h"
 #include "game/battle/turret_index.h"
 #include "game/hangar/slot_equip.h"
@@ -287,6 +289,27 @@ TEST_F(SlotEditorTest, TakeOffEmptiesTheSlotAndTheCoverMayGoToIt) {
     EXPECT_EQ(Logged("Take off: inventory entry 3 is in no ship slot; nothing changed"), writes + 1);
     EXPECT_EQ(store().GetInt(SavedKeys::Indexed(SavedKeys::kEquippedType, 3), 99), 3);
     EXPECT_TRUE(stale->go_equipBTN->activeSelf());
+}
+
+TEST_F(SlotEditorTest, ThePilotMountsWhatItOwnsByTappingTheSpotAndTheEquipButton) {
+    Open({-1, -1, -1, -1, -1, -1, 0, -1});  // entry 0 in slot 6
+    const int waiting = Own(9);
+    TapWorld(Spot(1)->transform.position());  // a player chose slot 1 before
+    ASSERT_EQ(selector->i_coverIndex, 1);
+    data().i_coin = 0;  // nothing to buy: only the mount is left to do
+    HangarShopper shopper;
+    bool done = false;
+    for (int i = 0; i < 2000 && !done; ++i) {
+        done = shopper.Step();
+        World::Frame(1 / 60.f);
+    }
+    ASSERT_TRUE(done) << shopper.presses();
+    const auto& player = *PlayerDataManager::Instance;
+    EXPECT_EQ(Logged("RETURN Collider tag = 7"), 1) << "it selected the highest empty spot on the ship";
+    EXPECT_EQ(player.i_player_turret_equipped_index[7], 9);
+    EXPECT_EQ(player.i_player_turret_equipped_upgradebutton_index[7], waiting);
+    EXPECT_EQ(player.i_player_turret_equipped_upgradebutton_index[6], 0);
+    EXPECT_EQ(changer->list_goEquippedTurret[7]->name, "Model9");
 }
 
 TEST(SpotTags, NameTheirSlot) {
