@@ -93,7 +93,7 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
             sawAt = true;
             if (p.Value(flag, inlineValue, hasInline, value)) p.Number(flag, value, 1LL, o.screenshotAt);
         } else if (flag == "--scene" || flag == "--screenshot" || flag == "--data-dir" ||
-                   flag == "--settings" || flag == "--loadout") {
+                   flag == "--settings" || flag == "--loadout" || flag == "--stats") {
             if (!p.Value(flag, inlineValue, hasInline, value)) continue;
             if (value.empty()) {
                 p.Error(std::string(flag) + " needs a non-empty value");
@@ -103,6 +103,7 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
             if (flag == "--screenshot") o.screenshotFile = value;
             if (flag == "--data-dir") o.dataDir = value;
             if (flag == "--settings") o.settingsFile = value;
+            if (flag == "--stats") o.statsFile = value;
             if (flag == "--loadout") {
                 std::string error;
                 o.loadout = ParseLoadout(value, error);
@@ -125,6 +126,6 @@ const char* AppOptions::Usage() {
     return "usage: turret-arena [--headless] [--frames N] [--seed S] [--scene NAME] [--stage N] "
            "[--autoplay]\n"
            "                    [--screenshot FILE --at N] [--data-dir DIR] [--settings FILE]\n"
-           "                    [--loadout T0,...,T7[@L]] [--exit-on-results]\n"
-           "                    [--battles N]\n";
+           "                    [--loadout T0,...,T7[@L[,hp=H][,assist=A]]] [--exit-on-results]\n"
+           "                    [--stats FILE] [--battles N]\n";
 }

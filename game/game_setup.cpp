@@ -12,6 +12,7 @@
 #include "engine/store/sqlite_pref_store.h"
 #include "game/art/game_art.h"
 #include "game/battle/battle_startup.h"
+#include "game/battle/battle_stats.h"
 #include "game/battle/battle_state_hash.h"
 #include "game/config/startup.h"
 #include "game/hangar/hangar_startup.h"
@@ -71,6 +72,8 @@ std::string GameSetup(const AppOptions& options) {
     SetLoadSceneStart(DevelopmentStart(options, *config));
     Tuning::Install(std::move(config->tuning));
     ClearBattleRank();
+    BattleStats::Reset();
+    BattleStats::SetOutputFile(options.statsFile);
     return "Load";
 }
 
@@ -91,5 +94,6 @@ std::string GameSummaryLine() {
 }
 
 void GameShutdown() {
+    BattleStats::WriteAtExit(static_cast<int>(Time::frameCount));
     Logger::CloseFile();
 }

@@ -17,10 +17,16 @@ uint64_t SplitMix64(uint64_t x) {
 }
 
 uint64_t gState = SplitMix64(0);
+uint64_t gSeed = 0;
 }  // namespace
 
 void Random::Seed(uint64_t seed) {
+    gSeed = seed;
     gState = SplitMix64(seed);
+}
+
+uint64_t Random::SeedValue() {
+    return gSeed;
 }
 
 uint64_t Random::State() {

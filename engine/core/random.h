@@ -8,6 +8,8 @@ class Random {
     /// Restarts the sequence; the same seed always gives the same draws. Before any call the source
     /// behaves as if seeded with 0.
     static void Seed(uint64_t seed);
+    /// The value last given to Seed (0 before any call).
+    static uint64_t SeedValue();
 
     /// The whole generator state, to save and restore a sequence exactly.
     static uint64_t State();

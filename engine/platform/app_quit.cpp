@@ -8,7 +8,8 @@ int gExitCode = 0;
 namespace App {
 void RequestQuit(int exitCode) {
     gQuit = true;
-    gExitCode = exitCode;
+    // A failure already asked for is not undone by a later plain quit.
+    if (exitCode != 0 || gExitCode == 0) gExitCode = exitCode;
 }
 bool QuitRequested() {
     return gQuit;

@@ -1,5 +1,7 @@
 #include "game/autopilot/autopilot.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -16,6 +18,30 @@ constexpr float kStandOff = 4.0f;   ///< hold this far from the target: inside t
 constexpr float kCrowding = 3.2f;   ///< closer than this, any ship pushes the pilot away
 
 Vector2 PadCentre() { return {Screen::width * 0.5f, Screen::height * 0.3f}; }
+
+/// Where to hold so that `target` sits `kStandOff` out along the line of one of the ship's mounted
+/// turrets (they fire straight outward and the ship never turns): the nearest such place to `ship`.
+/// Without a mounted turret, `kStandOff` short of the target on the straight line.
+Vector2 FiringPlace(Vector2 ship, Vector2 target) {
+    const Vector2 back = ship - target;
+    const float length = back.Length();
+    Vector2 best = length > 1e-4f ? target + back / length * kStandOff : ship;
+    float bestDistance = 1e30f;
+    if (const InGameManager* battle = InGameManager::Instance) {
+        for (const Ref<GameObject>& turret : battle->list_goTurret) {
+            const GameObject* t = turret.get();
+            if (!t) continue;
+            const Vector2 out = Mathf::Rotate({0, 1}, t->transform.rotation());
+            const Vector2 place = target - out * kStandOff;
+            const float d = Vector2::Distance(place, ship);
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = place;
+            }
+        }
+    }
+    return best;
+}
 }  // namespace
 
 Vector2 Autopilot::DesiredDirection(Vector2 ship, float xLimit, float yLimit, float wallMargin) {
@@ -45,11 +71,10 @@ Vector2 Autopilot::DesiredDirection(Vector2 ship, float xLimit, float yLimit, fl
             }
         }
     }
-    Vector2 dir = goal - ship;
-    // Hold off the target, inside the reach, rather than ramming it.
-    if (dir.Length() < kStandOff) dir = dir * -0.5f;
+    // Hold off the target, inside the reach, with a turret lined up on it rather than ramming it.
+    Vector2 dir = goal == ship ? Vector2{} : FiringPlace(ship, goal) - ship;
     const float length0 = dir.Length();
-    if (length0 > 1e-4f) dir = dir / length0;
+    if (length0 > 1e-4f) dir = dir / std::max(length0, 1.0f);  // slows down as it arrives
     dir += away * 4;
     if (ship.x > xLimit - wallMargin) dir.x -= 3;
     if (ship.x < -xLimit + wallMargin) dir.x += 3;

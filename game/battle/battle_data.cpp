@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "game/saved/game_data_manager.h"
 #include "game/saved/player_data_manager.h"
 
@@ -20,11 +21,22 @@ Values& Fallback() {
 
 // The managers are the source whenever they are running; the plain values serve scenes built without
 // them (tests, tools).
-int SelectedStage() {
-    const GameDataManager* data = GameDataManager::Instance;
-    if (!data) return Fallback().i_selectLevel;
+int& StoredStage() {
+    GameDataManager* data = GameDataManager::Instance;
+    return data ? data->i_selectLevel : Fallback().i_selectLevel;
+}
+
+int SelectedStage() { return StoredStage(); }
+
+int ClampStageAtBattleStart() {
+    int& stored = StoredStage();
     // 0 means no stage button has chosen one yet: the first stage.
-    return std::clamp(data->i_selectLevel, 1, 5);
+    const int stage = std::clamp(stored, 1, kStageCount);
+    if (stage != stored) {
+        Log("Stage {} is not one of 1..{}: the battle plays stage {}", stored, kStageCount, stage);
+        stored = stage;
+    }
+    return stage;
 }
 
 float PlayerFullHP() {

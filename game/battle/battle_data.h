@@ -6,6 +6,7 @@
 
 namespace BattleData {
 constexpr int kSlotCount = 8;
+constexpr int kStageCount = 5;
 
 struct Values {
     int i_selectLevel = 1;
@@ -17,7 +18,11 @@ struct Values {
 /// Stand-in for the managers' fields.
 Values& Fallback();
 
+/// The stage as stored (clamped once, when a battle starts).
 int SelectedStage();
+/// The one place the stage rule is applied: a stored stage outside 1..5 (0 until a stage button has
+/// been pressed) becomes the nearest stage, with a log line. Returns the stage the battle plays.
+int ClampStageAtBattleStart();
 float PlayerFullHP();
 int EquippedType(int slot);
 int EquippedEntry(int slot);

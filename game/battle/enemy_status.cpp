@@ -6,6 +6,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/label.h"
+#include "game/battle/battle_data.h"
+#include "game/battle/battle_stats.h"
 #include "game/battle/enemy_manager.h"
 #include "game/battle/enemy_move_auto.h"
 #include "game/battle/in_game_manager.h"
@@ -61,6 +63,12 @@ void EnemyStatus::SettingOn() {
     }
 }
 
+int EnemyStatus::ChargedKind(const std::string& tag) {
+    if (int slot = Tags::PlayerMissileSlot(tag); slot >= 0) return BattleData::EquippedType(slot);
+    if (tag == Tags::kPlayerAssist) return BattleStats::kAssist;
+    return BattleStats::kUnknown;
+}
+
 float EnemyStatus::DamageForTag(const std::string& tag) {
     if (int slot = Tags::PlayerMissileSlot(tag); slot >= 0) return WeaponData::TurretDMG(slot);
     if (tag == Tags::kPlayerAssist) return WeaponData::AssistDMG();
@@ -70,7 +78,9 @@ float EnemyStatus::DamageForTag(const std::string& tag) {
 
 void EnemyStatus::OnTriggerEnter(Collider& other) {
     if (!isLive) return;
-    HPChange(DamageForTag(other.gameObject->tag));
+    const std::string& tag = other.gameObject->tag;
+    BattleStats::ChargeFrom source(ChargedKind(tag));
+    HPChange(DamageForTag(tag));
 }
 
 void EnemyStatus::HPChange(float value) {
@@ -83,6 +93,7 @@ void EnemyStatus::HPChange(float value) {
     if (Vector2::Distance(here, ship) >= kDamageReach) return;
 
     f_hp -= value;
+    BattleStats::EnemyDamaged(value);
     SpriteRenderer* bar = spr_HPBar.get();
     SpriteRenderer* flash = spr_HPDMG.get();
     if (bar) Tweens::Kill(bar->gameObject);

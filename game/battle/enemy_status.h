@@ -48,6 +48,8 @@ class EnemyStatus : public Component {
 
     /// Damage that a touching object's tag deals (0 for none); EMP tags stun through `HitEMP`.
     float DamageForTag(const std::string& tag);
+    /// The weapon kind a touching tag's damage is counted under in the battle statistics.
+    static int ChargedKind(const std::string& tag);
 
   private:
     Ref<GameObject> flagCopy_;

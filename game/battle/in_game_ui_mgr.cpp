@@ -10,6 +10,7 @@
 #include "engine/tween/tweens.h"
 #include "game/battle/battle_data.h"
 #include "game/battle/battle_outcome.h"
+#include "game/battle/battle_stats.h"
 #include "game/battle/battle_startup.h"
 #include "game/battle/enemy_manager.h"
 #include "game/battle/enemy_status.h"
@@ -17,7 +18,7 @@
 #include "game/battle/player_move_manager.h"
 #include "game/config/settings.h"
 #include "game/saved/battle_rank.h"
-#include "game/services/rate_prompt.h"
+#include "game/services/store_page.h"
 #include "game/services/sound_manager.h"
 
 namespace {
@@ -179,6 +180,7 @@ void InGameUIMgr::EndingPopupOpen() {
     if (EnemyManager::Instance) {
         BattleOutcome::i_rank = EnemyManager::Instance->i_enemyLiveCount() + 1;
         ReportBattleRank(BattleOutcome::i_rank);
+        BattleStats::EndBattle(BattleOutcome::i_rank, static_cast<int>(Time::frameCount));
     }
     SetActive(endingUIManager, true);
     // Under the autopilot the results screen quits once both wheels are paid; otherwise here.
@@ -212,7 +214,7 @@ void InGameUIMgr::GetBtnHome() {
     SceneManager::LoadScene("Upgrade");
 }
 
-void InGameUIMgr::GetBtnRating() { RatePrompt::OpenStorePage(Settings::Current().storePageUrl); }
+void InGameUIMgr::GetBtnRating() { StorePage::Open(Settings::Current().storePageUrl); }
 
 void InGameUIMgr::AdLoadingOn() {
     SetActive(go_adLoading, true);

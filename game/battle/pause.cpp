@@ -6,7 +6,7 @@
 #include "engine/ui/input.h"
 #include "game/battle/in_game_ui_mgr.h"
 #include "game/config/settings.h"
-#include "game/services/rate_prompt.h"
+#include "game/services/store_page.h"
 #include "game/services/sound_manager.h"
 
 namespace {
@@ -91,7 +91,7 @@ void Pause::GetBtnEffect() {
 
 void Pause::GetBtnRate() {
     PlayButton();
-    RatePrompt::OpenStorePage(Settings::Current().storePageUrl);
+    StorePage::Open(Settings::Current().storePageUrl);
 }
 
 void Pause::GetBtnClose() {

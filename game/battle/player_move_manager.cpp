@@ -2,6 +2,7 @@
 
 #include "engine/tween/tweens.h"
 #include "game/battle/battle_data.h"
+#include "game/battle/battle_stats.h"
 #include "game/battle/in_game_manager.h"
 #include "game/battle/in_game_ui_mgr.h"
 #include "game/services/sound_manager.h"
@@ -39,6 +40,7 @@ void PlayerMoveManager::HitEnemy(float dmg) {
     if (SoundManager::Instance) SoundManager::Instance->PlayEffect("hit");
     if (!isPlayerLive) return;
     f_myHP -= dmg;
+    BattleStats::PlayerDamaged(dmg);
     SpriteRenderer* bar = spr_HPbar.get();
     SpriteRenderer* flash = spr_HPbarDMG.get();
     if (bar) Tweens::Kill(bar->gameObject);
@@ -76,6 +78,7 @@ void PlayerMoveManager::HPCheck(float /*f_hpPercent*/) {
 void PlayerMoveManager::EMPHitted() {
     if (SoundManager::Instance) SoundManager::Instance->PlayEffect("hitemp");
     isEMPHitted = true;
+    BattleStats::PlayerStunned();
     if (ptcl_EMP) ptcl_EMP->Play();
     // Every hit schedules its own end: a hit during a stun does not lengthen it.
     Invoke(&PlayerMoveManager::EMPEnd, kEMPStunSeconds);

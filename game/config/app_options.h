@@ -18,8 +18,9 @@ struct AppOptions {
     long long screenshotAt = -1;  ///< frame to capture, counted from 1; -1 when no screenshot
     std::string dataDir;
     std::string settingsFile;
-    std::optional<Loadout> loadout;  ///< from "T0,...,T7[@L]"
+    std::optional<Loadout> loadout;  ///< from "T0,...,T7[@L[,hp=H][,assist=A]]"
     bool exitOnResults = false;
+    std::string statsFile;  ///< where a battle's statistics go as JSON; empty: none
     long long battles = -1;  ///< quit when the hangar opens after this many battles; -1: no limit
     bool help = false;
     std::vector<std::string> errors;  ///< unknown flags or bad values, one message each

@@ -11,9 +11,10 @@
 #include "game/results/ending_ui_helpers.h"
 #include "game/results/results_games_service.h"
 #include "game/results/reward_table.h"
+#include "game/results/rullet_resting.h"
 #include "game/saved/game_data_manager.h"
 #include "game/saved/saved_keys.h"
-#include "game/services/rate_prompt.h"
+#include "game/services/store_page.h"
 
 using namespace EndingUI;
 
@@ -42,6 +43,17 @@ void EndingUIManager::OnEnable() {
 
 void EndingUIManager::OnDisable() {
     PayPendingResult();
+    shownBaseCoin_ = -1;
+}
+
+void EndingUIManager::Update() {
+    if (shownBaseCoin_ < 0) return;
+    const int base = CoinRewardValue();
+    if (base == shownBaseCoin_) return;
+    shownBaseCoin_ = base;
+    WriteText(text_rewardValueCoin, std::to_string(base));
+    WriteText(text_btnRewardCoinValue, std::to_string(base));
+    WriteText(text_btnRewardCoinValueAds, std::to_string(base));
 }
 
 void EndingUIManager::OnDestroy() {
@@ -80,6 +92,7 @@ void EndingUIManager::Init() {
     WriteText(text_rewardValueCoin, std::to_string(CoinRewardValue()));
     WriteText(text_btnRewardCoinValue, std::to_string(CoinRewardValue()));
     WriteText(text_btnRewardCoinValueAds, std::to_string(CoinRewardValue()));
+    shownBaseCoin_ = CoinRewardValue();
 
     const int rank = Rank();
     WriteText(text_rankingValue, std::to_string(rank));
@@ -98,6 +111,10 @@ void EndingUIManager::Init() {
     SetScale(rt_btnNormalRulletStart, kZero);
     SetScale(rt_rulletAds, kZero);
     SetScale(rt_btnAdsRulletStart, kZero);
+    // Each wheel rests where its own stream puts it, so a spin can land on any quarter.
+    const RulletResting::Angles resting = RulletResting::For(RulletResting::BattleStartState());
+    if (rt_rulletNormal) rt_rulletNormal->transform().SetLocalRotation(resting.normal);
+    if (rt_rulletAds) rt_rulletAds->transform().SetLocalRotation(resting.ads);
 
     // Trophies are banked before any animation, so leaving at once still keeps them.
     if (data) {
@@ -108,7 +125,7 @@ void EndingUIManager::Init() {
     StartAnimation();
 
     isRated = PrefStore::Current().GetBool(SavedKeys::kRated, SavedKeys::kRatedDefault);
-    if (data && RatePrompt::ShouldOpen(data->i_adCount, isRated)) RatePopupOn();
+    if (data && data->i_adCount > kBattlesBeforeRatePrompt && !isRated) RatePopupOn();
 }
 
 void EndingUIManager::LeaderboardUpload() {
@@ -176,6 +193,6 @@ void EndingUIManager::RatePopupOff() {
 void EndingUIManager::GetBtnRateBtn() {
     PlayEffect("normal_button");
     PrefStore::Current().SetBool(SavedKeys::kRated, true);
-    RatePrompt::OpenStorePage(Settings::Current().storePageUrl);
+    StorePage::Open(Settings::Current().storePageUrl);
     if (IsActive(go_rateGroup)) RatePopupOff();
 }

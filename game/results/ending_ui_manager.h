@@ -52,12 +52,16 @@ class EndingUIManager : public Component {
     Ref<RectTransform> rt_ratePopup;
 
     static constexpr int kBurstCoins = 40;
+    /// The rate prompt opens once more battles than this have been finished, until the game is rated.
+    static constexpr int kBattlesBeforeRatePrompt = 10;
     static constexpr float kBottomButtonY = 320;
 
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    /// Keeps the base-coin labels on the base as it stands (the rank can still improve).
+    void Update() override;
 
     // Opening and rewards.
     void Init();
@@ -94,7 +98,7 @@ class EndingUIManager : public Component {
     /// The ad wheel's result has been paid too: the results are settled (an unattended run quits here).
     void BothWheelsPaid();
 
-    // The rate prompt.
+    // The rate prompt. Its rate button, like the screen's own RATE button, counts as rating the game.
     void RatePopupOn();
     void RatePopupOff();
     void GetBtnRateBtn();
@@ -110,4 +114,6 @@ class EndingUIManager : public Component {
     bool isNormalRulletStarted_ = false;
     bool isAdsRulletStarted_ = false;
     bool isPaymentPending_ = false;  ///< collected, not yet paid
+    int shownBaseCoin_ = -1;         ///< the base the labels show; -1 while the screen is closed
+    int resultBaseCoin_ = 0;         ///< the base the landed result multiplied
 };

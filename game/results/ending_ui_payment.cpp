@@ -22,7 +22,7 @@ long long Lerp(long long from, long long to, double t) { return CountUpValue(fro
 }  // namespace
 
 Routine EndingUIManager::resultCoinAnimation() {
-    const long long from = CoinRewardValue();
+    const long long from = resultBaseCoin_;
     const long long to = resultCoinValue;
     double t = 0;
     SetActive(rt_btn_resultCoinGet, false);

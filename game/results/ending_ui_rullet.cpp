@@ -88,7 +88,9 @@ void EndingUIManager::Land(const Ref<RectTransform>& wheel, bool isNormal) {
         }
     }
 
-    resultCoinValue = CoinRewardValue() * multiplier;
+    // The base as it stands at the landing; the presentation counts up from this same base.
+    resultBaseCoin_ = CoinRewardValue();
+    resultCoinValue = resultBaseCoin_ * multiplier;
     if (isNormal) Log("resultCoinValue ==  {}", resultCoinValue);
 
     if (text_xNum) {

@@ -184,12 +184,9 @@ GameObject* Build(GameObject* parent) {
             if (InGameUIMgr::Instance) InGameUIMgr::Instance->GetBtnHome();
         },
         false, BattleArt::kIconHome);
-    ui->rt_btnRate = ButtonAt(
-        "BtnRate", group, bottom, {356, kBottomButtonsStartY}, kBottomSize, "RATE",
-        [] {
-            if (InGameUIMgr::Instance) InGameUIMgr::Instance->GetBtnRating();
-        },
-        false, BattleArt::kIconStar);
+    // Rating from the results screen counts as rating, as the prompt's button does.
+    ui->rt_btnRate = ButtonAt("BtnRate", group, bottom, {356, kBottomButtonsStartY}, kBottomSize, "RATE",
+                              call(&EndingUIManager::GetBtnRateBtn), false, BattleArt::kIconStar);
 
     // The rate prompt.
     Image* rateDim = FullScreen("RateGroup", root, Color::Black().WithAlpha(0.6f), false);

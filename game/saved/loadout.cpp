@@ -19,20 +19,47 @@ std::optional<int> WholeNumber(std::string_view text) {
 }  // namespace
 
 std::optional<Loadout> ParseLoadout(std::string_view spec, std::string& error) {
-    const std::string expected =
-        "expected eight turret types -1..9 separated by commas, optionally followed by @level (1.." +
-        std::to_string(Loadout::kMaxLevel) + "), e.g. 0,0,-1,-1,-1,-1,-1,9@3";
+    const std::string range = "1.." + std::to_string(Loadout::kMaxLevel);
+    const std::string expected = "expected eight turret types -1..9 separated by commas, optionally followed by "
+                                 "@level (" +
+                                 range + ") and then ,hp=H and ,assist=A (" + range +
+                                 "), e.g. 0,0,-1,-1,-1,-1,-1,9@3,hp=5,assist=2";
     Loadout loadout;
     std::string_view types = spec;
     if (const size_t at = spec.find('@'); at != std::string_view::npos) {
         types = spec.substr(0, at);
-        const std::optional<int> level = WholeNumber(spec.substr(at + 1));
+        std::string_view rest = spec.substr(at + 1);
+        const size_t comma = rest.find(',');
+        const std::string_view levelText = rest.substr(0, comma);
+        const std::optional<int> level = WholeNumber(levelText);
         if (!level || *level < 1 || *level > Loadout::kMaxLevel) {
-            error = "--loadout '" + std::string(spec) + "': bad level '" + std::string(spec.substr(at + 1)) +
-                    "'; " + expected;
+            error = "--loadout '" + std::string(spec) + "': bad level '" + std::string(levelText) + "'; " + expected;
             return std::nullopt;
         }
         loadout.level = *level;
+        rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+        while (!rest.empty()) {
+            const size_t next = rest.find(',');
+            const std::string_view item = rest.substr(0, next);
+            rest = next == std::string_view::npos ? std::string_view{} : rest.substr(next + 1);
+            const size_t eq = item.find('=');
+            const std::string_view field = item.substr(0, eq);
+            std::optional<int>* target = field == "hp"       ? &loadout.hpLevel
+                                         : field == "assist" ? &loadout.assistLevel
+                                                             : nullptr;
+            if (!target || eq == std::string_view::npos || target->has_value()) {
+                error = "--loadout '" + std::string(spec) + "': unknown or repeated field '" + std::string(item) +
+                        "'; " + expected;
+                return std::nullopt;
+            }
+            const std::optional<int> value = WholeNumber(item.substr(eq + 1));
+            if (!value || *value < 1 || *value > Loadout::kMaxLevel) {
+                error = "--loadout '" + std::string(spec) + "': bad " + std::string(field) + " level '" +
+                        std::string(item.substr(eq + 1)) + "' (" + range + ")";
+                return std::nullopt;
+            }
+            *target = *value;
+        }
     }
     size_t slot = 0;
     size_t start = 0;
@@ -86,5 +113,12 @@ void ApplyLoadout(const Loadout& loadout) {
         player->i_player_turret_equipped_upgradebutton_index[s] = entry;
         store.SetInt(SavedKeys::Indexed(SavedKeys::kEquippedEntry, slot), entry);
     }
+    if (loadout.hpLevel || loadout.assistLevel) {
+        if (loadout.hpLevel) player->i_playerHPLv = *loadout.hpLevel;
+        if (loadout.assistLevel) player->i_playerAssistLv = *loadout.assistLevel;
+        player->PlayerUpgradeSave();
+        player->PlayerHPSetting();
+    }
+    // Reloading also derives the assist damage from the assist level.
     turrets->TurretDataManagerLoading();
 }

@@ -18,6 +18,7 @@
 #include "game/weapons/collision_tags.h"
 #include "game/weapons/enemy/enemy_assist_ctril.h"
 #include "game/weapons/rotater.h"
+#include "game/weapons/weapon_kind.h"
 #include "game/weapons/weapon_tuning.h"
 
 namespace EnemyShipTemplate {
@@ -96,6 +97,7 @@ void Build(GameObject& root, int slots) {
            Color::Hex(0xFF7A2A, 0.35f));
     assist->AddComponent<CircleCollider>()->radius = assistRadius;
     assist->AddComponent<EnemyAssistCtril>();
+    assist->AddComponent<WeaponKind>()->type = WeaponKind::kAssist;
     assist->AddComponent<Rotater>()->rotateSpeed = 240;
 }
 

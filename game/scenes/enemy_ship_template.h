@@ -1,15 +1,15 @@
 #pragma once
 // Enemy ship templates: hull art, "Enemy" tag and hit circle, EnemyStatus with its bar, flag spot
-// and name label, EnemyMoveAuto and an EnemyTurretSpawner with two to four turret slots.
+// and name label, EnemyMoveAuto and an EnemyTurretSpawner with one to three turret slots.
 #include "engine/core/game_object.h"
 
 class EnemyManager;
 
 namespace EnemyShipTemplate {
-// Four to six slots per ship: enough fire that a battle is a fight, few enough that a pilot who keeps
-// its distance can close in and score.
-inline constexpr int kMinSlots = 4;
-inline constexpr int kMaxSlots = 6;
+// One to three slots per ship: every enemy shot can reach the player, and nine ships with more guns
+// each wipe out a new player in seconds (tools/balance measures this).
+inline constexpr int kMinSlots = 1;
+inline constexpr int kMaxSlots = 3;
 /// An enemy ship with `slots` (clamped to kMinSlots..kMaxSlots) turret spots, built inactive for the roster.
 void Build(GameObject& root, int slots);
 /// The roster's ship for index `i`: slot count and hull look vary with the index.

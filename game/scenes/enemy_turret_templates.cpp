@@ -24,6 +24,7 @@
 #include "game/weapons/enemy/enmey_lazor_stay_self.h"
 #include "game/weapons/enemy/enmey_turret_stay_lazor.h"
 #include "game/weapons/rotater.h"
+#include "game/weapons/weapon_kind.h"
 #include "game/weapons/weapon_tuning.h"
 
 namespace EnemyTurretTemplates {
@@ -57,6 +58,7 @@ SpriteRenderer* FlashBeam(GameObject& turret, const char* name, float x, float y
 EnemyDMGSetting* Base(GameObject& root, int type) {
     root.name = "EnemyTurret" + std::to_string(type);
     Sprite(root, TurretArt::TurretName(type), {kTurretSize, kTurretSize}, kTurretOrder, kTint);
+    root.AddComponent<WeaponKind>()->type = type;
     return root.AddComponent<EnemyDMGSetting>();
 }
 }  // namespace
@@ -141,7 +143,8 @@ void Missile(GameObject& root) {
     launcher->enemyDMGSetting = damage;
     launcher->ptcl_fire = kTurret.Muzzle(root, "Fire", 48, 80, Color::White());
     GameObject* image = GameObject::Create("MissileImg", &root, false);
-    image->transform.localPosition = kTurret.At(48, 50);
+    // The waiting missile sits at the launcher's tip, where the real one leaves: clear of the hull.
+    image->transform.localPosition = kTurret.At(48, 80);
     Sprite(*image, EnemyArt::kShotMissile, {0.15f, 0.35f}, kTurretOrder + 1, Color::White());
     launcher->go_missileImg = image;
 }

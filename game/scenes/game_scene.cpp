@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -12,7 +13,9 @@
 #include "engine/ui/rect_transform.h"
 #include "game/art/battle_art.h"
 #include "game/autopilot/autopilot.h"
+#include "game/battle/battle_data.h"
 #include "game/battle/battle_startup.h"
+#include "game/battle/battle_stats.h"
 #include "game/battle/arena_wall.h"
 #include "game/battle/camera_move_ctrl.h"
 #include "game/battle/enemy_manager.h"
@@ -24,6 +27,7 @@
 #include "game/battle/touch_pad.h"
 #include "game/battle/touch_pannel.h"
 #include "game/results/results_screen_template.h"
+#include "game/results/rullet_resting.h"
 #include "game/scenes/enemy_ship_template.h"
 #include "game/scenes/player_ship_template.h"
 #include "game/scenes/weapon_templates.h"
@@ -201,9 +205,9 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
 }  // namespace
 
 void Build() {
-    // A battle opened with no stage chosen (--scene Game without --stage) plays the first one, and the
-    // data manager says so (the summary reports the stage from there).
-    if (GameDataManager* data = GameDataManager::Instance; data && data->i_selectLevel == 0) data->i_selectLevel = 1;
+    const int stage = BattleData::ClampStageAtBattleStart();
+    BattleStats::BeginBattle(stage, Random::SeedValue());
+    RulletResting::NoteBattleStart();
     GameObject* managerObject = GameObject::Create("InGameManager", nullptr, false);
     auto* manager = managerObject->AddComponent<InGameManager>();
 

@@ -15,7 +15,10 @@ namespace PlayerShipTemplate {
 float SpotHeading(int slot) {
     if (slot == 6) return 90;   // fore
     if (slot == 7) return 270;  // aft
-    return 30 + 60.0f * slot;
+    // The ring runs clockwise from the upper left, so turning the ship by 60 degrees per ring slot
+    // brings any spot to the same place; fore and aft sit in the gaps between ring spots.
+    const float heading = 120 - 60.0f * slot;
+    return heading < 0 ? heading + 360 : heading;
 }
 
 Vector2 SpotPosition(int slot) {
@@ -28,7 +31,7 @@ void Build(GameObject& root) {
     root.name = "Player";
     root.tag = "Player";
     auto* collider = root.AddComponent<CircleCollider>();
-    collider->radius = 0.5f;
+    collider->radius = kHitRadius;
 
     GameObject* body = GameObject::Create("Body", &root);
     auto* hull = body->AddComponent<SpriteRenderer>();

@@ -49,6 +49,9 @@ SpriteRenderer* TurretFrame::Beam(GameObject& turret, const char* name, float x,
     GameObject* o = GameObject::Create(name, &turret, active);
     o->transform.localPosition = At(x, y);
     SpriteRenderer* r = Sprite(*o, sprite, size, order);
+    // The base pivot is the beam's own, not its art's: its reach is the same before the art exists.
+    r->useSpritePivot = false;
+    r->pivot = {0.5f, 0};
     o->AddComponent<BoxCollider>()->followSprite = r;
     return r;
 }

@@ -195,7 +195,8 @@ void PlayerTurretMissile(GameObject& root) {
     launcher->turretIndex = index;
     launcher->ptcl_fire = kTurret.Muzzle(root, "Fire", 48, 80, Color::White());
     GameObject* image = GameObject::Create("MissileImg", &root, false);
-    image->transform.localPosition = kTurret.At(48, 50);
+    // The waiting missile sits at the launcher's tip, where the real one leaves: clear of the hull.
+    image->transform.localPosition = kTurret.At(48, 80);
     Sprite(*image, TurretArt::kShotMissile, {0.18f, 0.42f}, kTurretOrder + 1);
     launcher->go_missileImg = image;
 }

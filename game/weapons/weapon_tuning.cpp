@@ -91,9 +91,9 @@ WeaponTuning WeaponTuning::Defaults() {
     t.enemyNormal = {0.07f, 0.15f, 0, 400};
     t.enemyBig = {0.07f, 0.35f, 0, 120};
     t.enemyEMP = {0.07f, 0.2f, 0.7f, 80};
-    t.enemyMissile = {0.07f, 0.2f, 0, 120};
+    t.enemyMissile = {0.07f, 0.12f, 0, 120};  // twice that once grown, which it stays
     t.enemyDestroyPoolSize = 12;
-    t.enemyShipRadius = 1.1f;  // covers the hull and its turret mounts, so shots in reach connect
+    t.enemyShipRadius = 0.6f;  // the hull's solid middle, inside every muzzle (config README)
     t.enemyStartPositions = {{-14, 14},  {0, 15},  {14, 14},  {-15, 0}, {15, 0},
                              {-14, -14}, {0, -15}, {14, -14}, {7, 7}};
     t.enemySlotPositions = {{0, 0.75f},     {0.7f, 0.25f},   {-0.7f, 0.25f},

@@ -31,7 +31,7 @@ struct WeaponTuning {
     ProjectileTuning playerNormal, playerBig, playerEMP, playerMissile;
     ProjectileTuning enemyNormal, enemyBig, enemyEMP, enemyMissile;
     int enemyDestroyPoolSize = 12;
-    float enemyShipRadius = 1.1f;
+    float enemyShipRadius = 0.6f;
     std::vector<Vector2> enemyStartPositions;  ///< one per enemy ship, in roster order
     std::vector<Vector2> enemySlotPositions;   ///< 4..6 turret spots on an enemy hull
     BeamTuning beams;

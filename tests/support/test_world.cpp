@@ -6,16 +6,15 @@
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
+#include "tests/support/test_reset.h"
 
 void WorldTest::SetUp() {
-    World::Reset();
-    SceneManager::ClearRegistry();
+    ResetEveryStatic();
     Random::Seed(1);
 }
 
 void WorldTest::TearDown() {
-    World::Reset();
-    SceneManager::ClearRegistry();
+    ResetEveryStatic();
     Logger::StopCapture();
 }
 

@@ -1,5 +1,7 @@
 #include "game/weapons/enemy/enemy_assist_ctril.h"
 
+#include "game/battle/battle_stats.h"
+#include "game/weapons/weapon_kind.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "game/battle/battle_data.h"
@@ -35,6 +37,7 @@ void EnemyAssistCtril::DMGSETTING() {
 
 void EnemyAssistCtril::OnTriggerEnter(Collider& other) {
     if (other.gameObject->tag != Tags::kPlayer) return;
+    BattleStats::ChargeFrom source(WeaponKind::Of(*gameObject));
     if (PlayerMoveManager* player = PlayerMoveManager::Instance) player->HitEnemy(f_DMG);
     ColOff();
 }

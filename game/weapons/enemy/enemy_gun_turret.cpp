@@ -2,10 +2,12 @@
 
 #include "engine/core/time.h"
 #include "engine/pool/object_pool.h"
+#include "game/battle/battle_stats.h"
 #include "game/weapons/collision_tags.h"
 #include "game/weapons/enemy/enemy_dmg_setting.h"
-#include "game/weapons/projectiles/enemy_missile_move.h"
 #include "game/weapons/player/gun_turret.h"
+#include "game/weapons/projectiles/enemy_missile_move.h"
+#include "game/weapons/weapon_kind.h"
 
 void EnemyGunTurret::OnEnable() {
     StartRoutine(ShootingStart());
@@ -45,6 +47,8 @@ GameObject* EnemyGunTurret::Launch(ObjectPool& pool, Vector3 at, float heading, 
     if (auto* move = shot->GetComponent<EnemyMissileMove>()) {
         move->moveDir = {step.x, step.y, 0};
         move->f_myDMG = f_enemyMissileDMG;
+        move->i_kind = WeaponKind::Of(*gameObject);
     }
+    BattleStats::EnemyShotFired(WeaponKind::Of(*gameObject));
     return shot;
 }

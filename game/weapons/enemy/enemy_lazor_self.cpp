@@ -1,5 +1,7 @@
 #include "game/weapons/enemy/enemy_lazor_self.h"
 
+#include "game/battle/battle_stats.h"
+#include "game/weapons/weapon_kind.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/battle/player_move_manager.h"
@@ -25,6 +27,7 @@ void EnemyLazorSelf::OnTriggerEnter(Collider& other) {
     if (other.gameObject->tag != Tags::kPlayer) return;
     // Several events of one step reach a closed beam too; a flash still hurts only once.
     if (BoxCollider* col = myBoxCol2d.get(); col && !col->enabled()) return;
+    BattleStats::ChargeFrom source(WeaponKind::Of(*gameObject));
     if (PlayerMoveManager* player = PlayerMoveManager::Instance) player->HitEnemy(f_enemyMissileDMG);
     ColliderOff();
 }

@@ -1,5 +1,7 @@
 #include "game/weapons/enemy/enmey_lazor_stay_self.h"
 
+#include "game/battle/battle_stats.h"
+#include "game/weapons/weapon_kind.h"
 #include "engine/physics/collider.h"
 #include "game/battle/player_move_manager.h"
 #include "game/weapons/collision_tags.h"
@@ -11,6 +13,7 @@ void EnmeyLazorStaySelf::OnEnable() {
 
 void EnmeyLazorStaySelf::OnTriggerEnter(Collider& other) {
     if (other.gameObject->tag != Tags::kPlayer) return;
+    BattleStats::ChargeFrom source(WeaponKind::Of(*gameObject));
     if (PlayerMoveManager* player = PlayerMoveManager::Instance) player->HitEnemy(f_dmg);
     ColOff();
 }

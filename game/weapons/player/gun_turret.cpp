@@ -4,6 +4,7 @@
 
 #include "engine/core/time.h"
 #include "engine/pool/object_pool.h"
+#include "game/battle/battle_stats.h"
 #include "game/battle/in_game_manager.h"
 #include "game/battle/player_move_manager.h"
 #include "game/battle/turret_index.h"
@@ -60,6 +61,7 @@ GameObject* GunTurret::Launch(ObjectPool& pool, Vector3 at, float heading, Vecto
     if (!shot) return nullptr;
     shot->transform.SetRotation(heading);
     shot->tag = Tags::PlayerMissile(Slot());
+    BattleStats::PlayerShotFired();
     if (auto* move = shot->GetComponent<MissileMove>()) move->moveDir = {step.x, step.y, 0};
     return shot;
 }

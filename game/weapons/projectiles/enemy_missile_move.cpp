@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/fx/particle_system.h"
 #include "engine/physics/collider.h"
+#include "game/battle/battle_stats.h"
 #include "game/battle/enemy_manager.h"
 #include "game/battle/enemy_status.h"
 #include "game/battle/in_game_manager.h"
@@ -39,10 +40,12 @@ Routine EnemyMissileMove::Shoot() {
     for (;;) {
         life += Time::deltaTime;
         if (life > kLifeSeconds) {
+            BattleStats::EnemyShotEnded(BattleStats::EnemyShotEnd::Expired);
             JustDisable();
             co_return;
         }
         if (ProjectileFlight::StepLeavesArena(transform(), moveDir, moveSpeed)) {
+            if (!isExplosionOnce) BattleStats::EnemyShotEnded(BattleStats::EnemyShotEnd::Expired);
             HitAndDestroy();
             co_return;
         }
@@ -51,7 +54,9 @@ Routine EnemyMissileMove::Shoot() {
 }
 
 void EnemyMissileMove::PositionCheck() {
-    if (ArenaBounds::IsOutside(transform().position())) HitAndDestroy();
+    if (!ArenaBounds::IsOutside(transform().position())) return;
+    if (!isExplosionOnce) BattleStats::EnemyShotEnded(BattleStats::EnemyShotEnd::Expired);
+    HitAndDestroy();
 }
 
 void EnemyMissileMove::HitAndDestroy() {
@@ -96,16 +101,22 @@ void EnemyMissileMove::HitEnemyCheck() {
     EnemyManager* roster = EnemyManager::Instance;
     if (!roster) return;
     int struck = NearestRosterIndex(transform().localPosition);
+    if (!isExplosionOnce)
+        BattleStats::EnemyShotEnded(struck == i_index ? BattleStats::EnemyShotEnd::HitOwnShooter
+                                                      : BattleStats::EnemyShotEnd::HitOtherEnemy);
     if (struck == i_index) return;  // its own shooter: nobody is hurt
     if (static_cast<std::size_t>(struck) >= roster->go_enemy.size()) return;
     GameObject* ship = roster->go_enemy[static_cast<std::size_t>(struck)].get();
     if (!ship) return;
+    BattleStats::ChargeBetweenEnemies between;
     if (EnemyStatus* status = ship->GetComponent<EnemyStatus>()) status->HPChange(f_myDMG);
 }
 
 void EnemyMissileMove::OnTriggerEnter(Collider& other) {
     GameObject* touched = other.gameObject;
     if (touched->CompareTag(Tags::kPlayer)) {
+        if (!isExplosionOnce) BattleStats::EnemyShotEnded(BattleStats::EnemyShotEnd::HitPlayer);
+        BattleStats::ChargeFrom source(i_kind);
         if (PlayerMoveManager* player = PlayerMoveManager::Instance) player->HitEnemy(f_myDMG);
         HitAndDestroy();
     } else if (touched->CompareTag(Tags::kEnemy)) {

@@ -22,6 +22,7 @@ class EnemyMissileMove : public Component {
     RoutineHandle corShoot;
     float f_myDMG = 0;  ///< damage of this shot, set by the firing turret
     int i_index = 0;    ///< roster index of the ship that fired it
+    int i_kind = -1;    ///< turret type that fired it, for the battle statistics
     float moveSpeed = kSpeed;
     Vector3 moveDir{0, 1, 0};
     bool isExplosionOnce = false;

@@ -2,7 +2,10 @@
 
 #include "engine/fx/particle_system.h"
 #include "engine/physics/collider.h"
+#include "game/battle/battle_stats.h"
+#include "game/battle/enemy_status.h"
 #include "game/battle/in_game_manager.h"
+#include "game/battle/player_move_manager.h"
 #include "game/weapons/projectiles/arena_bounds.h"
 #include "game/weapons/collision_tags.h"
 #include "game/weapons/projectiles/projectile_flight.h"
@@ -30,6 +33,7 @@ Routine MissileMove::Shoot() {
     co_await NextFrame{};
     for (;;) {
         if (ProjectileFlight::StepLeavesArena(transform(), moveDir, moveSpeed)) {
+            if (!isExplosionOnce) BattleStats::PlayerShotEnded(BattleStats::PlayerShotEnd::Expired);
             HitAndDestroy();
             co_return;
         }
@@ -38,7 +42,9 @@ Routine MissileMove::Shoot() {
 }
 
 void MissileMove::PositionCheck() {
-    if (ArenaBounds::IsOutside(transform().position())) HitAndDestroy();
+    if (!ArenaBounds::IsOutside(transform().position())) return;
+    if (!isExplosionOnce) BattleStats::PlayerShotEnded(BattleStats::PlayerShotEnd::Expired);
+    HitAndDestroy();
 }
 
 void MissileMove::HitAndDestroy() {
@@ -50,5 +56,15 @@ void MissileMove::DisableObject() {
 }
 
 void MissileMove::OnTriggerEnter(Collider& other) {
-    if (other.gameObject->CompareTag(Tags::kEnemy)) HitAndDestroy();
+    if (!other.gameObject->CompareTag(Tags::kEnemy)) return;
+    if (!isExplosionOnce) {
+        // The struck ship charges the hit only within reach of the player's ship.
+        const PlayerMoveManager* player = PlayerMoveManager::Instance;
+        const bool inReach = player && Vector2::Distance(other.gameObject->transform.position(),
+                                                         player->gameObject->transform.position()) <
+                                           EnemyStatus::kDamageReach;
+        BattleStats::PlayerShotEnded(inReach ? BattleStats::PlayerShotEnd::HitEnemy
+                                             : BattleStats::PlayerShotEnd::OutOfReach);
+    }
+    HitAndDestroy();
 }

@@ -117,7 +117,7 @@ TEST_F(EnemyLoadoutTest, StageOneLeavesAboutOneSlotInFiveEmptyAndUsesTypesZeroTo
         EXPECT_LE(type, TurretType::kEMP);
         total += n;
     }
-    ASSERT_EQ(total, 60 * 45);  // nine ships of four, five and six slots
+    ASSERT_EQ(total, 60 * 18);  // nine ships of one, two and three slots
     EXPECT_NEAR(static_cast<double>(count[-1]) / total, 0.2, 0.04);
     EXPECT_GT(count[TurretType::kSingle], count[TurretType::kSaw]) << "low types dominate";
 }

@@ -8,9 +8,12 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/test_reset.h"
+
 class ConfigFilesTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        ResetEveryStatic();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir = std::filesystem::temp_directory_path() /
               (std::string("ta_config_") + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" +
@@ -18,7 +21,10 @@ class ConfigFilesTest : public ::testing::Test {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void TearDown() override {
+        std::filesystem::remove_all(dir);
+        ResetEveryStatic();
+    }
 
     std::string Write(const std::string& name, const std::string& text) const {
         const std::string path = (dir / name).string();

@@ -41,7 +41,7 @@ class GameSetupTest : public ConfigFilesTest {
 
 TEST_F(GameSetupTest, StartsOnTheStoreInTheDataFolderAndAppliesStageAndLoadout) {
     options.stage = 3;
-    options.loadout = Loadout{{0, -1, -1, -1, -1, -1, -1, 9}, 2};
+    options.loadout = Loadout{{0, -1, -1, -1, -1, -1, -1, 9}, 2, {}, {}};
     ASSERT_EQ(GameSetup(options), "Load");
 
     auto* sqlite = dynamic_cast<SqlitePrefStore*>(&PrefStore::Current());

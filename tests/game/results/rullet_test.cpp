@@ -82,13 +82,14 @@ TEST_F(ResultsTest, PressingAStartButtonTwiceSpinsOnce) {
     MakeBattle(5, 0);
     Open();
     Step(90);  // the start button has popped in
+    const float resting = ui->rt_rulletNormal->transform().localRotation();
     ui->GetBtnRulletNormal();
     ui->GetBtnRulletNormal();
     EXPECT_FALSE(ui->rt_btnNormalRulletStart->gameObject->GetComponent<Button>()->interactable);
 
     // One spin's course at the test's frame time, replayed on its own: the wheel must end exactly there.
     RulletSpin spin;
-    float angle = 0;
+    float angle = resting;
     while (!spin.landed) angle = Mathf::Repeat360(angle - spin.Step(1 / 60.f));
     ASSERT_TRUE(StepUntil([&] { return LogCount("resultCoinValue ==  ") > 0; }));
     Step(300);

@@ -1,5 +1,6 @@
 #include "game/saved/loadout.h"
 
+#include "game/saved/saved_keys.h"
 #include "saved_data_fixture.h"
 
 TEST(LoadoutParse, GoodSpecs) {
@@ -22,6 +23,19 @@ TEST(LoadoutParse, GoodSpecs) {
     }
 }
 
+TEST(LoadoutParse, ShipAndAssistLevelsFollowTheTurretLevel) {
+    std::string error;
+    std::optional<Loadout> both = ParseLoadout("0,-1,-1,-1,-1,-1,-1,-1@4,assist=7,hp=12", error);
+    ASSERT_TRUE(both) << error;
+    EXPECT_EQ(both->level, 4);
+    EXPECT_EQ(both->hpLevel, 12);
+    EXPECT_EQ(both->assistLevel, 7);
+    std::optional<Loadout> none = ParseLoadout("0,-1,-1,-1,-1,-1,-1,-1@4", error);
+    ASSERT_TRUE(none) << error;
+    EXPECT_FALSE(none->hpLevel);
+    EXPECT_FALSE(none->assistLevel);
+}
+
 TEST(LoadoutParse, BadSpecsSayWhatIsWrong) {
     struct Case {
         const char* spec;
@@ -40,6 +54,13 @@ TEST(LoadoutParse, BadSpecsSayWhatIsWrong) {
         {"0,1,2,3,4,5,6,7@101", "bad level '101'"},
         {"0,1,2,3,4,5,6,7@", "bad level ''"},
         {"0,1,2,3,4,5,6,7@2x", "bad level '2x'"},
+        {"0,1,2,3,4,5,6,7@2,hp=0", "bad hp level '0'"},
+        {"0,1,2,3,4,5,6,7@2,assist=101", "bad assist level '101'"},
+        {"0,1,2,3,4,5,6,7@2,hp=", "bad hp level ''"},
+        {"0,1,2,3,4,5,6,7@2,speed=3", "unknown or repeated field 'speed=3'"},
+        {"0,1,2,3,4,5,6,7@2,hp=2,hp=3", "unknown or repeated field 'hp=3'"},
+        {"0,1,2,3,4,5,6,7@2,hp", "unknown or repeated field 'hp'"},
+        {"0,1,2,3,4,5,6,7,hp=2", "more than eight slots"},
         {"99999999999,1,2,3,4,5,6,7", "bad turret type '99999999999' for slot 0"},
     };
     for (const Case& c : cases) {
@@ -80,4 +101,18 @@ TEST_F(LoadoutApplyTest, BuysUpgradesAndMountsFreeOfCharge) {
     EXPECT_EQ(PlayerDataManager::Instance->i_player_turret_equipped_upgradebutton_index,
               (std::vector<int>{1, -1, -1, -1, -1, -1, 2, 3}));
     EXPECT_EQ(TurretDataManager::Instance->f_turretDMG[6], 42.0f);
+}
+
+TEST_F(LoadoutApplyTest, SetsAndSavesTheShipAndAssistLevels) {
+    StartGameData();
+    TurretDataManager* turrets = StartShipAndTurrets();
+    std::string error;
+    ApplyLoadout(*ParseLoadout("0,-1,-1,-1,-1,-1,-1,-1@1,hp=5,assist=3", error));
+    PlayerDataManager* player = PlayerDataManager::Instance;
+    EXPECT_EQ(player->i_playerHPLv, 5);
+    EXPECT_EQ(player->i_playerAssistLv, 3);
+    EXPECT_EQ(player->f_playerHP, 120.0f);
+    EXPECT_EQ(turrets->f_assistDMG, 14.0f);
+    EXPECT_EQ(PrefStore::Current().GetInt(SavedKeys::kPlayerHPLv, 0), 5);
+    EXPECT_EQ(PrefStore::Current().GetInt(SavedKeys::kPlayerAssistLv, 0), 3);
 }

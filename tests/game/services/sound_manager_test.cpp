@@ -5,18 +5,19 @@
 #include "engine/core/world.h"
 #include "game/services/sound_manager.h"
 #include "game/services/sound_prefs.h"
+#include "tests/support/test_reset.h"
 
 namespace {
 class SoundManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        World::Reset();
+        ResetEveryStatic();
         SoundPrefs::Clear();
         AudioClips::SetAssetRoot(TA_SOURCE_DIR "/assets");
         SoundManager::str_assetRoot = TA_SOURCE_DIR "/assets";
         sound = Make();
     }
-    void TearDown() override { World::Reset(); }
+    void TearDown() override { ResetEveryStatic(); }
     static SoundManager* Make() {
         GameObject* o = GameObject::Create("SoundManager", nullptr, false);
         auto* s = o->AddComponent<SoundManager>();

@@ -81,7 +81,7 @@ TEST_F(WeaponTemplatesTest, PoolsAreFilledFromTheTuningAndEMPShotsCarryAStunArea
     EXPECT_EQ(pools->pool_EnemyMissieNormal.Items()[0]->tag, "EnemyMissile");
 }
 
-TEST_F(WeaponTemplatesTest, RosterOfHiddenShipsWithFourToSixSlots) {
+TEST_F(WeaponTemplatesTest, RosterOfHiddenShipsWithOneToThreeSlots) {
     int count = EnemyShipTemplate::BuildRoster(*roster, roster->gameObject);
     ASSERT_EQ(count, 9);
     EXPECT_EQ(roster->go_flag.size(), 18u);
@@ -92,8 +92,8 @@ TEST_F(WeaponTemplatesTest, RosterOfHiddenShipsWithFourToSixSlots) {
         EXPECT_EQ(ship->tag, "Enemy");
         auto* spawner = ship->GetComponent<EnemyTurretSpawner>();
         ASSERT_NE(spawner, nullptr);
-        EXPECT_GE(spawner->tr_slot.size(), 4u);
-        EXPECT_LE(spawner->tr_slot.size(), 6u);
+        EXPECT_GE(spawner->tr_slot.size(), static_cast<std::size_t>(EnemyShipTemplate::kMinSlots));
+        EXPECT_LE(spawner->tr_slot.size(), static_cast<std::size_t>(EnemyShipTemplate::kMaxSlots));
         EXPECT_EQ(spawner->FreeSlots().size(), spawner->tr_slot.size());
         auto* status = ship->GetComponent<EnemyStatus>();
         EXPECT_TRUE(status->spr_HPBar && status->spr_HPDMG && status->go_endPos && status->tr_flagPos);

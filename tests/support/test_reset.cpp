@@ -1,0 +1,14 @@
+#include "tests/support/test_reset.h"
+
+#include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
+#include "engine/platform/app_quit.h"
+#include "game/game_statics.h"
+
+void ResetEveryStatic() {
+    // The world first: its OnDestroy hooks may still read the managers they clear.
+    World::Reset();
+    SceneManager::ClearRegistry();
+    ResetGameStatics();
+    App::ResetQuit();
+}
