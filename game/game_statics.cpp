@@ -9,6 +9,8 @@
 #include "game/battle/in_game_ui_mgr.h"
 #include "game/battle/player_move_manager.h"
 #include "game/hangar/home_ui.h"
+#include "game/hangar/turret_changer.h"
+#include "game/hangar/turrret_change_tap_ui.h"
 #include "game/results/ending_ui_manager.h"
 #include "game/results/results_games_service.h"
 #include "game/saved/battle_rank.h"
@@ -34,6 +36,8 @@ void ResetGameStatics() {
     PoolManager::Instance = nullptr;
     EndingUIManager::Instance = nullptr;
     HomeUI::Instance = nullptr;
+    TurretChanger::Instance = nullptr;
+    TurrretChangeTapUI::Instance = nullptr;
     ResultsGamesService::Reset();
 
     BattleOutcome::i_rank = -1;

@@ -2,12 +2,14 @@
 // taps on the spots through the hangar camera, the turn of the model and the presses that UI takes.
 #include <array>
 #include <cmath>
+#include <set>
 
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/input.h"
 #include "game/autopilot/hangar_shopper.h"
+#include "game/battle/in_game_manager.h"
 #include "game/battle/player_move_manager.h"
 #include "game/battle/turret_index.h"
 #include "game/hangar/slot_equip.h"
@@ -16,7 +18,9 @@
 #include "game/hangar/turret_changer.h"
 #include "game/hangar/turrret_change_tap_ui.h"
 #include "game/saved/loadout.h"
+#include "game/scenes/game_scene.h"
 #include "game/scenes/player_ship_template.h"
+#include "game/weapons/pool_manager.h"
 #include "tests/game/hangar/hangar_fixture.h"
 
 namespace {
@@ -156,6 +160,8 @@ TEST_F(SlotEditorTest, FirstSelectionTakesTheHighestEmptySlot) {
 
 TEST_F(SlotEditorTest, ATapOnEverySpotCentreSelectsThatSpot) {
     Open(kEmpty);
+    StepSeconds(TurrretChangeTapUI::kTurnSeconds);
+    const Vector3 front = Spot(0)->transform.position();  // where slot 0 sits unturned
     // From slot 7 through every slot, each tap made where the spot is drawn at that moment.
     for (int s : {3, 0, 1, 2, 4, 5, 6, 7}) {
         TapWorld(Spot(s)->transform.position());
@@ -164,6 +170,11 @@ TEST_F(SlotEditorTest, ATapOnEverySpotCentreSelectsThatSpot) {
         EXPECT_EQ(ActiveCovers(), std::vector<int>{s});
         StepSeconds(TurrretChangeTapUI::kTurnSeconds);
         EXPECT_NEAR(Turn(), TurrretChangeTapUI::AngleOf(s), 0.01f) << s;
+        // The ring runs clockwise, 60 degrees apart: every selected ring spot comes round to one place.
+        if (s < 6) {
+            EXPECT_NEAR(Spot(s)->transform.position().x, front.x, 1e-3f) << s;
+            EXPECT_NEAR(Spot(s)->transform.position().y, front.y, 1e-3f) << s;
+        }
     }
     // A press that misses every spot keeps the selection.
     TapWorld({3.5f, -3, 0});
@@ -310,6 +321,41 @@ TEST_F(SlotEditorTest, ThePilotMountsWhatItOwnsByTappingTheSpotAndTheEquipButton
     EXPECT_EQ(player.i_player_turret_equipped_upgradebutton_index[7], waiting);
     EXPECT_EQ(player.i_player_turret_equipped_upgradebutton_index[6], 0);
     EXPECT_EQ(changer->list_goEquippedTurret[7]->name, "Model9");
+}
+
+TEST_F(SlotEditorTest, TurretsMountedInTheHangarFightOnTheSameSpotsAndFireWithTheirSlotsTag) {
+    Open(kEmpty);
+    const int gun = Own(0), heavy = Own(9);
+    TurretButtonManager::Instance->GetBtnChange();
+    TapWorld(Spot(2)->transform.position());
+    Press(ChangeCard(gun)->go_equipBTN);
+    Step();
+    ASSERT_EQ(selector->i_coverIndex, 7);
+    Press(ChangeCard(heavy)->go_equipBTN);
+    Step();
+
+    GameScene::Register();
+    home->GetBtnSelectGame(1);
+    ASSERT_TRUE(
+        StepUntil([] { return InGameManager::Instance && InGameManager::Instance->isGameStart; }, 900));
+    const auto& mounted = InGameManager::Instance->list_goTurret;
+    ASSERT_EQ(mounted.size(), 2u);
+    const std::pair<int, const char*> want[] = {{2, "Turret0"}, {7, "Turret9"}};
+    for (size_t n = 0; n < 2; ++n) {
+        EXPECT_EQ(mounted[n]->name, want[n].second);
+        EXPECT_EQ(mounted[n]->parent()->name, "Spot" + std::to_string(want[n].first));
+        EXPECT_EQ(mounted[n]->GetComponent<TurretIndex>()->i_myEquippedIndex, want[n].first);
+    }
+    // Both fire, each shot named after its slot.
+    std::set<std::string> tags;
+    for (int frame = 0; frame < 600 && tags.size() < 2; ++frame) {
+        Step();
+        for (const ObjectPool* pool :
+             {&PoolManager::Instance->pool_playerMissileNormal, &PoolManager::Instance->pool_playerMissilBig})
+            for (const Ref<GameObject>& shot : pool->Items())
+                if (shot && shot->activeSelf()) tags.insert(shot->tag);
+    }
+    EXPECT_EQ(tags, (std::set<std::string>{"PlayerMissile2", "PlayerMissile7"}));
 }
 
 TEST(SpotTags, NameTheirSlot) {
