@@ -1,11 +1,15 @@
 // An unattended career mounts what it buys: after three battles from a fresh start every mounted slot
-// names an owned, unsold turret of the type the slot records, and no turret sits in two slots.
+// names an owned, unsold turret of the type the slot records, no turret sits in two slots, and the third
+// battle's statistics show the mounted kinds firing and hurting enemies.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/store/sqlite_pref_store.h"
 #include "game/saved/saved_keys.h"
@@ -15,14 +19,15 @@ namespace {
 TEST(SlotsAppTest, ThreeBattlesFromAFreshStartFightWithMountedOwnedTurrets) {
     const auto dir = std::filesystem::temp_directory_path() / ("ta-slots-app-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
-    const AppRun run =
-        RunGame("--headless --autoplay --battles 3 --seed 5 --frames 200000 --data-dir " + dir.string());
+    const auto stats = dir.string() + ".stats.json";
+    const AppRun run = RunGame("--headless --autoplay --battles 3 --seed 5 --frames 200000 --data-dir " +
+                               dir.string() + " --stats " + stats);
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     const auto store = SqlitePrefStore::Open(dir.string());
     ASSERT_TRUE(store->IsOpen());
     const int count = store->GetInt(SavedKeys::kCountTurret, 0);
-    std::set<int> seen;
+    std::set<int> seen, kinds;
     for (int slot = 0; slot < 8; ++slot) {
         const int type = store->GetInt(SavedKeys::Indexed(SavedKeys::kEquippedType, slot), -1);
         const int entry = store->GetInt(SavedKeys::Indexed(SavedKeys::kEquippedEntry, slot), -1);
@@ -32,8 +37,24 @@ TEST(SlotsAppTest, ThreeBattlesFromAFreshStartFightWithMountedOwnedTurrets) {
         EXPECT_EQ(store->GetInt(SavedKeys::Indexed(SavedKeys::kTurretType, entry), -1), type) << slot;
         EXPECT_GE(store->GetInt(SavedKeys::Indexed(SavedKeys::kTurretLevel, entry), -1), 1) << slot;
         EXPECT_TRUE(seen.insert(entry).second) << "entry " << entry << " in two slots";
+        kinds.insert(type);
     }
     EXPECT_GE(seen.size(), 2u) << run.output;
+
+    // The last battle's statistics: the pilot's turrets fired, and every turret kind that hurt an enemy
+    // is one the ship carries (kind 10 is the assist blade under the hull).
+    std::ifstream file(stats);
+    const nlohmann::json battle = nlohmann::json::parse(file, nullptr, /*allow_exceptions=*/false);
+    ASSERT_TRUE(battle.is_object()) << stats;
+    EXPECT_GT(battle["playerShots"]["fired"].get<long long>(), 0);
+    int hurting = 0;
+    for (const auto& [kind, damage] : battle["damageToEnemies"].items()) {
+        if (kind == "10" || damage.get<double>() <= 0) continue;
+        EXPECT_TRUE(kinds.count(std::stoi(kind))) << "kind " << kind << " is not mounted";
+        ++hurting;
+    }
+    EXPECT_GT(hurting, 0) << battle.dump();
     std::filesystem::remove_all(dir);
+    std::filesystem::remove(stats);
 }
 }  // namespace
