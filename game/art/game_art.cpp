@@ -9,6 +9,7 @@
 #include "game/art/list_art.h"
 #include "game/art/results_art.h"
 #include "game/art/slot_art.h"
+#include "game/art/tutorial_art.h"
 #include "game/art/turret_art.h"
 
 namespace GameArt {
@@ -22,6 +23,7 @@ void RegisterAll() {
     for (ArtKit::NamedImage& art : ResultsArt::DrawAll()) drawn.push_back(std::move(art));
     for (ArtKit::NamedImage& art : HangarArt::DrawAll()) drawn.push_back(std::move(art));
     for (ArtKit::NamedImage& art : SlotArt::DrawAll()) drawn.push_back(std::move(art));
+    for (ArtKit::NamedImage& art : TutorialArt::DrawAll()) drawn.push_back(std::move(art));
     for (ArtKit::NamedImage& art : ListArt::DrawAll()) drawn.push_back(std::move(art));
     for (ArtKit::NamedImage& art : drawn) {
         // The enemy sheet already carries the flags; one design per name.

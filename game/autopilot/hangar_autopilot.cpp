@@ -20,6 +20,10 @@ GameObject* HangarAutopilot::Target() const {
 
 void HangarAutopilot::Update() {
     if (App::QuitRequested() || step == Step::Done) return;
+    if (step == Step::Tutorial) {
+        if (tutorial_.Step()) step = Step::Shop;
+        return;
+    }
     if (step == Step::Shop) {
         if (shopper_.Step()) step = Step::Battle;
         return;

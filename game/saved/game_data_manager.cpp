@@ -6,12 +6,14 @@
 #include "engine/platform/screen.h"
 #include "engine/store/pref_store.h"
 #include "game/saved/coin_balance.h"
+#include "game/saved/pending_payment.h"
 #include "game/saved/saved_keys.h"
 
 void GameDataManager::OnEnable() {
     Instance = this;
     Time::targetFrameRate = 60;
     DataLoad();
+    PendingPayment::PayOnStart(*this);
     Screen::SetNeverSleep(true);
     DontDestroyOnLoad(gameObject);
 }

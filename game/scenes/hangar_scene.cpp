@@ -16,6 +16,7 @@
 #include "game/scenes/player_ship_template.h"
 #include "game/scenes/slot_editor_template.h"
 #include "game/scenes/turret_list_template.h"
+#include "game/scenes/tutorial_template.h"
 
 namespace HangarScene {
 namespace {
@@ -53,10 +54,12 @@ GameObject* World(GameObject*& upgradeAnchor, GameObject*& selectAnchor) {
 /// before the controller's activation reads them: the turret lists in parts.listArea with their
 /// manager under parts.visitRoot, the free gift and the tutorial under parts.visitRoot (set
 /// ui.go_freeGift, ui.go_tutorialScript, ui.go_tutorialGroup), their popups under parts.popupRoot.
-void AttachPieces(HomeUI& /*ui*/, const HangarScreen::Parts& parts) {
+void AttachPieces(HomeUI& ui, const HangarScreen::Parts& parts) {
     // The list manager wakes with the visit root, after the controller; its start-up builds the cards.
     if (parts.visitRoot && parts.listArea)
         TurretListTemplate::Build(parts.visitRoot, parts.listArea->gameObject)->gameObject->SetActive(true);
+    // Over everything but the popups and the coin fly; the controller wakes it on a first visit.
+    if (parts.visitRoot) TutorialTemplate::Build(parts.visitRoot, ui);
 }
 }  // namespace
 

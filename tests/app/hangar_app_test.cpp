@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/store/sqlite_pref_store.h"
 #include "game/saved/saved_keys.h"
 #include "tests/support/app_runner.h"
 
@@ -88,6 +89,8 @@ TEST(HangarAppTest, ScreenshotsShowTheLogoThenTheHangarCounters) {
         EXPECT_GT(logo.Count(-500, -330, 500, -190, 0xFFFFFF), 200) << "the name in white";
         std::remove(path.c_str());
     }
+    // A returning player's hangar: the first visit's tutorial would dim it.
+    SqlitePrefStore::Open(dir.string())->SetBool(SavedKeys::kTutorialFinished, true);
     {
         const std::string path = Shoot("hangar", 240, dir);
         const Picture hangar(path);

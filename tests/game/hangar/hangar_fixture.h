@@ -73,8 +73,10 @@ class HangarTest : public WorldTest {
         sound->SetActive(true);
     }
 
-    /// Managers, then the hangar scene as it ships.
-    HomeUI* OpenHangar() {
+    /// Managers, then the hangar scene as it ships, for a player who has finished the tutorial unless
+    /// `firstVisit` (the tutorial's overlay would take every press).
+    HomeUI* OpenHangar(bool firstVisit = false) {
+        if (!firstVisit) store().SetBool(SavedKeys::kTutorialFinished, true);
         StartManagers();
         HangarScene::Register();
         SceneManager::LoadSceneNow(HangarScene::kName);
