@@ -31,12 +31,13 @@ int RunApp(const AppOptions& options) {
 
     int exitCode = 0;
     {
-        SdlAppHost host({options.headless, options.frames, options.screenshotFile, options.screenshotAt});
+        const std::unique_ptr<AppHost> host =
+            OpenSdlAppHost({options.headless, options.frames, options.screenshotFile, options.screenshotAt});
         // Real sound only with a window; headless runs keep the null back end's timing.
         AudioClips::SetAssetRoot(TA_ASSET_DIR);
-        if (!host.headless()) Audio::InstallSdlBackend();
+        if (!host->headless()) Audio::InstallSdlBackend();
         SceneManager::LoadSceneNow(firstScene);
-        const bool screenshotOk = host.Run();
+        const bool screenshotOk = host->Run();
         std::printf("%s\n", GameSummaryLine().c_str());
         std::fflush(stdout);
         GameShutdown();

@@ -260,13 +260,3 @@ void BuildGallery() {
 void RegisterGalleryScene() {
     SceneManager::Register("Gallery", BuildGallery);
 }
-
-#if !__has_include("engine/render/sprite_library.h")
-// Link stand-ins until the renderer lands on this branch: with it present these compile away.
-__attribute__((weak)) void Camera::OnEnable() {}
-__attribute__((weak)) void Camera::OnDisable() {}
-__attribute__((weak)) void SpriteRenderer::OnEnable() {}
-__attribute__((weak)) void SpriteRenderer::OnDisable() {}
-__attribute__((weak)) void SpriteRenderer::SetSprite(std::string_view) {}
-__attribute__((weak)) void Image::SetSprite(std::string_view) {}
-#endif

@@ -11,6 +11,7 @@
 #include "game/hangar/home_ui.h"
 #include "game/hangar/turret_changer.h"
 #include "game/hangar/turrret_change_tap_ui.h"
+#include "game/hangar/turret_button_manager.h"
 #include "game/results/ending_ui_manager.h"
 #include "game/results/results_games_service.h"
 #include "game/saved/battle_rank.h"
@@ -38,6 +39,7 @@ void ResetGameStatics() {
     HomeUI::Instance = nullptr;
     TurretChanger::Instance = nullptr;
     TurrretChangeTapUI::Instance = nullptr;
+    TurretButtonManager::Instance = nullptr;
     ResultsGamesService::Reset();
 
     BattleOutcome::i_rank = -1;

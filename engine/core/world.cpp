@@ -271,7 +271,6 @@ void World::Frame(float unscaledDelta) {
     RoutineScheduler::ResumeEndOfFrame();
     FlushDestroys();
     SceneManager::ProcessPendingLoad();
-    RunHooks(Hook::AfterFrame);
     ++Time::frameCount;
 }
 

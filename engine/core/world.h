@@ -15,7 +15,7 @@ class Component;
 
 class World {
 public:
-    enum class Hook { Input, Render, AfterFrame };
+    enum class Hook { Input, Render };
 
     /// Runs one frame with `unscaledDelta` seconds of real time (clamped to Time::kMaxDeltaTime).
     static void Frame(float unscaledDelta);

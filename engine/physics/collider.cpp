@@ -3,26 +3,22 @@
 #include <cmath>
 
 #include "engine/physics/collider_registry.h"
-#include "engine/render/sprite_library.h"
-#include "engine/render/sprite_renderer.h"
 
 namespace {
 uint32_t nextSerial = 0;
 std::size_t liveColliders = 0;
+Physics::DrawnBoxLookup drawnBox = nullptr;
 
 Vector2 WorldCenter(const Transform& t, Vector2 localCenter) {
     // Most colliders sit at their object's origin: skip the rotation of a zero offset.
     if (localCenter == Vector2{}) return t.position();
     return t.TransformPoint(Vector3(localCenter));
 }
-void FollowSprite(const SpriteRenderer& sprite, Vector2& size, Vector2& center) {
+void FollowSprite(const DrawnBox& drawn, Vector2& size, Vector2& center) {
     // The sprite's pivot sits at the object's origin, so the drawn box is shifted off it
     // (a beam with its pivot at the base reaches out from its turret).
-    size = sprite.size;
-    Vector2 pivot = sprite.pivot;
-    if (sprite.useSpritePivot)
-        pivot = sprite.sprite >= 0 ? SpriteLibrary::Atlas().Info(sprite.sprite).pivot : Vector2{0.5f, 0.5f};
-    center += Vector2{(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y};
+    size = drawn.size;
+    center += Vector2{(0.5f - drawn.pivot.x) * size.x, (0.5f - drawn.pivot.y) * size.y};
 }
 }  // namespace
 
@@ -62,7 +58,8 @@ CircleShape CircleCollider::WorldCircle() const {
 BoxShape BoxCollider::WorldBox() const {
     Vector2 localSize = size;
     Vector2 localCenter = offset;
-    if (const SpriteRenderer* sprite = followSprite.get()) FollowSprite(*sprite, localSize, localCenter);
+    if (const SpriteRenderer* sprite = followSprite.get(); sprite && drawnBox)
+        FollowSprite(drawnBox(*sprite), localSize, localCenter);
     const Transform& t = transform();
     Vector3 scale = t.lossyScale();
     BoxShape box;
@@ -74,4 +71,8 @@ BoxShape BoxCollider::WorldBox() const {
         box.axisY = {-s, c};
     }
     return box;
+}
+
+void Physics::SetDrawnBoxLookup(DrawnBoxLookup lookup) {
+    drawnBox = lookup;
 }

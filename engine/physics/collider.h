@@ -44,6 +44,19 @@ class CircleCollider : public Collider {
 
 class SpriteRenderer;
 
+/// A sprite's drawn box in its object's local units: size, and pivot from 0 (left, bottom) to 1.
+struct DrawnBox {
+    Vector2 size{1, 1};
+    Vector2 pivot{0.5f, 0.5f};
+};
+
+namespace Physics {
+/// How a box that follows its sprite is handed the sprite's drawn box. The renderer installs it; until
+/// one is installed such a box keeps its own size. Kept across Reset.
+using DrawnBoxLookup = DrawnBox (*)(const SpriteRenderer& sprite);
+void SetDrawnBoxLookup(DrawnBoxLookup lookup);
+}  // namespace Physics
+
 class BoxCollider : public Collider {
   public:
     Vector2 size{1, 1};  ///< world units before the object's scale

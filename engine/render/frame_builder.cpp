@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/fx/particle_system.h"
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_list.h"
 #include "engine/render/sprite_library.h"

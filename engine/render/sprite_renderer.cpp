@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/render_list.h"
 #include "engine/render/sprite_library.h"
@@ -18,7 +19,14 @@ int DrawOrderOf(const GameObject& object) {
         }
     return best;
 }
-bool gDrawOrderInstalled = false;
+// A box collider that follows a sprite takes its drawn size and pivot from here.
+DrawnBox DrawnBoxOf(const SpriteRenderer& sprite) {
+    Vector2 pivot = sprite.pivot;
+    if (sprite.useSpritePivot)
+        pivot = sprite.sprite >= 0 ? SpriteLibrary::Atlas().Info(sprite.sprite).pivot : Vector2{0.5f, 0.5f};
+    return {sprite.size, pivot};
+}
+bool gLookupsInstalled = false;
 }  // namespace
 
 void SpriteRenderer::SetSprite(std::string_view name) {
@@ -26,9 +34,10 @@ void SpriteRenderer::SetSprite(std::string_view name) {
 }
 
 void SpriteRenderer::OnEnable() {
-    if (!gDrawOrderInstalled) {
+    if (!gLookupsInstalled) {
         Physics::SetDrawOrderLookup(&DrawOrderOf);
-        gDrawOrderInstalled = true;
+        Physics::SetDrawnBoxLookup(&DrawnBoxOf);
+        gLookupsInstalled = true;
     }
     if (serial_ == 0) serial_ = RenderList::NextSerial();
     RenderList::Add(this);

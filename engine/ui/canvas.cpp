@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "engine/ui/event_system.h"
 
 namespace {

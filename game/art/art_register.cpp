@@ -2,18 +2,11 @@
 
 #include <algorithm>
 
-#if __has_include("engine/render/sprite_library.h")
 #include "engine/render/sprite_library.h"
-#define TA_HAS_SPRITE_LIBRARY 1
-#endif
 
 namespace ArtRegister {
 void Add(std::vector<ArtSprite> sprites) {
-#ifdef TA_HAS_SPRITE_LIBRARY
     for (ArtSprite& s : sprites) SpriteLibrary::Register(std::move(s.name), std::move(s.image), s.pivot);
-#else
-    (void)sprites;
-#endif
 }
 
 void AddOnce(std::vector<ArtSprite> (*draw)()) {

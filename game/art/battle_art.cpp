@@ -110,49 +110,7 @@ PixelImage Coin() {
     return img;
 }
 
-// Two or three colours per flag and one of six layouts; none copies a real country's flag.
-struct FlagDesign {
-    int layout;  // 0 horizontal stripes, 1 vertical stripes, 2 cross, 3 disc, 4 diagonal band, 5 star
-    unsigned a, b, c;
-};
-constexpr FlagDesign kFlags[kFlagCount] = {
-    {0, 0x2EC4B6, 0x011627, 0xFF9F1C}, {1, 0x7B2CBF, 0xE0AAFF, 0x240046}, {2, 0x06D6A0, 0x073B4C, 0xFFD166},
-    {3, 0x3A0CA3, 0xF72585, 0x4CC9F0}, {4, 0x2B9348, 0xEEEF20, 0x0B090A}, {5, 0x14213D, 0xFCA311, 0xE5E5E5},
-    {0, 0xFF006E, 0x8338EC, 0x3A86FF}, {1, 0x00B4D8, 0x03045E, 0xCAF0F8}, {2, 0x9D0208, 0xFFBA08, 0x370617},
-    {3, 0x80ED99, 0x22577A, 0xC7F9CC}, {4, 0xF15BB5, 0x00BBF9, 0xFEE440}, {5, 0x5F0F40, 0xFB8B24, 0x0F4C5C},
-    {0, 0x52B788, 0xD8F3DC, 0x1B4332}, {1, 0xFFB703, 0x023047, 0x8ECAE6}, {2, 0x6A4C93, 0x8AC926, 0x1982C4},
-    {3, 0xE76F51, 0x264653, 0xE9C46A}, {4, 0x7400B8, 0x80FFDB, 0x5390D9}, {5, 0x006D77, 0xFFDDD2, 0xE29578},
-};
 }  // namespace
-
-std::string FlagName(int flagIndex) { return "flag_" + std::to_string(flagIndex); }
-
-PixelImage DrawFlag(int flagIndex) {
-    const FlagDesign& d = kFlags[((flagIndex % kFlagCount) + kFlagCount) % kFlagCount];
-    const Color a = Color::Hex(d.a), b = Color::Hex(d.b), c = Color::Hex(d.c);
-    PixelImage img = Blank(72, 48);
-    Painter p(img);
-    p.Fill(Shape::Box({36, 24}, {72, 48}), Paint(a));
-    switch (d.layout) {
-        case 0:
-            p.Fill(Shape::Box({36, 24}, {72, 16}), Paint(b));
-            p.Fill(Shape::Box({36, 8}, {72, 16}), Paint(c));
-            break;
-        case 1:
-            p.Fill(Shape::Box({36, 24}, {24, 48}), Paint(b));
-            p.Fill(Shape::Box({60, 24}, {24, 48}), Paint(c));
-            break;
-        case 2:
-            p.Fill(Shape::Box({26, 24}, {10, 48}), Paint(b));
-            p.Fill(Shape::Box({36, 24}, {72, 10}), Paint(b));
-            p.Fill(Shape::Circle({26, 24}, 6), Paint(c));
-            break;
-        case 3: p.Fill(Shape::Circle({36, 24}, 14), Paint(b)); p.Fill(Shape::Circle({36, 24}, 6), Paint(c)); break;
-        case 4: p.Fill(Shape::Line({0, 0}, {72, 48}, 14, LineCap::kButt), Paint(b)); break;
-        default: p.Fill(Shape::Star({20, 30}, 12, 5, 5), Paint(b)); p.Fill(Shape::Box({36, 6}, {72, 12}), Paint(c));
-    }
-    return img;
-}
 
 std::vector<ArtKit::NamedImage> DrawAll() {
     std::vector<ArtKit::NamedImage> all;
@@ -167,7 +125,6 @@ std::vector<ArtKit::NamedImage> DrawAll() {
     all.push_back({kIconHome, HomeIcon()});
     all.push_back({kIconStar, StarIcon()});
     all.push_back({kCoin, Coin()});
-    for (int i = 0; i < kFlagCount; ++i) all.push_back({FlagName(i), DrawFlag(i)});
     return all;
 }
 }  // namespace BattleArt

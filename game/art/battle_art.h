@@ -1,6 +1,6 @@
 #pragma once
 // The battle's own pictures: the player's ship (cyan/teal neon), its bar, the walls, the reach ring,
-// the background grid, the HUD panel, the touch pad, the HUD icons and the 18 flags.
+// the background grid, the HUD panel, the touch pad and the HUD icons (the flags are the enemy sheet's).
 #include <string>
 #include <vector>
 
@@ -18,13 +18,9 @@ inline constexpr const char* kTouchPad = "touch_pad";
 inline constexpr const char* kIconHome = "icon_home";  ///< white, tinted by the button
 inline constexpr const char* kIconStar = "icon_star";  ///< white, tinted by the button
 inline constexpr const char* kCoin = "coin";           ///< in its own gold
-inline constexpr int kFlagCount = 18;
 /// The HUD panel's unstretched margin (its 24-pixel corners and 2-pixel edge, plus the 2-pixel rim).
 inline constexpr float kPanelSlice = 28;
 
-std::string FlagName(int flagIndex);  ///< "flag_<n>"
 /// Draws every battle picture (deterministic: the same pixels every run).
 std::vector<ArtKit::NamedImage> DrawAll();
-/// Draws one flag design: stripes, a cross or a disc in its own two or three colours.
-PixelImage DrawFlag(int flagIndex);
 }  // namespace BattleArt

@@ -26,8 +26,6 @@ void RegisterAll() {
     for (ArtKit::NamedImage& art : TutorialArt::DrawAll()) drawn.push_back(std::move(art));
     for (ArtKit::NamedImage& art : ListArt::DrawAll()) drawn.push_back(std::move(art));
     for (ArtKit::NamedImage& art : drawn) {
-        // The enemy sheet already carries the flags; one design per name.
-        if (std::string_view(art.name).starts_with("flag_")) continue;
         const float slice = art.slice;
         const int id = SpriteLibrary::Register(std::move(art.name), std::move(art.image));
         if (slice > 0) SpriteLibrary::SetSliceBorder(id, {slice, slice, slice, slice});

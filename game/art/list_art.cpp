@@ -4,6 +4,7 @@
 
 #include "engine/render/raster/paint.h"
 #include "game/art/turret_art.h"
+#include "game/weapons/turret_geometry.h"
 #include "game/weapons/turret_type.h"
 
 namespace ListArt {
@@ -32,7 +33,10 @@ PixelImage Preview(int type) {
                                                  ArtKit::kPlayerCyan.WithAlpha(0), GradientEase::kQuadOut));
     const PreviewFrame frame = FrameOf(type);
     p.SetTransform({mid.x - frame.centre.x * frame.scale, mid.y - frame.centre.y * frame.scale}, frame.scale);
-    if (type == TurretType::kSaw) TurretArt::DrawSawBlade(p, {48, 104}, 30);
+    if (type == TurretType::kSaw) {
+        const std::vector<Vector2>& blade = TurretGeometry::Of(type).muzzles;
+        TurretArt::DrawSawBlade(p, blade.empty() ? Vector2{48, 96} : blade[0], 30);
+    }
     TurretArt::DrawTurret(p, type);
     return img;
 }

@@ -3,11 +3,12 @@
 #include "engine/render/raster/painter.h"
 #include "game/art/art_kit.h"
 #include "game/art/art_register.h"
+#include "game/weapons/turret_geometry.h"
 #include "game/weapons/turret_type.h"
 
 namespace {
 // Each turret is drawn in a 96 px square, barrels pointing up: the outward direction of its slot.
-constexpr Vector2 kC{48, 40};
+// Barrels, beams and muzzles sit where the kind's geometry puts them.
 const Color kBase = Color::Hex(0xE8F4FF);
 const Color kShade = Color::Hex(0x8AA4B8);
 const Color kAccent = Color::Hex(0x2FE6FF);
@@ -17,7 +18,7 @@ void Barrel(Painter& p, Vector2 from, Vector2 to, float width) {
     p.Fill(Shape::Line(from, to, width * 0.5f, LineCap::kButt), kBase);
 }
 
-void Base(Painter& p, const Shape& shape) {
+void Base(Painter& p, const Shape& shape, Vector2 kC) {
     p.Fill(shape, Paint::Radial(kC, 4, kBase, 30, kShade));
     p.Stroke(shape, 3, kAccent, StrokeAlign::kInside);
 }
@@ -25,56 +26,59 @@ void Base(Painter& p, const Shape& shape) {
 }  // namespace
 
 void TurretArt::DrawTurret(Painter& p, int type) {
+    const TurretGeometry& g = TurretGeometry::Of(type);
+    const Vector2 kC = g.centre;
+    const auto Base = [&p, kC](const Shape& shape) { ::Base(p, shape, kC); };
     switch (type) {
         case TurretType::kSingle:
-            Barrel(p, kC, {48, 88}, 12);
-            Base(p, Shape::Circle(kC, 22));
+            Barrel(p, kC, g.muzzles[0], 12);
+            Base(Shape::Circle(kC, 22));
             break;
         case TurretType::kDual:
-            Barrel(p, {38, 40}, {38, 88}, 10);
-            Barrel(p, {58, 40}, {58, 88}, 10);
-            Base(p, Shape::Box(kC, {48, 40}, 10));
+            for (Vector2 muzzle : g.muzzles) Barrel(p, {muzzle.x, kC.y}, muzzle, 10);
+            Base(Shape::Box(kC, {48, 40}, 10));
             break;
         case TurretType::kLazor:
-            p.Fill(Shape::Line(kC, {48, 90}, 8), kAccent);
-            Base(p, Shape::RegularPolygon(kC, 24, 3, 90));
+            p.Fill(Shape::Line(kC, g.beamBases[0], 8), kAccent);
+            Base(Shape::RegularPolygon(kC, 24, 3, 90));
             break;
         case TurretType::kStayLazor:
-            p.Glow(Shape::Line(kC, {48, 90}, 10), 6, kAccent.WithAlpha(0.6f));
-            p.Fill(Shape::Line(kC, {48, 90}, 10), kBase);
-            Base(p, Shape::RegularPolygon(kC, 24, 6, 90));
+            p.Glow(Shape::Line(kC, g.beamBases[0], 10), 6, kAccent.WithAlpha(0.6f));
+            p.Fill(Shape::Line(kC, g.beamBases[0], 10), kBase);
+            Base(Shape::RegularPolygon(kC, 24, 6, 90));
             p.Fill(Shape::Circle(kC, 8), kAccent);
             break;
         case TurretType::kLazorDual:
-            p.Fill(Shape::Line({36, 40}, {36, 90}, 6), kAccent);
-            p.Fill(Shape::Line({60, 40}, {60, 90}, 6), kAccent);
-            Base(p, Shape::Box(kC, {50, 34}, 6));
+            for (Vector2 base : g.beamBases) p.Fill(Shape::Line({base.x, kC.y}, base, 6), kAccent);
+            Base(Shape::Box(kC, {50, 34}, 6));
             break;
         case TurretType::kSaw:
+            // A drawn blade on the mount; the spinning blade itself sits further out, at the muzzle.
             p.Fill(Shape::Star({48, 60}, 34, 24, 10, 90), kShade);
             p.Fill(Shape::Circle({48, 60}, 20), kBase);
-            Base(p, Shape::Circle(kC, 14));
+            Base(Shape::Circle(kC, 14));
             break;
         case TurretType::kTriple:
-            Barrel(p, kC, {24, 86}, 9);
-            Barrel(p, kC, {72, 86}, 9);
-            Barrel(p, kC, {48, 92}, 9);
-            Base(p, Shape::RegularPolygon(kC, 24, 5, 90));
+            for (Vector2 muzzle : g.muzzles) Barrel(p, kC, muzzle, 9);
+            Base(Shape::RegularPolygon(kC, 24, 5, 90));
             break;
-        case TurretType::kEMP:
-            Barrel(p, kC, {48, 82}, 14);
-            p.Fill(Shape::Ring({48, 80}, 8, 13), kAccent);
-            Base(p, Shape::Circle(kC, 22));
+        case TurretType::kEMP: {
+            // The barrel ends just short of the muzzle, inside the emitter ring around it.
+            const Vector2 muzzle = g.muzzles[0];
+            Barrel(p, kC, {muzzle.x, muzzle.y - 2}, 14);
+            p.Fill(Shape::Ring({muzzle.x, muzzle.y - 4}, 8, 13), kAccent);
+            Base(Shape::Circle(kC, 22));
             p.Fill(Shape::Star(kC, 12, 5, 4, 90), kAccent);
             break;
+        }
         case TurretType::kMissile:
-            Base(p, Shape::Box({48, 48}, {56, 60}, 8));
+            ::Base(p, Shape::Box({48, 48}, {56, 60}, 8), kC);
             p.Fill(Shape::Box({36, 50}, {12, 40}, 5), Color::Hex(0x16202E));
             p.Fill(Shape::Box({60, 50}, {12, 40}, 5), Color::Hex(0x16202E));
             break;
         default:  // heavy gun
-            Barrel(p, kC, {48, 92}, 22);
-            Base(p, Shape::Circle(kC, 30));
+            Barrel(p, kC, g.muzzles[0], 22);
+            Base(Shape::Circle(kC, 30));
             p.Fill(Shape::Circle(kC, 10), kAccent);
             break;
     }
@@ -114,7 +118,8 @@ std::string TurretName(int turretType) {
 std::vector<ArtSprite> Sprites() {
     std::vector<ArtSprite> out;
     for (int type = 0; type < TurretType::kCount; ++type)
-        out.push_back({TurretName(type), Turret(type), {0.5f, 40.0f / 96}});
+        out.push_back({TurretName(type), Turret(type),
+                       {TurretGeometry::Of(type).centre.x / 96, TurretGeometry::Of(type).centre.y / 96}});
     out.push_back({kShotNormal, Glowing(24, Color::Hex(0xE0FFFF), Color::Hex(0x2FE6FF))});
     out.push_back({kShotBig, Glowing(56, Color::Hex(0xF0FFFF), Color::Hex(0x2FB8FF))});
     out.push_back({kShotEMP, ArtKit::EMPShot(Color::Hex(0x7AF0FF, 0.6f), Color::Hex(0xBFF8FF), Color::White())});

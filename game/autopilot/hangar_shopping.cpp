@@ -26,14 +26,14 @@ bool IsMounted(const PlayerDataManager& player, int entry) {
 int HighestEmptySlot(const PlayerDataManager& player) {
     const auto& types = player.i_player_turret_equipped_index;
     for (int s = static_cast<int>(types.size()) - 1; s >= 0; --s)
-        if (types[static_cast<size_t>(s)] == TurretTypes::kNone) return s;
+        if (types[static_cast<size_t>(s)] == TurretType::kNone) return s;
     return -1;
 }
 
 /// The first owned turret that no slot holds, or -1.
 int WaitingEntry(const PlayerDataManager& player, const TurretDataManager& turrets) {
     for (size_t n = 0; n < turrets.list_BoughtTurretIndex.size(); ++n)
-        if (turrets.list_BoughtTurretIndex[n] != TurretTypes::kNone &&
+        if (turrets.list_BoughtTurretIndex[n] != TurretType::kNone &&
             !IsMounted(player, static_cast<int>(n)))
             return static_cast<int>(n);
     return -1;
@@ -59,9 +59,9 @@ std::optional<Choice> Mount(const TurretButtonManager& lists, const PlayerDataMa
 
 bool WantsTurret(const PlayerDataManager& player, const TurretDataManager& turrets) {
     const auto& types = player.i_player_turret_equipped_index;
-    if (std::find(types.begin(), types.end(), TurretTypes::kNone) == types.end()) return false;
+    if (std::find(types.begin(), types.end(), TurretType::kNone) == types.end()) return false;
     for (size_t n = 0; n < turrets.list_BoughtTurretIndex.size(); ++n)
-        if (turrets.list_BoughtTurretIndex[n] != TurretTypes::kNone &&
+        if (turrets.list_BoughtTurretIndex[n] != TurretType::kNone &&
             !IsMounted(player, static_cast<int>(n)))
             return false;  // one is still waiting for a slot
     return true;

@@ -25,6 +25,8 @@ public:
     float f_minXLimt = 3;
     float f_minYLimt = 5;
     bool isGameStart = false;
+    /// Whether a battle is running and its countdown is over (false without a battle).
+    static bool BattleStarted() { return Instance && Instance->isGameStart; }
     std::vector<Ref<GameObject>> goBgList;      ///< entry stage - 1
     std::vector<Template> goTurretTemplates;    ///< entry = turret type 0..9
     std::vector<Ref<GameObject>> tr_spot;       ///< entry = slot 0..7

@@ -81,12 +81,14 @@ Routine InGameUIMgr::Countdown() {
                     dim->color = Color::Black().WithAlpha(0.7f);
                 }
             }
-            InGameUIMgr* self = &hud;
+            Ref<InGameUIMgr> self = &hud;
             fade.OnComplete([self, n] {
+                InGameUIMgr* owner = self.get();
+                if (!owner) return;
                 if (n > 1) {
-                    Count(*self, n - 1);
+                    Count(*owner, n - 1);
                 } else {
-                    self->StartSignal();
+                    owner->StartSignal();
                 }
             });
         }
@@ -107,8 +109,10 @@ void InGameUIMgr::StartSignal() {
     }
     Image* dim = img_fade.get();
     if (!dim) return GameStart();
-    InGameUIMgr* self = this;
-    Tweens::Alpha(dim->gameObject, &dim->color, 0, 0.5f).Delay(0.6f).OnComplete([self] { self->GameStart(); });
+    Ref<InGameUIMgr> self = this;
+    Tweens::Alpha(dim->gameObject, &dim->color, 0, 0.5f).Delay(0.6f).OnComplete([self] {
+        if (InGameUIMgr* owner = self.get()) owner->GameStart();
+    });
 }
 
 void InGameUIMgr::GameStart() {

@@ -13,8 +13,6 @@
 class InGameUIMgr : public Component {
 public:
     static inline InGameUIMgr* Instance = nullptr;
-    /// The store page opened by the rating button (a setting).
-    static inline std::string str_storeUrl = "https://turret-arena.example/store";
 
     Ref<Label> text_coinValue;
     Ref<Image> img_fade;

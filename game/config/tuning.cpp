@@ -2,7 +2,7 @@
 
 #include "game/config/asset_root.h"
 #include "game/config/config_reader.h"
-#include "game/saved/turret_types.h"
+#include "game/weapons/turret_type.h"
 
 namespace {
 Tuning& Installed() {
@@ -40,7 +40,7 @@ std::optional<Tuning> Tuning::FromJson(const std::string& file, const nlohmann::
         return std::nullopt;
     }
     ConfigReader r(file, doc);
-    constexpr auto kTypes = static_cast<size_t>(TurretTypes::kCount);
+    constexpr auto kTypes = static_cast<size_t>(TurretType::kCount);
     Tuning t;
     r.OnlyKnownFields("turret", {"str_turretName", "i_turretBuyPrice", "i_turretUpgradeAddedPrice",
                                  "f_reloadTime", "f_defaultDMG", "f_addtionalDMGByLevel"});
@@ -53,7 +53,7 @@ std::optional<Tuning> Tuning::FromJson(const std::string& file, const nlohmann::
 
     r.OnlyKnownFields("ship", {"i_slotCount", "f_turretDMGStart"});
     // The ship has spots, slot keys and collision tags for slots 0..7 only.
-    t.ship.i_slotCount = r.Int("ship.i_slotCount", 1, TurretTypes::kMaxShipSlots);
+    t.ship.i_slotCount = r.Int("ship.i_slotCount", 1, TurretType::kMaxShipSlots);
     t.ship.f_turretDMGStart = r.Float("ship.f_turretDMGStart", 0, kMaxDamage);
 
     if (!r.Ok()) {

@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/ui/rect_transform.h"
 #include "game/hangar/card_text.h"
-#include "game/hangar/turret_button_manager.h"
 #include "game/hangar/turret_preview.h"
 #include "game/saved/player_data_manager.h"
 #include "game/saved/turret_data_manager.h"

@@ -37,7 +37,7 @@ bool Mount(int slot, int entry, int type) {
     }
     const auto& owned = turrets->list_BoughtTurretIndex;
     if (entry < 0 || static_cast<std::size_t>(entry) >= owned.size() ||
-        owned[static_cast<std::size_t>(entry)] != type || type == TurretTypes::kNone) {
+        owned[static_cast<std::size_t>(entry)] != type || type == TurretType::kNone) {
         Log("Equip: inventory entry {} is not an owned turret of type {}; nothing mounted", entry, type);
         return false;
     }
@@ -45,7 +45,7 @@ bool Mount(int slot, int entry, int type) {
     for (int other = 0; other < SlotCount(*player); ++other) {
         if (other == slot || entries[static_cast<std::size_t>(other)] != entry) continue;
         Log("Equip: inventory entry {} leaves ship slot {} for slot {}", entry, other, slot);
-        Write(*player, other, TurretTypes::kNone, TurretTypes::kNone);
+        Write(*player, other, TurretType::kNone, TurretType::kNone);
     }
     Write(*player, slot, type, entry);
     return true;
@@ -62,7 +62,7 @@ int TakeOff(int entry) {
         Log("Take off: inventory entry {} is in no ship slot; nothing changed", entry);
         return -1;
     }
-    Write(*player, slot, TurretTypes::kNone, TurretTypes::kNone);
+    Write(*player, slot, TurretType::kNone, TurretType::kNone);
     return slot;
 }
 

@@ -6,7 +6,6 @@
 #include "engine/core/number_format.h"
 #include "engine/ui/scroll_view.h"
 #include "game/hangar/assist_upgrade.h"
-#include "game/hangar/card_text.h"
 #include "game/hangar/hangar_sound.h"
 #include "game/hangar/home_ui.h"
 #include "game/hangar/owned_turret_card.h"
@@ -110,8 +109,7 @@ void TurretButtonManager::TapUpdate() {
 }
 
 void TurretButtonManager::ButtonsUpdate() {
-    // Copies: a refresh may never change a list, but a card's refresh must not be able to invalidate
-    // the walk either.
+    // Each list is walked as a copy, so no refresh can disturb the walk.
     for (const std::vector<Ref<GameObject>>* cards :
          {&list_btn_turret, &list_btn_store, &list_btn_turretSell, &list_btn_change}) {
         const std::vector<Ref<GameObject>> walk = *cards;
@@ -193,7 +191,7 @@ void TurretButtonManager::SpawnOwnedCards(const Template& card, Ref<RectTransfor
     int built = 0;
     for (int i = 0; i < count; ++i) {
         const int type = turrets->list_BoughtTurretIndex[static_cast<size_t>(i)];
-        if (type != TurretTypes::kNone) {
+        if (type != TurretType::kNone) {
             GameObject* copy = Instantiate(card, parent->gameObject, [&](GameObject& o) {
                 if (auto* owned = o.GetComponent<OwnedTurretCard>()) {
                     owned->i_myIndex = i;

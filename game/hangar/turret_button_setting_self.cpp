@@ -3,7 +3,6 @@
 #include <climits>
 
 #include "engine/core/number_format.h"
-#include "game/hangar/card_text.h"
 #include "game/hangar/hangar_sound.h"
 #include "game/hangar/home_ui.h"
 #include "game/saved/game_data_manager.h"

@@ -37,11 +37,11 @@ void TurretChanger::CarrierSetting() {
     for (std::size_t i = 0; i < tr_turretPos.size(); ++i) {
         GameObject* spot = tr_turretPos[i].get();
         if (!spot) continue;
-        int type = TurretTypes::kNone;
+        int type = TurretType::kNone;
         if (player && i < player->i_player_turret_equipped_index.size())
             type = player->i_player_turret_equipped_index[i];
         const bool known = type >= 0 && static_cast<std::size_t>(type) < go_turret.size();
-        if (type != TurretTypes::kNone && !known)
+        if (type != TurretType::kNone && !known)
             Log("Ship slot {} holds unknown turret type {}; shown empty", i, type);
         const Template& model = known ? go_turret[static_cast<std::size_t>(type)] : go_emptySpot;
         if (!model) continue;

@@ -13,7 +13,7 @@ bool IsSellable(int entry) {
         Log("Sale refused: {} is not an inventory entry; nothing paid", entry);
         return false;
     }
-    if (turrets->list_BoughtTurretIndex[static_cast<size_t>(entry)] == TurretTypes::kNone) {
+    if (turrets->list_BoughtTurretIndex[static_cast<size_t>(entry)] == TurretType::kNone) {
         Log("Sale refused: inventory entry {} is already sold; nothing paid", entry);
         return false;
     }

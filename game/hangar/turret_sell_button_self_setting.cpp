@@ -1,7 +1,6 @@
 #include "game/hangar/turret_sell_button_self_setting.h"
 
 #include "engine/core/number_format.h"
-#include "game/hangar/card_text.h"
 #include "game/hangar/hangar_sound.h"
 #include "game/hangar/home_ui.h"
 #include "game/saved/turret_data_manager.h"

@@ -50,7 +50,7 @@ void TurrretChangeTapUI::CoverSelectedOnFirstTime() {
         const auto& types = player->i_player_turret_equipped_index;
         const int slots = static_cast<int>(std::min(types.size(), go_cover_selected.size()));
         for (int s = slots - 1; s >= 0; --s) {
-            if (types[static_cast<std::size_t>(s)] == TurretTypes::kNone) {
+            if (types[static_cast<std::size_t>(s)] == TurretType::kNone) {
                 empty = s;
                 break;
             }

@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "engine/core/time.h"
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "engine/store/pref_store.h"
 #include "game/saved/coin_balance.h"
 #include "game/saved/pending_payment.h"

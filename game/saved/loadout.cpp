@@ -68,7 +68,7 @@ std::optional<Loadout> ParseLoadout(std::string_view spec, std::string& error) {
         const std::string_view part =
             types.substr(start, comma == std::string_view::npos ? types.npos : comma - start);
         const std::optional<int> type = WholeNumber(part);
-        if (slot >= loadout.types.size() || !type || !TurretTypes::IsTypeOrNone(*type)) {
+        if (slot >= loadout.types.size() || !type || !TurretType::IsTypeOrNone(*type)) {
             error = "--loadout '" + std::string(spec) + "': " +
                     (slot >= loadout.types.size()
                          ? std::string("more than eight slots")
@@ -99,8 +99,8 @@ void ApplyLoadout(const Loadout& loadout) {
     const size_t slots = std::min(loadout.types.size(), player->i_player_turret_equipped_index.size());
     for (size_t s = 0; s < slots; ++s) {
         const int type = loadout.types[s];
-        int entry = TurretTypes::kNone;
-        if (type != TurretTypes::kNone) {
+        int entry = TurretType::kNone;
+        if (type != TurretType::kNone) {
             entry = turrets->i_countTurret;
             turrets->BUYNEWTurret(type);
             if (turrets->i_countTurret != entry + 1) continue;  // refused and logged by the manager

@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "game/saved/turret_types.h"
+#include "game/weapons/turret_type.h"
 
 struct Loadout {
     static constexpr int kMaxLevel = 100;
-    std::array<int, TurretTypes::kMaxShipSlots> types{};
+    std::array<int, TurretType::kMaxShipSlots> types{};
     int level = 1;
     std::optional<int> hpLevel;      ///< 1..kMaxLevel
     std::optional<int> assistLevel;  ///< 1..kMaxLevel

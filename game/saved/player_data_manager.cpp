@@ -22,23 +22,23 @@ void PlayerDataManager::PlayerDataLoad() {
 
     // The two arrays always have the same length; a shorter inventory array would be a scene mistake.
     i_player_turret_equipped_upgradebutton_index.resize(i_player_turret_equipped_index.size(),
-                                                        TurretTypes::kNone);
+                                                        TurretType::kNone);
     const int slots = static_cast<int>(i_player_turret_equipped_index.size());
     for (int i = 0; i < slots; ++i) {
         const int type =
             store.GetInt(SavedKeys::Indexed(SavedKeys::kEquippedType, i), SavedKeys::kEquippedTypeDefault);
-        if (!TurretTypes::IsTypeOrNone(type)) {
+        if (!TurretType::IsTypeOrNone(type)) {
             // A type no template exists for would index past every per-type table: use the slot as empty.
             Log("Saved ship slot {} holds turret type {}, outside -1..{}; the slot is used as empty and the "
                 "stored value is kept",
-                i, type, TurretTypes::kCount - 1);
+                i, type, TurretType::kCount - 1);
             ClearSlotInMemory(i);
             continue;
         }
         i_player_turret_equipped_index[i] = type;
     }
     for (int i = 0; i < slots; ++i) {
-        if (i_player_turret_equipped_index[i] == TurretTypes::kNone) continue;
+        if (i_player_turret_equipped_index[i] == TurretType::kNone) continue;
         i_player_turret_equipped_upgradebutton_index[i] =
             store.GetInt(SavedKeys::Indexed(SavedKeys::kEquippedEntry, i), SavedKeys::kEquippedEntryDefault);
     }
@@ -64,7 +64,7 @@ void PlayerDataManager::ClearSlotInMemory(int slot) {
     if (slot < 0) return;
     const auto index = static_cast<size_t>(slot);
     if (index < i_player_turret_equipped_index.size())
-        i_player_turret_equipped_index[index] = TurretTypes::kNone;
+        i_player_turret_equipped_index[index] = TurretType::kNone;
     if (index < i_player_turret_equipped_upgradebutton_index.size())
-        i_player_turret_equipped_upgradebutton_index[index] = TurretTypes::kNone;
+        i_player_turret_equipped_upgradebutton_index[index] = TurretType::kNone;
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "game/saved/turret_types.h"
+#include "game/weapons/turret_type.h"
 
 class PlayerDataManager : public Component {
   public:
@@ -16,10 +16,10 @@ class PlayerDataManager : public Component {
     float f_playerHP = 100;
     /// Per slot: turret type mounted there; -1 = empty.
     std::vector<int> i_player_turret_equipped_index =
-        std::vector<int>(TurretTypes::kMaxShipSlots, TurretTypes::kNone);
+        std::vector<int>(TurretType::kMaxShipSlots, TurretType::kNone);
     /// Per slot: inventory entry mounted there; -1 = empty.
     std::vector<int> i_player_turret_equipped_upgradebutton_index =
-        std::vector<int>(TurretTypes::kMaxShipSlots, TurretTypes::kNone);
+        std::vector<int>(TurretType::kMaxShipSlots, TurretType::kNone);
 
     void Awake() override;
     void OnDestroy() override;

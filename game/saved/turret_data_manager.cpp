@@ -42,12 +42,12 @@ void TurretDataManager::TurretDataManagerLoading() {
             store.GetInt(SavedKeys::Indexed(SavedKeys::kTurretType, n), SavedKeys::kTurretTypeDefault);
         const int level =
             store.GetInt(SavedKeys::Indexed(SavedKeys::kTurretLevel, n), SavedKeys::kTurretLevelLoadDefault);
-        if (!TurretTypes::IsTypeOrNone(type)) {
+        if (!TurretType::IsTypeOrNone(type)) {
             Log("Saved turret entry {} has type {}, outside -1..{}; the entry is used as sold and the stored "
                 "value is kept",
-                n, type, TurretTypes::kCount - 1);
-            list_BoughtTurretIndex.push_back(TurretTypes::kNone);
-            list_TurretLevel.push_back(TurretTypes::kNone);
+                n, type, TurretType::kCount - 1);
+            list_BoughtTurretIndex.push_back(TurretType::kNone);
+            list_TurretLevel.push_back(TurretType::kNone);
             continue;
         }
         list_BoughtTurretIndex.push_back(type);
@@ -57,7 +57,7 @@ void TurretDataManager::TurretDataManagerLoading() {
 }
 
 void TurretDataManager::BUYNEWTurret(int i_buyIndex) {
-    if (i_buyIndex < 0 || i_buyIndex >= TurretTypes::kCount) {
+    if (i_buyIndex < 0 || i_buyIndex >= TurretType::kCount) {
         Log("BUYNEWTurret: {} is not a turret type; nothing bought", i_buyIndex);
         return;
     }
@@ -92,8 +92,8 @@ void TurretDataManager::TurretSell(int index) {
         return;
     }
     PrefStore& store = PrefStore::Current();
-    store.SetInt(SavedKeys::Indexed(SavedKeys::kTurretType, index), TurretTypes::kNone);
-    store.SetInt(SavedKeys::Indexed(SavedKeys::kTurretLevel, index), TurretTypes::kNone);
+    store.SetInt(SavedKeys::Indexed(SavedKeys::kTurretType, index), TurretType::kNone);
+    store.SetInt(SavedKeys::Indexed(SavedKeys::kTurretLevel, index), TurretType::kNone);
     TurretDataManagerLoading();
 }
 
@@ -103,7 +103,7 @@ void TurretDataManager::TurretPriceSetting() {
     for (size_t n = 0; n < list_TurretLevel.size(); ++n) {
         const int level = list_TurretLevel[n];
         const int type = list_BoughtTurretIndex[n];
-        if (level == TurretTypes::kNone || !HasTypeTables(type)) {
+        if (level == TurretType::kNone || !HasTypeTables(type)) {
             list_TurretUpgradePrice.push_back(0);
             continue;
         }
@@ -124,7 +124,7 @@ void TurretDataManager::TurretDamageSetting() {
         const auto& types = player->i_player_turret_equipped_index;
         const auto& entries = player->i_player_turret_equipped_upgradebutton_index;
         for (size_t s = 0; s < types.size() && s < entries.size() && s < f_turretDMG.size(); ++s) {
-            if (types[s] == TurretTypes::kNone) continue;  // an emptied slot keeps its last damage
+            if (types[s] == TurretType::kNone) continue;  // an emptied slot keeps its last damage
             f_turretDMG[s] = list_allTurretDMG[static_cast<size_t>(entries[s])];
         }
     } else {
@@ -140,7 +140,7 @@ void TurretDataManager::AssistDMGSetting() {
 }
 
 float TurretDataManager::DMGCauclator(int type, int lv) const {
-    if (type == TurretTypes::kNone || lv == TurretTypes::kNone) return 0;
+    if (type == TurretType::kNone || lv == TurretType::kNone) return 0;
     if (!HasTypeTables(type)) return 0;
     const auto t = static_cast<size_t>(type);
     return f_defaultDMG[t] + f_addtionalDMGByLevel[t] * static_cast<float>(static_cast<long long>(lv) - 1);
@@ -168,8 +168,8 @@ void TurretDataManager::CheckSlotsAgainstInventory() {
     const auto& types = player->i_player_turret_equipped_index;
     const auto& entries = player->i_player_turret_equipped_upgradebutton_index;
     for (size_t s = 0; s < types.size(); ++s) {
-        if (types[s] == TurretTypes::kNone) continue;
-        const int entry = s < entries.size() ? entries[s] : TurretTypes::kNone;
+        if (types[s] == TurretType::kNone) continue;
+        const int entry = s < entries.size() ? entries[s] : TurretType::kNone;
         if (IsEntry(entry)) continue;
         Log("Saved ship slot {} names inventory entry {}, outside 0..{}; the slot is used as empty and the "
             "stored values are kept",

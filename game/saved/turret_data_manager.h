@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "game/saved/turret_types.h"
+#include "game/weapons/turret_type.h"
 
 class TurretDataManager : public Component {
   public:
@@ -30,7 +30,7 @@ class TurretDataManager : public Component {
     std::vector<int> list_TurretLevel;         ///< level; -1 = sold
     std::vector<int> list_TurretUpgradePrice;  ///< next upgrade's price; 0 when sold
     /// Per ship slot: damage of one hit by the turret mounted there.
-    std::vector<float> f_turretDMG = std::vector<float>(TurretTypes::kMaxShipSlots, 0.0f);
+    std::vector<float> f_turretDMG = std::vector<float>(TurretType::kMaxShipSlots, 0.0f);
     std::vector<float> list_allTurretDMG;  ///< per inventory entry; 0 when sold
 
     void OnEnable() override;

@@ -32,7 +32,7 @@ namespace {
 using TemplateKit::Sprite;
 
 // Enemy turrets are a little smaller than the player's (their hulls are 1.6 across); the art is
-// 96 px square with its pivot on the base centre.
+// 96 px square with its pivot on its kind's centre, and parts sit where the kind's geometry puts them.
 constexpr float kTurretSize = 0.5f;
 constexpr int kTurretOrder = 5;
 constexpr int kFxOrder = 9;
@@ -41,15 +41,21 @@ const Color kTint = Color::Hex(0xFF8A5C);   // warm coral over the white turret 
 const Color kFlash = Color::Hex(0xFF7A2A);  // enemy muzzle and shot orange
 const Color kEMPFlash = Color::Hex(0xFF5AD2);
 
-/// A beam at art pixel (x, y), its pivot at its base so its length grows outward.
-SpriteRenderer* Beam(GameObject& turret, const char* name, float x, float y, Vector2 size, bool active) {
-    return kTurret.Beam(turret, name, x, y, TurretArt::kEnemyBeam, size, kTurretOrder - 1, active);
+/// The turret frame around the centre of kind `type`.
+TemplateKit::TurretFrame Frame(int type) {
+    return kTurret.Around(TurretGeometry::Of(type));
+}
+
+/// A beam based at art pixel `base` of `frame`, its pivot at its base so its length grows outward.
+SpriteRenderer* Beam(GameObject& turret, const TemplateKit::TurretFrame& frame, const char* name, Vector2 base,
+                     Vector2 size, bool active) {
+    return frame.Beam(turret, name, base, TurretArt::kEnemyBeam, size, kTurretOrder - 1, active);
 }
 
 /// A flash beam: hidden, its collider closed until the first flash opens it.
-SpriteRenderer* FlashBeam(GameObject& turret, const char* name, float x, float y) {
+SpriteRenderer* FlashBeam(GameObject& turret, const TemplateKit::TurretFrame& frame, const char* name, Vector2 base) {
     const BeamTuning& b = WeaponTuning::Get().beams;
-    SpriteRenderer* beam = Beam(turret, name, x, y, {b.lazorWidth, b.lazorLength}, false);
+    SpriteRenderer* beam = Beam(turret, frame, name, base, {b.laserWidth, b.laserLength}, false);
     beam->gameObject->GetComponent<BoxCollider>()->SetEnabled(false);
     beam->gameObject->AddComponent<EnemyLazorSelf>()->f_enemyMissileDMG = b.enemyTemplateDMG;
     return beam;
@@ -67,24 +73,29 @@ void Basic(GameObject& root) {
     EnemyDMGSetting* damage = Base(root, TurretType::kSingle);
     auto* gun = root.AddComponent<EnemyTurretBasic>();
     gun->enemyDMGSetting = damage;
-    gun->ptcl_fire = kTurret.Muzzle(root, "Fire", 48, 88, kFlash);
+    gun->ptcl_fire = Frame(TurretType::kSingle).Muzzle(root, "Fire", TurretGeometry::Of(TurretType::kSingle).muzzles[0],
+                                                       kFlash);
 }
 
 void Dual(GameObject& root) {
     EnemyDMGSetting* damage = Base(root, TurretType::kDual);
+    const TurretGeometry& g = TurretGeometry::Of(TurretType::kDual);
+    const TemplateKit::TurretFrame frame = Frame(TurretType::kDual);
     auto* gun = root.AddComponent<EnemyTurretDual>();
     gun->enemyDMGSetting = damage;
-    gun->trCenterPosition = kTurret.Point(root, "Center", 48, 40);
-    gun->ptcl_fireL = kTurret.Muzzle(root, "FireL", 38, 88, kFlash);
-    gun->ptcl_fireR = kTurret.Muzzle(root, "FireR", 58, 88, kFlash);
+    gun->trCenterPosition = frame.Point(root, "Center", g.centre);
+    gun->ptcl_fireL = frame.Muzzle(root, "FireL", g.muzzles[0], kFlash);
+    gun->ptcl_fireR = frame.Muzzle(root, "FireR", g.muzzles[1], kFlash);
 }
 
 void Lazor(GameObject& root) {
     EnemyDMGSetting* damage = Base(root, TurretType::kLazor);
+    const TurretGeometry& g = TurretGeometry::Of(TurretType::kLazor);
+    const TemplateKit::TurretFrame frame = Frame(TurretType::kLazor);
     auto* lazor = root.AddComponent<EnemyTurretLazor>();
     lazor->enemyDMGSetting = damage;
-    lazor->ptcl_fire = kTurret.Muzzle(root, "Fire", 48, 90, kFlash);
-    lazor->srLazor = FlashBeam(root, "Beam", 48, 90);
+    lazor->ptcl_fire = frame.Muzzle(root, "Fire", g.muzzles[0], kFlash);
+    lazor->srLazor = FlashBeam(root, frame, "Beam", g.beamBases[0]);
 }
 
 void StayLazor(GameObject& root) {
@@ -92,19 +103,23 @@ void StayLazor(GameObject& root) {
     auto* lazor = root.AddComponent<EnmeyTurretStayLazor>();
     lazor->enemyDMGSetting = damage;
     // Its length is set from Level at start-up; the loadout writes Level before that.
-    lazor->srLazor = Beam(root, "Beam", 48, 90, {EnmeyTurretStayLazor::kWidth, 1}, true);
+    lazor->srLazor = Beam(root, Frame(TurretType::kStayLazor), "Beam",
+                          TurretGeometry::Of(TurretType::kStayLazor).beamBases[0], {EnmeyTurretStayLazor::kWidth, 1},
+                          true);
     lazor->srLazor->gameObject->AddComponent<EnmeyLazorStaySelf>()->f_dmg =
         WeaponTuning::Get().beams.enemyTemplateDMG;
 }
 
 void LazorDual(GameObject& root) {
     EnemyDMGSetting* damage = Base(root, TurretType::kLazorDual);
+    const TurretGeometry& g = TurretGeometry::Of(TurretType::kLazorDual);
+    const TemplateKit::TurretFrame frame = Frame(TurretType::kLazorDual);
     auto* lazor = root.AddComponent<EnemyTurretLazorDual>();
     lazor->enemyDMGSetting = damage;
-    lazor->ptcl_fireL = kTurret.Muzzle(root, "FireL", 36, 90, kFlash);
-    lazor->ptcl_fireR = kTurret.Muzzle(root, "FireR", 60, 90, kFlash);
-    lazor->srLazorL = FlashBeam(root, "BeamL", 36, 90);
-    lazor->srLazorR = FlashBeam(root, "BeamR", 60, 90);
+    lazor->ptcl_fireL = frame.Muzzle(root, "FireL", g.muzzles[0], kFlash);
+    lazor->ptcl_fireR = frame.Muzzle(root, "FireR", g.muzzles[1], kFlash);
+    lazor->srLazorL = FlashBeam(root, frame, "BeamL", g.beamBases[0]);
+    lazor->srLazorR = FlashBeam(root, frame, "BeamR", g.beamBases[1]);
 }
 
 void Saw(GameObject& root) {
@@ -112,7 +127,7 @@ void Saw(GameObject& root) {
     const BeamTuning& b = WeaponTuning::Get().beams;
     auto* saw = root.AddComponent<EnemyTurretSaw>();
     saw->enemyDMGSetting = damage;
-    GameObject* blade = kTurret.Point(root, "Blade", 48, 96);
+    GameObject* blade = Frame(TurretType::kSaw).Point(root, "Blade", TurretGeometry::Of(TurretType::kSaw).muzzles[0]);
     // The blade art is white: tinted it reads as the enemies' saw.
     saw->srSaw = Sprite(*blade, TurretArt::kSawBlade, {2 * b.sawRadius, 2 * b.sawRadius}, kTurretOrder + 1, kTint);
     blade->AddComponent<CircleCollider>()->radius = b.sawRadius;
@@ -122,29 +137,34 @@ void Saw(GameObject& root) {
 
 void Triple(GameObject& root) {
     EnemyDMGSetting* damage = Base(root, TurretType::kTriple);
+    const TurretGeometry& g = TurretGeometry::Of(TurretType::kTriple);
+    const TemplateKit::TurretFrame frame = Frame(TurretType::kTriple);
     auto* gun = root.AddComponent<EnemyTurretTriple>();
     gun->enemyDMGSetting = damage;
-    gun->trCenterPosition = kTurret.Point(root, "Center", 48, 40);
-    gun->ptcl_fireL = kTurret.Muzzle(root, "FireL", 24, 86, kFlash);
-    gun->ptcl_fireR = kTurret.Muzzle(root, "FireR", 72, 86, kFlash);
-    gun->trCenterFire = kTurret.Point(root, "FireC", 48, 92);
+    gun->trCenterPosition = frame.Point(root, "Center", g.centre);
+    gun->ptcl_fireL = frame.Muzzle(root, "FireL", g.muzzles[0], kFlash);
+    gun->ptcl_fireR = frame.Muzzle(root, "FireR", g.muzzles[1], kFlash);
+    gun->trCenterFire = frame.Point(root, "FireC", g.muzzles[2]);
 }
 
 void EMP(GameObject& root) {
     EnemyDMGSetting* damage = Base(root, TurretType::kEMP);
     auto* gun = root.AddComponent<EnemyTurretEMP>();
     gun->enemyDMGSetting = damage;
-    gun->ptcl_fire = kTurret.Muzzle(root, "Fire", 48, 84, kEMPFlash);
+    gun->ptcl_fire = Frame(TurretType::kEMP).Muzzle(root, "Fire", TurretGeometry::Of(TurretType::kEMP).muzzles[0],
+                                                    kEMPFlash);
 }
 
 void Missile(GameObject& root) {
     EnemyDMGSetting* damage = Base(root, TurretType::kMissile);
+    const TurretGeometry& g = TurretGeometry::Of(TurretType::kMissile);
+    const TemplateKit::TurretFrame frame = Frame(TurretType::kMissile);
     auto* launcher = root.AddComponent<EnemyTurretMissile>();
     launcher->enemyDMGSetting = damage;
-    launcher->ptcl_fire = kTurret.Muzzle(root, "Fire", 48, 80, Color::White());
+    launcher->ptcl_fire = frame.Muzzle(root, "Fire", g.muzzles[0], Color::White());
     GameObject* image = GameObject::Create("MissileImg", &root, false);
     // The waiting missile sits at the launcher's tip, where the real one leaves: clear of the hull.
-    image->transform.localPosition = kTurret.At(48, 80);
+    image->transform.localPosition = frame.At(g.loadedMissile);
     Sprite(*image, EnemyArt::kShotMissile, {0.15f, 0.35f}, kTurretOrder + 1, Color::White());
     launcher->go_missileImg = image;
 }
@@ -153,7 +173,7 @@ void Big(GameObject& root) {
     EnemyDMGSetting* damage = Base(root, TurretType::kBig);
     auto* gun = root.AddComponent<EnemyTurretBig>();
     gun->enemyDMGSetting = damage;
-    gun->ptcl_fire = kTurret.Muzzle(root, "Fire", 48, 92, kFlash);
+    gun->ptcl_fire = Frame(TurretType::kBig).Muzzle(root, "Fire", TurretGeometry::Of(TurretType::kBig).muzzles[0], kFlash);
 }
 
 std::array<Template, TurretType::kCount> All() {

@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "game/art/battle_art.h"
+#include "game/art/enemy_art.h"
 #include "game/autopilot/autopilot.h"
 #include "game/battle/battle_data.h"
 #include "game/battle/battle_startup.h"
@@ -140,7 +141,7 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
         flag->raycastTarget = false;
         // An enemy's flag shows once the battle starts and its picture is known.
         if (player)
-            flag->SetSprite(BattleArt::FlagName(0));
+            flag->SetSprite(EnemyArt::FlagName(0));
         else
             flag->color = Color::Clear();
         hud.imgFlag.push_back(flag);
@@ -149,10 +150,10 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
         hud.text_rank.push_back(
             Text("Rank" + std::to_string(i), board, {0, 1}, {418, mid}, {60, 40}, 36, TextAlign::Right));
     }
-    for (int f = 0; f < BattleArt::kFlagCount; ++f) {
+    for (int f = 0; f < EnemyArt::kFlagCount; ++f) {
         GameObject* source = GameObject::Create("FlagSource" + std::to_string(f), hudObject, false);
         auto* image = source->AddComponent<Image>();
-        image->SetSprite(BattleArt::FlagName(f));
+        image->SetSprite(EnemyArt::FlagName(f));
         hud.img_flag_sources.push_back(image);
     }
 

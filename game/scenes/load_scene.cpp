@@ -53,8 +53,8 @@ GameObject* BuildPlayerDataManager(const ShipTuning& ship) {
     GameObject* go = ManagerObject("PlayerDataManager");
     auto* player = go->AddComponent<PlayerDataManager>();
     const auto slots = static_cast<size_t>(ship.i_slotCount);
-    player->i_player_turret_equipped_index.assign(slots, TurretTypes::kNone);
-    player->i_player_turret_equipped_upgradebutton_index.assign(slots, TurretTypes::kNone);
+    player->i_player_turret_equipped_index.assign(slots, TurretType::kNone);
+    player->i_player_turret_equipped_upgradebutton_index.assign(slots, TurretType::kNone);
     return go;
 }
 

@@ -11,10 +11,10 @@
 #include "game/hangar/cover_pulse.h"
 #include "game/hangar/turret_changer.h"
 #include "game/hangar/turrret_change_tap_ui.h"
-#include "game/saved/turret_types.h"
 #include "game/scenes/player_ship_template.h"
 #include "game/scenes/template_kit.h"
 #include "game/weapons/rotater.h"
+#include "game/weapons/turret_type.h"
 
 namespace SlotEditorTemplate {
 namespace {
@@ -27,8 +27,10 @@ void Model(GameObject& root) {
     root.AddComponent<TurretIndex>();
     if constexpr (Type == TurretType::kSaw) {
         // The blade sits where the battle's does and spins, without its collider.
-        constexpr TemplateKit::TurretFrame kFrame{kModelSize, 0, kModelOrder};
-        GameObject* blade = kFrame.Point(root, "Blade", 48, 96);
+        const TurretGeometry& geometry = TurretGeometry::Of(TurretType::kSaw);
+        const TemplateKit::TurretFrame frame =
+            TemplateKit::TurretFrame{kModelSize, 0, kModelOrder}.Around(geometry);
+        GameObject* blade = frame.Point(root, "Blade", geometry.muzzles[0]);
         Sprite(*blade, TurretArt::kSawBlade, {0.36f, 0.36f}, kModelOrder + 1);
         blade->AddComponent<Rotater>()->rotateSpeed = 360;
     }
@@ -51,7 +53,7 @@ void EmptySpot(GameObject& root) {
 
 float SpotPickRadius(int slot) {
     float nearest = 1e9f;
-    for (int other = 0; other < TurretTypes::kMaxShipSlots; ++other) {
+    for (int other = 0; other < TurretType::kMaxShipSlots; ++other) {
         if (other == slot) continue;
         const Vector2 d = PlayerShipTemplate::SpotPosition(other) - PlayerShipTemplate::SpotPosition(slot);
         nearest = std::min(nearest, std::sqrt(d.x * d.x + d.y * d.y));
@@ -75,7 +77,7 @@ Parts Attach(GameObject& ship, GameObject* changerParent, GameObject* selectorPa
     parts.selector = selectorObject->AddComponent<TurrretChangeTapUI>();
     parts.selector->tr_rotPlayer = holder;
 
-    for (int i = 0; i < TurretTypes::kMaxShipSlots; ++i) {
+    for (int i = 0; i < TurretType::kMaxShipSlots; ++i) {
         GameObject* spot = body ? body->FindChild("Spot" + std::to_string(i)) : nullptr;
         if (!spot) continue;
         parts.changer->tr_turretPos.push_back(spot);

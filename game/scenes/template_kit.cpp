@@ -15,19 +15,19 @@ SpriteRenderer* Sprite(GameObject& o, std::string_view name, Vector2 size, int o
     return r;
 }
 
-Vector3 TurretFrame::At(float x, float y) const {
+Vector3 TurretFrame::At(Vector2 pixel) const {
     const float px = size / 96;  // one art pixel in world units
-    return {(x - 48) * px, (y - 40) * px, 0};
+    return {(pixel.x - centre.x) * px, (pixel.y - centre.y) * px, 0};
 }
 
-GameObject* TurretFrame::Point(GameObject& turret, const char* name, float x, float y) const {
+GameObject* TurretFrame::Point(GameObject& turret, const char* name, Vector2 pixel) const {
     GameObject* o = GameObject::Create(name, &turret);
-    o->transform.localPosition = At(x, y);
+    o->transform.localPosition = At(pixel);
     return o;
 }
 
-ParticleSystem* TurretFrame::Muzzle(GameObject& turret, const char* name, float x, float y, Color color) const {
-    GameObject* o = Point(turret, name, x, y);
+ParticleSystem* TurretFrame::Muzzle(GameObject& turret, const char* name, Vector2 pixel, Color color) const {
+    GameObject* o = Point(turret, name, pixel);
     auto* p = o->AddComponent<ParticleSystem>();
     p->sprite = SpriteLibrary::Find("soft_circle");
     p->playOnEnable = false;
@@ -44,10 +44,10 @@ ParticleSystem* TurretFrame::Muzzle(GameObject& turret, const char* name, float 
     return p;
 }
 
-SpriteRenderer* TurretFrame::Beam(GameObject& turret, const char* name, float x, float y, std::string_view sprite,
+SpriteRenderer* TurretFrame::Beam(GameObject& turret, const char* name, Vector2 pixel, std::string_view sprite,
                                   Vector2 size, int order, bool active) const {
     GameObject* o = GameObject::Create(name, &turret, active);
-    o->transform.localPosition = At(x, y);
+    o->transform.localPosition = At(pixel);
     SpriteRenderer* r = Sprite(*o, sprite, size, order);
     // The base pivot is the beam's own, not its art's: its reach is the same before the art exists.
     r->useSpritePivot = false;

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
+#include "game/weapons/turret_geometry.h"
 
 class ParticleSystem;
 class SpriteRenderer;
@@ -13,22 +14,29 @@ namespace TemplateKit {
 /// Adds a sprite renderer to `o` drawing `name` at `size` world units, sorted at `order`.
 SpriteRenderer* Sprite(GameObject& o, std::string_view name, Vector2 size, int order, Color color = Color::White());
 
-/// A turret drawn 96 px square with its pivot on the base centre, art pixel (48, 40); parts are
-/// placed by the art pixel they sit on.
+/// A turret drawn 96 px square with its pivot on its kind's centre (TurretGeometry); parts are placed
+/// by the art pixel they sit on.
 struct TurretFrame {
-    float size;       ///< world units across
-    float flashSize;  ///< start size of a muzzle flash's particles
-    int fxOrder;      ///< sorting order of the muzzle flashes
+    float size;                ///< world units across
+    float flashSize;           ///< start size of a muzzle flash's particles
+    int fxOrder;               ///< sorting order of the muzzle flashes
+    Vector2 centre{48, 40};    ///< art pixel of the pivot
 
-    /// The local position of art pixel (x, y).
-    Vector3 At(float x, float y) const;
-    /// An empty child of `turret` at art pixel (x, y).
-    GameObject* Point(GameObject& turret, const char* name, float x, float y) const;
-    /// A muzzle point at art pixel (x, y) with a short flash burst its weapon plays on each shot.
-    ParticleSystem* Muzzle(GameObject& turret, const char* name, float x, float y, Color color) const;
-    /// A beam at art pixel (x, y) drawing `sprite` at `size`, with a box trigger that follows the
+    /// The same frame around the centre of a kind's geometry.
+    TurretFrame Around(const TurretGeometry& geometry) const {
+        TurretFrame frame = *this;
+        frame.centre = geometry.centre;
+        return frame;
+    }
+    /// The local position of art pixel `pixel`.
+    Vector3 At(Vector2 pixel) const;
+    /// An empty child of `turret` at art pixel `pixel`.
+    GameObject* Point(GameObject& turret, const char* name, Vector2 pixel) const;
+    /// A muzzle point at art pixel `pixel` with a short flash burst its weapon plays on each shot.
+    ParticleSystem* Muzzle(GameObject& turret, const char* name, Vector2 pixel, Color color) const;
+    /// A beam based at art pixel `pixel` drawing `sprite` at `size`, with a box trigger that follows the
     /// drawn size.
-    SpriteRenderer* Beam(GameObject& turret, const char* name, float x, float y, std::string_view sprite,
+    SpriteRenderer* Beam(GameObject& turret, const char* name, Vector2 pixel, std::string_view sprite,
                          Vector2 size, int order, bool active) const;
 };
 }  // namespace TemplateKit

@@ -33,7 +33,8 @@ namespace WeaponTemplates {
 namespace {
 using TemplateKit::Sprite;
 
-// Turret art is 0.6 units square with its pivot on the base centre; barrel tips sit 0.3 above it.
+// Turret art is 0.6 units square with its pivot on its kind's centre; parts sit where the kind's
+// geometry puts them.
 constexpr float kTurretSize = 0.6f;
 constexpr int kTurretOrder = 5;
 constexpr int kShotOrder = 8;
@@ -78,11 +79,16 @@ CircleCollider* StunArea(GameObject& root, std::string_view tag, float radius) {
     return collider;
 }
 
-/// A beam at art pixel (x, y): pivot at its base so its length grows outward, with a box trigger
-/// that follows the drawn size. `notify` also hears the beam's contacts.
-SpriteRenderer* Beam(GameObject& turret, const char* name, float x, float y, Vector2 size, GameObject* notify,
-                     bool active = true) {
-    SpriteRenderer* sprite = kTurret.Beam(turret, name, x, y, TurretArt::kBeam, size, kTurretOrder - 1, active);
+/// The turret frame around the centre of kind `type`, and that kind's geometry.
+TemplateKit::TurretFrame Frame(int type) {
+    return kTurret.Around(TurretGeometry::Of(type));
+}
+
+/// A beam based at art pixel `base` of `frame`: pivot at its base so its length grows outward, with a
+/// box trigger that follows the drawn size. `notify` also hears the beam's contacts.
+SpriteRenderer* Beam(GameObject& turret, const TemplateKit::TurretFrame& frame, const char* name, Vector2 base,
+                     Vector2 size, GameObject* notify, bool active = true) {
+    SpriteRenderer* sprite = frame.Beam(turret, name, base, TurretArt::kBeam, size, kTurretOrder - 1, active);
     sprite->gameObject->GetComponent<BoxCollider>()->alsoNotify = notify;
     sprite->useSpritePivot = false;  // base pivot even before the art is registered
     sprite->pivot = {0.5f, 0};
@@ -110,29 +116,34 @@ void EnemyShot(GameObject& root, const ProjectileTuning& t, std::string_view spr
 
 void PlayerTurret0(GameObject& root) {
     TurretIndex* index = TurretBase(root, TurretType::kSingle);
+    const TurretGeometry& g = TurretGeometry::Of(TurretType::kSingle);
     auto* gun = root.AddComponent<Turret0>();
     gun->turretIndex = index;
-    gun->ptcl_fire = kTurret.Muzzle(root, "Fire", 48, 88, kCyan);
+    gun->ptcl_fire = Frame(TurretType::kSingle).Muzzle(root, "Fire", g.muzzles[0], kCyan);
 }
 
 void PlayerTurretDual(GameObject& root) {
     TurretIndex* index = TurretBase(root, TurretType::kDual);
+    const TurretGeometry& g = TurretGeometry::Of(TurretType::kDual);
+    const TemplateKit::TurretFrame frame = Frame(TurretType::kDual);
     auto* gun = root.AddComponent<TurretDual>();
     gun->turretIndex = index;
-    gun->trCenterPosition = kTurret.Point(root, "Center", 48, 40);
-    gun->ptcl_fireL = kTurret.Muzzle(root, "FireL", 38, 88, kCyan);
-    gun->ptcl_fireR = kTurret.Muzzle(root, "FireR", 58, 88, kCyan);
+    gun->trCenterPosition = frame.Point(root, "Center", g.centre);
+    gun->ptcl_fireL = frame.Muzzle(root, "FireL", g.muzzles[0], kCyan);
+    gun->ptcl_fireR = frame.Muzzle(root, "FireR", g.muzzles[1], kCyan);
 }
 
 // Beam and saw turrets: the weapon is a part of the turret that hurts what it touches.
 void PlayerTurretLazor(GameObject& root) {
     TurretIndex* index = TurretBase(root, TurretType::kLazor);
     const BeamTuning& b = WeaponTuning::Get().beams;
+    const TurretGeometry& g = TurretGeometry::Of(TurretType::kLazor);
+    const TemplateKit::TurretFrame frame = Frame(TurretType::kLazor);
     auto* lazor = root.AddComponent<TurretLazor>();
     lazor->turretIndex = index;
-    lazor->ptcl_fire = kTurret.Muzzle(root, "Fire", 48, 90, kCyan);
+    lazor->ptcl_fire = frame.Muzzle(root, "Fire", g.muzzles[0], kCyan);
     // Hidden and harmless until its first flash activates it and opens its collider.
-    lazor->srLazor = Beam(root, "Beam", 48, 90, {b.lazorWidth, b.lazorLength}, &root, false);
+    lazor->srLazor = Beam(root, frame, "Beam", g.beamBases[0], {b.laserWidth, b.laserLength}, &root, false);
     lazor->srLazor->gameObject->GetComponent<BoxCollider>()->SetEnabled(false);
 }
 
@@ -140,22 +151,26 @@ void PlayerTurretStayLazor(GameObject& root) {
     TurretIndex* index = TurretBase(root, TurretType::kStayLazor);
     auto* lazor = root.AddComponent<PlayerLazorStay>();
     lazor->turretIndex = index;
-    lazor->lvTemp = WeaponTuning::Get().beams.stayLazorLevel;
+    lazor->lvTemp = WeaponTuning::Get().beams.stayLaserLevel;
     // Its size is set from lvTemp at start-up; the beam times its own hits.
-    lazor->srLazor = Beam(root, "Beam", 48, 90, {PlayerLazorStay::kWidth, 1}, nullptr);
+    lazor->srLazor = Beam(root, Frame(TurretType::kStayLazor), "Beam",
+                          TurretGeometry::Of(TurretType::kStayLazor).beamBases[0], {PlayerLazorStay::kWidth, 1},
+                          nullptr);
     lazor->srLazor->gameObject->AddComponent<StayLazorCtrl>();
 }
 
 void PlayerTurretLazorDual(GameObject& root) {
     TurretIndex* index = TurretBase(root, TurretType::kLazorDual);
     const BeamTuning& b = WeaponTuning::Get().beams;
+    const TurretGeometry& g = TurretGeometry::Of(TurretType::kLazorDual);
+    const TemplateKit::TurretFrame frame = Frame(TurretType::kLazorDual);
     auto* lazor = root.AddComponent<TurretLazorDual>();
     lazor->turretIndex = index;
-    lazor->ptcl_fireL = kTurret.Muzzle(root, "FireL", 36, 90, kCyan);
-    lazor->ptcl_fireR = kTurret.Muzzle(root, "FireR", 60, 90, kCyan);
+    lazor->ptcl_fireL = frame.Muzzle(root, "FireL", g.muzzles[0], kCyan);
+    lazor->ptcl_fireR = frame.Muzzle(root, "FireR", g.muzzles[1], kCyan);
     // Both beams stay active and invisible; only their colliders open on a flash.
-    lazor->srLazorL = Beam(root, "BeamL", 36, 90, {b.lazorWidth, b.lazorLength}, &root);
-    lazor->srLazorR = Beam(root, "BeamR", 60, 90, {b.lazorWidth, b.lazorLength}, &root);
+    lazor->srLazorL = Beam(root, frame, "BeamL", g.beamBases[0], {b.laserWidth, b.laserLength}, &root);
+    lazor->srLazorR = Beam(root, frame, "BeamR", g.beamBases[1], {b.laserWidth, b.laserLength}, &root);
     lazor->srLazorL->gameObject->GetComponent<BoxCollider>()->SetEnabled(false);
     lazor->srLazorR->gameObject->GetComponent<BoxCollider>()->SetEnabled(false);
 }
@@ -165,7 +180,7 @@ void PlayerTurretSaw(GameObject& root) {
     const float radius = WeaponTuning::Get().beams.sawRadius;
     auto* saw = root.AddComponent<TurretSaw>();
     saw->turretIndex = index;
-    GameObject* blade = kTurret.Point(root, "Blade", 48, 96);
+    GameObject* blade = Frame(TurretType::kSaw).Point(root, "Blade", TurretGeometry::Of(TurretType::kSaw).muzzles[0]);
     saw->srSaw = Sprite(*blade, TurretArt::kSawBlade, {2 * radius, 2 * radius}, kTurretOrder + 1);
     blade->AddComponent<CircleCollider>()->radius = radius;
     blade->AddComponent<SawColCtel>();
@@ -174,29 +189,34 @@ void PlayerTurretSaw(GameObject& root) {
 
 void PlayerTurretTriple(GameObject& root) {
     TurretIndex* index = TurretBase(root, TurretType::kTriple);
+    const TurretGeometry& g = TurretGeometry::Of(TurretType::kTriple);
+    const TemplateKit::TurretFrame frame = Frame(TurretType::kTriple);
     auto* gun = root.AddComponent<TurretTriple>();
     gun->turretIndex = index;
-    gun->trCenterPosition = kTurret.Point(root, "Center", 48, 40);
-    gun->ptcl_fireL = kTurret.Muzzle(root, "FireL", 24, 86, kCyan);
-    gun->ptcl_fireR = kTurret.Muzzle(root, "FireR", 72, 86, kCyan);
-    gun->trCenterFire = kTurret.Point(root, "FireC", 48, 92);
+    gun->trCenterPosition = frame.Point(root, "Center", g.centre);
+    gun->ptcl_fireL = frame.Muzzle(root, "FireL", g.muzzles[0], kCyan);
+    gun->ptcl_fireR = frame.Muzzle(root, "FireR", g.muzzles[1], kCyan);
+    gun->trCenterFire = frame.Point(root, "FireC", g.muzzles[2]);
 }
 
 void PlayerTurretEMP(GameObject& root) {
     TurretIndex* index = TurretBase(root, TurretType::kEMP);
     auto* gun = root.AddComponent<TurretEMP>();
     gun->turretIndex = index;
-    gun->ptcl_fire = kTurret.Muzzle(root, "Fire", 48, 84, Color::Hex(0x9FF6FF));
+    gun->ptcl_fire = Frame(TurretType::kEMP).Muzzle(root, "Fire", TurretGeometry::Of(TurretType::kEMP).muzzles[0],
+                                                    Color::Hex(0x9FF6FF));
 }
 
 void PlayerTurretMissile(GameObject& root) {
     TurretIndex* index = TurretBase(root, TurretType::kMissile);
+    const TurretGeometry& g = TurretGeometry::Of(TurretType::kMissile);
+    const TemplateKit::TurretFrame frame = Frame(TurretType::kMissile);
     auto* launcher = root.AddComponent<TurretMissile>();
     launcher->turretIndex = index;
-    launcher->ptcl_fire = kTurret.Muzzle(root, "Fire", 48, 80, Color::White());
+    launcher->ptcl_fire = frame.Muzzle(root, "Fire", g.muzzles[0], Color::White());
     GameObject* image = GameObject::Create("MissileImg", &root, false);
     // The waiting missile sits at the launcher's tip, where the real one leaves: clear of the hull.
-    image->transform.localPosition = kTurret.At(48, 80);
+    image->transform.localPosition = frame.At(g.loadedMissile);
     Sprite(*image, TurretArt::kShotMissile, {0.18f, 0.42f}, kTurretOrder + 1);
     launcher->go_missileImg = image;
 }
@@ -205,7 +225,7 @@ void PlayerTurretBIG(GameObject& root) {
     TurretIndex* index = TurretBase(root, TurretType::kBig);
     auto* gun = root.AddComponent<TurretBIG>();
     gun->turretIndex = index;
-    gun->ptcl_fire = kTurret.Muzzle(root, "Fire", 48, 92, kCyan);
+    gun->ptcl_fire = Frame(TurretType::kBig).Muzzle(root, "Fire", TurretGeometry::Of(TurretType::kBig).muzzles[0], kCyan);
 }
 
 std::array<Template, TurretType::kCount> PlayerTurrets() {

@@ -1,7 +1,8 @@
 #pragma once
 // What the weapons and enemy ships read from the turret data manager: damage per ship slot, the
 // assist weapon's damage and the reload time per turret type. Without a manager (a scene started on
-// its own, unit tests) the fallback values below serve.
+// its own, unit tests) the fallback values below serve; their reload times are the tuning file's
+// (turret.f_reloadTime), the one home of those numbers.
 #include <array>
 
 #include "game/weapons/turret_type.h"
@@ -9,11 +10,14 @@
 namespace WeaponData {
 constexpr int kSlotCount = 8;
 
+/// The reload table of the tuning in use (the shipped file when none is installed); 1 s for each type
+/// when neither has a full table (the problem is logged once).
+std::array<float, TurretType::kCount> TuningReloadTimes();
+
 struct Values {
     std::array<float, kSlotCount> f_turretDMG{};  ///< by ship slot 0..7
     float f_assistDMG = 10;
-    std::array<float, TurretType::kCount> f_reloadTime{0.5f, 0.6f, 1.2f, 1.0f, 1.4f,
-                                                       1.0f, 0.7f, 1.5f, 1.5f, 1.2f};
+    std::array<float, TurretType::kCount> f_reloadTime = TuningReloadTimes();
 };
 /// Stand-in for the manager's fields.
 Values& Fallback();

@@ -11,6 +11,7 @@ namespace {
 using nlohmann::json;
 
 constexpr float kArenaStartHalf = 20;
+constexpr float kArtSize = 96;  // a turret's drawing is 96 art pixels square
 
 struct Reader {
     const std::string& file;
@@ -74,6 +75,49 @@ struct Reader {
             return false;
         return Count(*it, "poolSize", path + ".poolSize", out.poolSize, 1, 5000);
     }
+    bool Pixel(const json& p, const std::string& path, Vector2& out) {
+        if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
+            return Fail(path, "must be an [x, y] pair of numbers");
+        Vector2 v{p[0].get<float>(), p[1].get<float>()};
+        if (!(v.x >= 0 && v.x <= kArtSize && v.y >= 0 && v.y <= kArtSize))
+            return Fail(path, "must be an art pixel from 0 to " + Format(kArtSize));
+        out = v;
+        return true;
+    }
+    bool Pixels(const json& parent, const std::string& key, const std::string& path, std::vector<Vector2>& out,
+                int count) {
+        auto it = parent.find(key);
+        if (it == parent.end()) {
+            if (count == 0) return true;
+            return Fail(path, "is missing");
+        }
+        if (!it->is_array() || it->size() != static_cast<std::size_t>(count))
+            return Fail(path, "must be a list of " + std::to_string(count) + " [x, y] art pixels");
+        out.assign(static_cast<std::size_t>(count), {});
+        for (std::size_t i = 0; i < out.size(); ++i)
+            if (!Pixel((*it)[i], path + "[" + std::to_string(i) + "]", out[i])) return false;
+        return true;
+    }
+    bool Geometry(const json& list, TurretGeometryTable& out) {
+        if (!list.is_array() || list.size() != out.size())
+            return Fail("turretGeometry", "must be a list of " + std::to_string(out.size()) +
+                                              " entries, one per turret kind");
+        for (int type = 0; type < TurretType::kCount; ++type) {
+            const json& entry = list[static_cast<std::size_t>(type)];
+            const std::string path = "turretGeometry[" + std::to_string(type) + "]";
+            if (!entry.is_object()) return Fail(path, "must be an object");
+            TurretGeometry& g = out[static_cast<std::size_t>(type)];
+            auto centre = entry.find("centre");
+            if (centre == entry.end()) return Fail(path + ".centre", "is missing");
+            if (!Pixel(*centre, path + ".centre", g.centre) ||
+                !Pixels(entry, "muzzles", path + ".muzzles", g.muzzles, TurretGeometry::MuzzleCount(type)) ||
+                !Pixels(entry, "beamBases", path + ".beamBases", g.beamBases, TurretGeometry::BeamCount(type)))
+                return false;
+            if (auto missile = entry.find("loadedMissile"); missile != entry.end())
+                if (!Pixel(*missile, path + ".loadedMissile", g.loadedMissile)) return false;
+        }
+        return true;
+    }
     static std::string Format(float v) {
         std::ostringstream s;
         s << v;
@@ -98,6 +142,20 @@ WeaponTuning WeaponTuning::Defaults() {
                              {-14, -14}, {0, -15}, {14, -14}, {7, 7}};
     t.enemySlotPositions = {{0, 0.75f},     {0.7f, 0.25f},   {-0.7f, 0.25f},
                             {0.45f, -0.6f}, {-0.45f, -0.6f}, {0, -0.8f}};
+    TurretGeometryTable& g = t.turretGeometry;
+    g[TurretType::kSingle].muzzles = {{48, 88}};
+    g[TurretType::kDual].muzzles = {{38, 88}, {58, 88}};
+    g[TurretType::kLazor].muzzles = {{48, 90}};
+    g[TurretType::kLazor].beamBases = {{48, 90}};
+    g[TurretType::kStayLazor].beamBases = {{48, 90}};
+    g[TurretType::kLazorDual].muzzles = {{36, 90}, {60, 90}};
+    g[TurretType::kLazorDual].beamBases = {{36, 90}, {60, 90}};
+    g[TurretType::kSaw].muzzles = {{48, 96}};
+    g[TurretType::kTriple].muzzles = {{24, 86}, {72, 86}, {48, 92}};
+    g[TurretType::kEMP].muzzles = {{48, 84}};
+    g[TurretType::kMissile].muzzles = {{48, 80}};
+    g[TurretType::kMissile].loadedMissile = {48, 80};
+    g[TurretType::kBig].muzzles = {{48, 92}};
     return t;
 }
 
@@ -142,13 +200,16 @@ std::optional<WeaponTuning> WeaponTuning::Parse(const std::string& text, const s
         return std::nullopt;
     }
     BeamTuning& b = t.beams;
-    ok = r.Number(*beams, "lazorLength", "beams.lazorLength", b.lazorLength, 0.1f, 30) &&
-         r.Number(*beams, "lazorWidth", "beams.lazorWidth", b.lazorWidth, 0.01f, 2) &&
-         r.Count(*beams, "stayLazorLevel", "beams.stayLazorLevel", b.stayLazorLevel, 0, 200) &&
+    ok = r.Number(*beams, "laserLength", "beams.laserLength", b.laserLength, 0.1f, 30) &&
+         r.Number(*beams, "laserWidth", "beams.laserWidth", b.laserWidth, 0.01f, 2) &&
+         r.Count(*beams, "stayLaserLevel", "beams.stayLaserLevel", b.stayLaserLevel, 0, 200) &&
          r.Number(*beams, "sawRadius", "beams.sawRadius", b.sawRadius, 0.05f, 5) &&
          r.Number(*beams, "assistRadius", "beams.assistRadius", b.assistRadius, 0.05f, 5) &&
          r.Number(*beams, "enemyTemplateDMG", "beams.enemyTemplateDMG", b.enemyTemplateDMG, 0, 10000);
     if (!ok) return std::nullopt;
+    // Like the beams, a file without the turret geometry keeps the built-in table.
+    if (auto geometry = root.find("turretGeometry"); geometry != root.end() && !r.Geometry(*geometry, t.turretGeometry))
+        return std::nullopt;
     return t;
 }
 

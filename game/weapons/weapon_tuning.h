@@ -1,6 +1,7 @@
 #pragma once
 // Numbers of the weapons and enemy ships that the scenes carry: projectile speeds, collider
-// radii, pool sizes, enemy start positions and turret slot placement. Loaded from
+// radii, pool sizes, enemy start positions, turret slot placement and where each turret kind's parts
+// sit. Loaded from
 // assets/config/weapon_tuning.json.
 #include <array>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "game/weapons/turret_geometry.h"
 
 struct ProjectileTuning {
     float moveSpeed = 0.2f;  ///< units per frame (enemy shots always fly at 0.07)
@@ -19,9 +21,9 @@ struct ProjectileTuning {
 /// Sizes of the beam, saw and assist weapons, and the damage their templates carry until the enemy
 /// turret's own damage reaches them.
 struct BeamTuning {
-    float lazorLength = 6;       ///< drawn length of the laser and twin-laser beams
-    float lazorWidth = 0.16f;    ///< drawn width of those beams
-    int stayLazorLevel = 20;     ///< length level of the player's steady laser
+    float laserLength = 6;       ///< drawn length of the laser and twin-laser beams
+    float laserWidth = 0.16f;    ///< drawn width of those beams
+    int stayLaserLevel = 20;     ///< length level of the player's steady laser
     float sawRadius = 0.45f;     ///< the saw blade's collider
     float assistRadius = 0.5f;  ///< the assist weapons' collider around their ship (under the hull)
     float enemyTemplateDMG = 5;  ///< an enemy beam's or blade's damage before the turret's arrives
@@ -35,6 +37,7 @@ struct WeaponTuning {
     std::vector<Vector2> enemyStartPositions;  ///< one per enemy ship, in roster order
     std::vector<Vector2> enemySlotPositions;   ///< 4..6 turret spots on an enemy hull
     BeamTuning beams;
+    TurretGeometryTable turretGeometry;
 
     /// The shipped defaults (what the committed file holds).
     static WeaponTuning Defaults();

@@ -99,6 +99,8 @@ TEST(HangarAppTest, ScreenshotsShowTheLogoThenTheHangarCounters) {
         EXPECT_GT(hangar.Count(-500, 830, -80, 930, 0xFFC83D), 50) << "coin counter";
         EXPECT_GT(hangar.Count(80, 830, 500, 930, 0xFFA53D), 50) << "trophy counter";
         EXPECT_GT(hangar.Count(-280, -910, 280, -790, 0x39F5E0), 500) << "the battle button";
+        EXPECT_GT(hangar.Count(-500, 60, -270, 160, 0x39F5E0), 500) << "the selected upgrade tab";
+        EXPECT_GT(hangar.Count(130, -120, 460, 20, 0x39F5E0), 500) << "the ship row's upgrade button";
         std::remove(path.c_str());
     }
     std::filesystem::remove_all(dir);

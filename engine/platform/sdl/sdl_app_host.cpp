@@ -9,17 +9,21 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/platform/app_quit.h"
-#include "engine/platform/display_settings.h"
+#include "engine/core/display_settings.h"
 #include "engine/platform/pointer_tracker.h"
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
+#include "engine/platform/headless_host.h"
+#include "engine/platform/sdl/screen_sdl.h"
 #include "engine/platform/sdl/sdl_url_opener.h"
 #include "engine/platform/services.h"
 #include "engine/render/letterbox.h"
+#include "engine/render/sdl/sdl_offscreen_renderer.h"
 #include "engine/render/sdl/sdl_renderer.h"
 #include "engine/ui/input.h"
 
 namespace {
-constexpr double kHeadlessFrame = 1.0 / 60.0;
+// A frame back from a minimised sleep counts as one headless frame: the time away is not game time.
+constexpr double kResumeFrame = HeadlessHost::kFrameSeconds;
 
 FontFiles Fonts() {
     return {DisplaySettings::fontPath, DisplaySettings::boldFontPath};
@@ -28,10 +32,8 @@ FontFiles Fonts() {
 
 struct SdlAppHost::Impl {
     AppHostOptions options;
-    bool headless = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* sdlRenderer = nullptr;
-    SDL_Surface* offscreen = nullptr;  // headless screenshots draw here
     std::unique_ptr<SdlRenderer> renderer;
     int renderHook = 0;
     long long framesRun = 0;
@@ -44,7 +46,6 @@ struct SdlAppHost::Impl {
     std::vector<RawPointerEvent> released;
 
     bool OpenWindow();
-    void OpenHeadless();
     void RenderStep();
     void PumpEvents();
     void Handle(const SDL_Event& e);
@@ -75,32 +76,16 @@ bool SdlAppHost::Impl::OpenWindow() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
         return false;
     }
-    Screen::SetNeverSleep(Screen::neverSleepRequested);
+    Screen::InstallNeverSleepHandler(&SdlNeverSleep);
     Platform::Install(std::make_unique<SdlUrlOpener>());
     renderer = std::make_unique<SdlRenderer>(sdlRenderer, Fonts());
     renderer->UpdateViewport();
     return true;
 }
 
-void SdlAppHost::Impl::OpenHeadless() {
-    headless = true;
-    Screen::width = Screen::kReferenceWidth;
-    Screen::height = Screen::kReferenceHeight;
-    if (options.screenshotFile.empty()) return;
-    // A software renderer on a plain surface: no video driver or display needed.
-    offscreen = SDL_CreateRGBSurfaceWithFormat(0, Screen::kReferenceWidth, Screen::kReferenceHeight, 32,
-                                               SDL_PIXELFORMAT_RGBA32);
-    if (offscreen) sdlRenderer = SDL_CreateSoftwareRenderer(offscreen);
-    if (!sdlRenderer) {
-        Log("Cannot create a software renderer for the screenshot: {}", SDL_GetError());
-        return;
-    }
-    renderer = std::make_unique<SdlRenderer>(sdlRenderer, Fonts());
-}
-
 void SdlAppHost::Impl::RenderStep() {
     const bool wanted = !options.screenshotFile.empty() && currentFrame == options.screenshotAt;
-    if (!renderer || (headless && !wanted)) return;
+    if (!renderer) return;
     renderer->Render();
     if (wanted) screenshotWritten = renderer->SaveScreenshot(options.screenshotFile);
 }
@@ -214,25 +199,36 @@ void SdlAppHost::Impl::PumpEvents() {
     while (minimised && !quit && SDL_WaitEvent(&e)) Handle(e);
 }
 
+std::unique_ptr<AppHost> OpenSdlAppHost(const AppHostOptions& options) {
+    if (!options.headless) {
+        auto windowed = std::make_unique<SdlAppHost>(options);
+        if (windowed->Open()) return windowed;
+    }
+    std::unique_ptr<IRenderer> screenshot;
+    if (!options.screenshotFile.empty()) screenshot = MakeSdlOffscreenRenderer(Fonts());
+    return std::make_unique<HeadlessHost>(options, std::move(screenshot));
+}
+
 SdlAppHost::SdlAppHost(const AppHostOptions& options) : impl_(std::make_unique<Impl>()) {
     impl_->options = options;
-    if (options.headless || !impl_->OpenWindow()) impl_->OpenHeadless();
+}
+
+bool SdlAppHost::Open() {
+    if (!impl_->OpenWindow()) return false;
     Impl* impl = impl_.get();
     impl_->renderHook = World::AddHook(World::Hook::Render, [impl] { impl->RenderStep(); });
+    return true;
 }
 
 SdlAppHost::~SdlAppHost() {
-    World::RemoveHook(impl_->renderHook);
+    if (impl_->renderHook) World::RemoveHook(impl_->renderHook);
+    if (impl_->window) Screen::InstallNeverSleepHandler(nullptr);
     impl_->renderer.reset();
     if (impl_->sdlRenderer) SDL_DestroyRenderer(impl_->sdlRenderer);
-    if (impl_->offscreen) SDL_FreeSurface(impl_->offscreen);
     if (impl_->window) SDL_DestroyWindow(impl_->window);
     if (impl_->window) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
 }
 
-bool SdlAppHost::headless() const {
-    return impl_->headless;
-}
 long long SdlAppHost::framesRun() const {
     return impl_->framesRun;
 }
@@ -243,21 +239,17 @@ bool SdlAppHost::Run() {
     uint64_t last = SDL_GetPerformanceCounter();
     uint64_t deadline = last;
     while (!s.quit && !App::QuitRequested() && (s.options.frames < 0 || s.framesRun < s.options.frames)) {
-        double delta = kHeadlessFrame;
-        if (!s.headless) {
-            const bool wasMinimised = s.minimised;
-            s.PumpEvents();
-            if (s.quit) break;
-            const uint64_t now = SDL_GetPerformanceCounter();
-            // Back from a minimised sleep: the time away is not game time.
-            delta = wasMinimised ? kHeadlessFrame : static_cast<double>(now - last) / frequency;
-            last = now;
-            if (s.renderer) s.renderer->UpdateViewport();
-        }
+        const bool wasMinimised = s.minimised;
+        s.PumpEvents();
+        if (s.quit) break;
+        const uint64_t frameStart = SDL_GetPerformanceCounter();
+        // Back from a minimised sleep: the time away is not game time.
+        const double delta = wasMinimised ? kResumeFrame : static_cast<double>(frameStart - last) / frequency;
+        last = frameStart;
+        if (s.renderer) s.renderer->UpdateViewport();
         s.currentFrame = s.framesRun + 1;
         World::Frame(static_cast<float>(delta));
         ++s.framesRun;
-        if (s.headless) continue;
 
         SDL_RenderPresent(s.sdlRenderer);
         // Vsync alone runs at the display's rate; hold the target rate with a deadline of our own.
@@ -272,11 +264,5 @@ bool SdlAppHost::Run() {
             now = SDL_GetPerformanceCounter();
         }
     }
-    if (!s.options.screenshotFile.empty() && !s.screenshotWritten) {
-        if (s.framesRun < s.options.screenshotAt)
-            Log("Screenshot {} not written: the run ended after {} frames, before frame {}",
-                s.options.screenshotFile, s.framesRun, s.options.screenshotAt);
-        return false;
-    }
-    return true;
+    return ScreenshotOutcome(s.options, s.screenshotWritten, s.framesRun);
 }

@@ -1,33 +1,29 @@
 #pragma once
-// The desktop app around the world: window, renderer, events, frame pacing and screenshots.
-// Windowed: a resizable portrait window, 60 frames per second whatever the display's refresh.
-// Headless: no window and no audio device; frames of exactly 1/60 s, stepped as fast as possible,
-// drawn by a software renderer only when a screenshot asks for one. No SDL types here, so the app
-// can hold one without seeing SDL.
+// The desktop app around the world: window, renderer, events and frame pacing, in a resizable portrait
+// window at 60 frames per second whatever the display's refresh. A run asked to be headless, or one
+// whose display cannot be opened, gets the headless port instead. No SDL types here, so the app can
+// hold one without seeing SDL.
 #include <memory>
-#include <string>
 
-struct AppHostOptions {
-    bool headless = false;
-    long long frames = -1;        ///< stop after this many frames; -1: until quit
-    std::string screenshotFile;   ///< empty: no screenshot
-    long long screenshotAt = -1;  ///< frame to capture, counted from 1
-};
+#include "engine/platform/port.h"
 
-class SdlAppHost {
+/// The host for a run: a window (size and fonts from DisplaySettings), or, with `options.headless` or
+/// when no display can be opened (logged in one line), a HeadlessHost that draws only a requested
+/// screenshot. Build the sprite library first: its atlas is uploaded here.
+std::unique_ptr<AppHost> OpenSdlAppHost(const AppHostOptions& options);
+
+class SdlAppHost : public AppHost {
   public:
-    /// Opens the window (size and fonts from DisplaySettings) or, when no display can be opened,
-    /// logs one line and runs headless. Build the sprite library first: its atlas is uploaded here.
     explicit SdlAppHost(const AppHostOptions& options);
-    ~SdlAppHost();
+    ~SdlAppHost() override;
     SdlAppHost(const SdlAppHost&) = delete;
     SdlAppHost& operator=(const SdlAppHost&) = delete;
 
-    /// Runs frames until the window closes, App::RequestQuit or the frame limit. Returns false when a
-    /// requested screenshot was not written.
-    bool Run();
-    bool headless() const;
-    long long framesRun() const;
+    /// Opens the window; false (logged) when there is no display.
+    bool Open();
+    bool Run() override;
+    bool headless() const override { return false; }
+    long long framesRun() const override;
 
   private:
     struct Impl;

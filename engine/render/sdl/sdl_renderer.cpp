@@ -3,7 +3,7 @@
 #include <SDL_image.h>
 
 #include "engine/core/log.h"
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_library.h"
 

@@ -8,12 +8,6 @@
 #include "game/battle/player_move_manager.h"
 #include "game/weapons/collision_tags.h"
 
-void EnemyAssistCtril::OnEnable() {
-    if (!myCirCol2d) myCirCol2d = gameObject->GetComponent<CircleCollider>();
-    DMGSETTING();
-    ColOn();
-}
-
 EnemyAssistCtril::Range EnemyAssistCtril::DMGRangeFor(int stage) {
     if (stage < 1) return {10, 10};
     switch (stage) {
@@ -40,14 +34,4 @@ void EnemyAssistCtril::OnTriggerEnter(Collider& other) {
     BattleStats::ChargeFrom source(WeaponKind::Of(*gameObject));
     if (PlayerMoveManager* player = PlayerMoveManager::Instance) player->HitEnemy(f_DMG);
     ColOff();
-}
-
-void EnemyAssistCtril::ColOn() {
-    if (CircleCollider* col = myCirCol2d.get()) col->SetEnabled(true);
-}
-
-void EnemyAssistCtril::ColOff() {
-    if (CircleCollider* col = myCirCol2d.get()) col->SetEnabled(false);
-    CancelInvoke(&EnemyAssistCtril::ColOn);
-    Invoke(&EnemyAssistCtril::ColOn, kRearmSeconds);
 }

@@ -1,16 +1,14 @@
 #pragma once
 // An enemy ship's assist weapon: draws its damage from the battle's stage at every activation and hits
 // the player's ship like a saw blade (collider closed for 0.1 s after each hit).
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/weapons/collider_rearm.h"
 
 class CircleCollider;
 class Collider;
 
-class EnemyAssistCtril : public Component {
+class EnemyAssistCtril : public ColliderRearm {
   public:
-    static constexpr float kRearmSeconds = 0.1f;
-
     Ref<CircleCollider> myCirCol2d;
     float f_DMG = 0;
 
@@ -20,10 +18,11 @@ class EnemyAssistCtril : public Component {
     };
     static Range DMGRangeFor(int stage);
 
-    void OnEnable() override;
     void OnTriggerEnter(Collider& other) override;
 
     void DMGSETTING();
-    void ColOn();
-    void ColOff();
+
+  protected:
+    Collider* RearmedCollider(bool lookUp) override { return Rearmed(myCirCol2d, lookUp); }
+    void BeforeOpen() override { DMGSETTING(); }
 };

@@ -4,7 +4,7 @@
 #include "engine/fx/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/weapons/enemy/enemy_lazor_self.h"
-#include "game/weapons/player/turret_lazor.h"
+#include "game/weapons/beam_parts.h"
 
 namespace EnemyBeam {
 

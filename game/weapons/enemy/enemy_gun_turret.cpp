@@ -5,7 +5,8 @@
 #include "game/battle/battle_stats.h"
 #include "game/weapons/collision_tags.h"
 #include "game/weapons/enemy/enemy_dmg_setting.h"
-#include "game/weapons/player/gun_turret.h"
+#include "game/weapons/barrel_geometry.h"
+#include "game/weapons/firing_clock.h"
 #include "game/weapons/projectiles/enemy_missile_move.h"
 #include "game/weapons/weapon_kind.h"
 
@@ -24,17 +25,12 @@ GameObject* EnemyGunTurret::RootOf(GameObject* o) {
 
 Routine EnemyGunTurret::ShootingStart() {
     co_await EndOfFrame{};
-    duration = Cadence();
-    total = duration - 0.1f;
+    FiringClock::Start(Cadence(), duration, total);
     FindOrigin();
     if (!enemyDMGSetting) enemyDMGSetting = gameObject->GetComponent<EnemyDMGSetting>();
     if (EnemyDMGSetting* setting = enemyDMGSetting.get()) f_enemyMissileDMG = setting->DMG;
     for (;;) {
-        total += Time::deltaTime;
-        if (total > duration) {
-            Fire();
-            total = 0;
-        }
+        if (FiringClock::Tick(duration, total)) Fire();
         co_await NextFrame{};
     }
 }

@@ -6,24 +6,9 @@
 #include "game/battle/player_move_manager.h"
 #include "game/weapons/collision_tags.h"
 
-void EnemySawSelf::OnEnable() {
-    if (!myCirCol2d) myCirCol2d = gameObject->GetComponent<CircleCollider>();
-    ColOn();
-}
-
 void EnemySawSelf::OnTriggerEnter(Collider& other) {
     if (other.gameObject->tag != Tags::kPlayer) return;
     BattleStats::ChargeFrom source(WeaponKind::Of(*gameObject));
     if (PlayerMoveManager* player = PlayerMoveManager::Instance) player->HitEnemy(f_dmg);
     ColOff();
-}
-
-void EnemySawSelf::ColOn() {
-    if (CircleCollider* col = myCirCol2d.get()) col->SetEnabled(true);
-}
-
-void EnemySawSelf::ColOff() {
-    if (CircleCollider* col = myCirCol2d.get()) col->SetEnabled(false);
-    CancelInvoke(&EnemySawSelf::ColOn);
-    Invoke(&EnemySawSelf::ColOn, kRearmSeconds);
 }

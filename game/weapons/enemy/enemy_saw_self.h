@@ -1,22 +1,19 @@
 #pragma once
 // The enemy saw blade's hit: the player's ship takes `f_dmg`, the collider closes and reopens 0.1 s
 // later.
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/weapons/collider_rearm.h"
 
 class CircleCollider;
 class Collider;
 
-class EnemySawSelf : public Component {
+class EnemySawSelf : public ColliderRearm {
   public:
-    static constexpr float kRearmSeconds = 0.1f;
-
     Ref<CircleCollider> myCirCol2d;
     float f_dmg = 0;
 
-    void OnEnable() override;
     void OnTriggerEnter(Collider& other) override;
 
-    void ColOn();
-    void ColOff();
+  protected:
+    Collider* RearmedCollider(bool lookUp) override { return Rearmed(myCirCol2d, lookUp); }
 };

@@ -2,7 +2,6 @@
 
 #include "engine/fx/particle_system.h"
 #include "game/weapons/barrel_geometry.h"
-#include "game/weapons/player/gun_turret.h"
 #include "game/weapons/pool_manager.h"
 
 void EnemyTurretDual::MissilePositionSetting() {

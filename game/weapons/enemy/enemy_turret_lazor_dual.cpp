@@ -7,7 +7,8 @@
 #include "game/weapons/enemy/enemy_beam.h"
 #include "game/weapons/enemy/enemy_dmg_setting.h"
 #include "game/weapons/enemy/enemy_lazor_self.h"
-#include "game/weapons/player/turret_lazor.h"
+#include "game/weapons/beam_parts.h"
+#include "game/weapons/firing_clock.h"
 
 void EnemyTurretLazorDual::OnEnable() {
     StartRoutine(ShootingStart());
@@ -19,18 +20,13 @@ void EnemyTurretLazorDual::OnEnable() {
 
 Routine EnemyTurretLazorDual::ShootingStart() {
     co_await EndOfFrame{};
-    duration = kDuration;
-    total = kDuration - 0.1f;
+    FiringClock::Start(kDuration, duration, total);
     if (!enemyDMGSetting) enemyDMGSetting = gameObject->GetComponent<EnemyDMGSetting>();
     if (EnemyDMGSetting* setting = enemyDMGSetting.get()) f_enemyMissileDMG = setting->DMG;
     EnemyBeam::GiveDamage(srLazorL.get(), f_enemyMissileDMG);
     EnemyBeam::GiveDamage(srLazorR.get(), f_enemyMissileDMG);
     for (;;) {
-        total += Time::deltaTime;
-        if (total > duration) {
-            Shooting();
-            total = 0;
-        }
+        if (FiringClock::Tick(duration, total)) Shooting();
         co_await NextFrame{};
     }
 }

@@ -4,7 +4,7 @@
 #include "game/weapons/collision_tags.h"
 #include "game/weapons/enemy/enemy_dmg_setting.h"
 #include "game/weapons/enemy/enemy_saw_self.h"
-#include "game/weapons/player/turret_lazor.h"
+#include "game/weapons/beam_parts.h"
 
 void EnemyTurretSaw::OnEnable() {
     BeamParts::Tag(srSaw.get(), Tags::kEnemyMissile);

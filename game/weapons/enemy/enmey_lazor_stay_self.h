@@ -1,22 +1,19 @@
 #pragma once
 // The enemy steady beam's hit: the player's ship takes `f_dmg`, the collider closes and reopens 0.1 s
 // later.
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/weapons/collider_rearm.h"
 
 class BoxCollider;
 class Collider;
 
-class EnmeyLazorStaySelf : public Component {
+class EnmeyLazorStaySelf : public ColliderRearm {
   public:
-    static constexpr float kRearmSeconds = 0.1f;
-
     Ref<BoxCollider> myBoxCol2d;
     float f_dmg = 0;
 
-    void OnEnable() override;
     void OnTriggerEnter(Collider& other) override;
 
-    void ColOn();
-    void ColOff();
+  protected:
+    Collider* RearmedCollider(bool lookUp) override { return Rearmed(myBoxCol2d, lookUp); }
 };

@@ -5,8 +5,7 @@
 #include "game/weapons/collision_tags.h"
 #include "game/weapons/enemy/enemy_dmg_setting.h"
 #include "game/weapons/enemy/enmey_lazor_stay_self.h"
-#include "game/weapons/player/player_lazor_stay.h"
-#include "game/weapons/player/turret_lazor.h"
+#include "game/weapons/beam_parts.h"
 
 void EnmeyTurretStayLazor::OnEnable() { Setting(); }
 
@@ -18,7 +17,7 @@ void EnmeyTurretStayLazor::OnDisable() {
 void EnmeyTurretStayLazor::Setting() {
     SpriteRenderer* beam = srLazor.get();
     BeamParts::Tag(beam, Tags::kEnemyMissile);
-    if (beam) beam->size = {kWidth, PlayerLazorStay::LengthFor(Level)};
+    if (beam) beam->size = {kWidth, BeamParts::SteadyLength(Level)};
     LazorFadeOff();
     Invoke(&EnmeyTurretStayLazor::DMGSEtting, kDMGDelay);
 }

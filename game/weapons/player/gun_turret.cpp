@@ -1,7 +1,5 @@
 #include "game/weapons/player/gun_turret.h"
 
-#include <cmath>
-
 #include "engine/core/time.h"
 #include "engine/pool/object_pool.h"
 #include "game/battle/battle_stats.h"
@@ -11,16 +9,7 @@
 #include "game/weapons/collision_tags.h"
 #include "game/weapons/projectiles/missile_move.h"
 #include "game/weapons/weapon_data.h"
-
-float GunGetDegree(Vector2 from, Vector2 to) {
-    return std::atan2(to.y - from.y, to.x - from.x) * 180.0f / 3.1415927f;
-}
-
-Vector2 GunNormalised(Vector3 offset) {
-    Vector2 v{offset.x, offset.y};
-    float length = v.Length();
-    return length > 0 ? v / length : Vector2{0, 1};
-}
+#include "game/weapons/firing_clock.h"
 
 void GunTurret::OnEnable() {
     StartRoutine(ShootingStart());
@@ -32,15 +21,9 @@ float GunTurret::Cadence() const {
 
 Routine GunTurret::ShootingStart() {
     if (StartDelay() > 0) co_await Seconds{StartDelay()};
-    duration = Cadence();
-    total = duration - 0.1f;
+    FiringClock::Start(Cadence(), duration, total);
     for (;;) {
-        total += Time::deltaTime;
-        InGameManager* battle = InGameManager::Instance;
-        if (battle && battle->isGameStart && total > duration) {
-            Fire();
-            total = 0;
-        }
+        if (FiringClock::Tick(duration, total, InGameManager::BattleStarted())) Fire();
         co_await NextFrame{};
     }
 }

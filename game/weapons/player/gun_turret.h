@@ -6,14 +6,10 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
+#include "game/weapons/barrel_geometry.h"
 
 class ObjectPool;
 class TurretIndex;
-
-/// Direction from one world point to another, degrees counter-clockwise from +x.
-float GunGetDegree(Vector2 from, Vector2 to);
-/// Normalised x/y of a local offset; (0, 1) for a zero offset.
-Vector2 GunNormalised(Vector3 offset);
 
 class GunTurret : public Component {
   public:

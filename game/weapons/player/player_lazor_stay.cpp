@@ -4,7 +4,6 @@
 #include "engine/tween/tweens.h"
 #include "game/battle/turret_index.h"
 #include "game/weapons/collision_tags.h"
-#include "game/weapons/player/turret_lazor.h"
 #include "game/weapons/weapon_sounds.h"
 
 void PlayerLazorStay::OnEnable() { Setting(); }

@@ -3,6 +3,7 @@
 // themselves are timed by the beam's StayLazorCtrl.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/weapons/beam_parts.h"
 
 class SpriteRenderer;
 class TurretIndex;
@@ -16,7 +17,7 @@ class PlayerLazorStay : public Component {
     int lvTemp = 0;               ///< length level of the beam
 
     /// Drawn length of the beam for a length level.
-    static float LengthFor(int level) { return static_cast<float>(level) * 0.1f + 1; }
+    static float LengthFor(int level) { return BeamParts::SteadyLength(level); }
 
     void OnEnable() override;
     void OnDisable() override;

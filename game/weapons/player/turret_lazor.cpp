@@ -1,62 +1,16 @@
 #include "game/weapons/player/turret_lazor.h"
 
-#include <string>
-
 #include "engine/core/time.h"
 #include "engine/fx/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/tween/tweens.h"
 #include "game/battle/in_game_manager.h"
 #include "game/battle/turret_index.h"
 #include "game/weapons/collision_tags.h"
 #include "game/weapons/turret_type.h"
 #include "game/weapons/weapon_data.h"
 #include "game/weapons/weapon_sounds.h"
-
-namespace BeamParts {
-void Tag(SpriteRenderer* sprite, std::string_view tag) {
-    if (sprite) sprite->gameObject->tag = std::string(tag);
-}
-
-void Hide(SpriteRenderer* sprite) {
-    if (sprite) sprite->color = Color::White().WithAlpha(0);
-}
-
-void Flash(SpriteRenderer* sprite) {
-    if (!sprite) return;
-    sprite->gameObject->SetActive(true);
-    FlashInPlace(sprite);
-}
-
-void FlashInPlace(SpriteRenderer* sprite) {
-    if (!sprite) return;
-    sprite->color = Color::White();
-    Tweens::Alpha(sprite->gameObject, &sprite->color, 0, TurretLazor::kFadeSeconds).Delay(TurretLazor::kFadeDelay);
-}
-
-void SetBox(SpriteRenderer* sprite, bool on) {
-    if (!sprite) return;
-    if (auto* box = sprite->gameObject->GetComponent<BoxCollider>()) box->SetEnabled(on);
-}
-
-void PulseDim(SpriteRenderer* sprite, Component* owner, void (*next)(Component*)) {
-    if (!sprite) return;
-    sprite->color = Color::White();
-    Tweens::Scale(sprite->gameObject->transform, 1.0f, 0.35f);
-    Tweens::Alpha(sprite->gameObject, &sprite->color, 0.85f, 0.4f).OnComplete([owner, next] { next(owner); });
-}
-
-void PulseBright(SpriteRenderer* sprite, Component* owner, void (*next)(Component*)) {
-    if (!sprite) return;
-    Transform& t = sprite->gameObject->transform;
-    t.localScale = {1, 1, 0};
-    Tweens::Alpha(sprite->gameObject, &sprite->color, 1.0f, 0.5f).Delay(0.5f).OnComplete([owner, next] {
-        next(owner);
-    });
-    Tweens::Scale(t, 1.02f, 0.5f);
-}
-}  // namespace BeamParts
+#include "game/weapons/firing_clock.h"
 
 void TurretLazor::OnEnable() {
     StartRoutine(ShootingStart());
@@ -66,15 +20,9 @@ void TurretLazor::OnEnable() {
 }
 
 Routine TurretLazor::ShootingStart() {
-    duration = WeaponData::ReloadTime(TurretType::kLazor);
-    total = duration - 0.1f;
+    FiringClock::Start(WeaponData::ReloadTime(TurretType::kLazor), duration, total);
     for (;;) {
-        total += Time::deltaTime;
-        InGameManager* battle = InGameManager::Instance;
-        if (battle && battle->isGameStart && total > duration) {
-            Shooting();
-            total = 0;
-        }
+        if (FiringClock::Tick(duration, total, InGameManager::BattleStarted())) Shooting();
         co_await NextFrame{};
     }
 }

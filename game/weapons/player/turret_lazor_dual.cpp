@@ -12,6 +12,7 @@
 #include "game/weapons/turret_type.h"
 #include "game/weapons/weapon_data.h"
 #include "game/weapons/weapon_sounds.h"
+#include "game/weapons/firing_clock.h"
 
 void TurretLazorDual::OnEnable() {
     StartRoutine(ShootingStart());
@@ -25,15 +26,9 @@ void TurretLazorDual::OnEnable() {
 
 Routine TurretLazorDual::ShootingStart() {
     co_await Seconds{kStartDelay};
-    duration = WeaponData::ReloadTime(TurretType::kLazorDual);
-    total = duration - 0.1f;
+    FiringClock::Start(WeaponData::ReloadTime(TurretType::kLazorDual), duration, total);
     for (;;) {
-        total += Time::deltaTime;
-        InGameManager* battle = InGameManager::Instance;
-        if (battle && battle->isGameStart && total > duration) {
-            Shooting();
-            total = 0;
-        }
+        if (FiringClock::Tick(duration, total, InGameManager::BattleStarted())) Shooting();
         co_await NextFrame{};
     }
 }

@@ -4,7 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 
 namespace {
 class CameraTest : public ::testing::Test {

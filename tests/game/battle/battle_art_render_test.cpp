@@ -4,7 +4,7 @@
 #include "../../engine/render/sdl_test_surface.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_list.h"
 #include "engine/render/sdl/sdl_renderer.h"

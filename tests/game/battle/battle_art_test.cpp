@@ -13,7 +13,7 @@ bool HasInk(const PixelImage& img) {
     return false;
 }
 
-TEST(BattleArtTest, EveryPictureIsDrawnAndTheFlagsDiffer) {
+TEST(BattleArtTest, EveryPictureIsDrawn) {
     const auto all = BattleArt::DrawAll();
     std::set<std::string> names;
     for (const auto& art : all) {
@@ -22,8 +22,5 @@ TEST(BattleArtTest, EveryPictureIsDrawnAndTheFlagsDiffer) {
         // A nine-slice margin leaves a middle to stretch.
         EXPECT_LT(2 * art.slice, static_cast<float>(std::min(art.image.Width(), art.image.Height()))) << art.name;
     }
-    for (int i = 0; i < BattleArt::kFlagCount; ++i)
-        for (int j = i + 1; j < BattleArt::kFlagCount; ++j)
-            EXPECT_FALSE(BattleArt::DrawFlag(i) == BattleArt::DrawFlag(j)) << i << " " << j;
 }
 }  // namespace

@@ -13,7 +13,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input.h"
 #include "engine/store/memory_pref_store.h"

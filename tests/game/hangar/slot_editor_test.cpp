@@ -24,7 +24,7 @@
 #include "tests/game/hangar/hangar_fixture.h"
 
 namespace {
-constexpr int N = TurretTypes::kMaxShipSlots;
+constexpr int N = TurretType::kMaxShipSlots;
 using Slots = std::array<int, N>;
 
 class SlotEditorTest : public HangarTest {

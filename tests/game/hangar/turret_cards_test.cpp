@@ -205,4 +205,14 @@ TEST_F(ListsTest, TakingOffEmptiesTheHighestSlotHoldingTheEntry) {
     EXPECT_TRUE(Shown(card->go_equipBTN));
     EXPECT_FALSE(Shown(card->go_equippedBG));
 }
+TEST_F(ListsTest, EquipWithNoSlotSelectedMountsNothing) {
+    StoreInventory({2});
+    Enter(5000);
+    lists->GetBtnChange();
+    auto* card = lists->list_btn_change[0]->GetComponent<TurretChangeButtonSelfSetting>();
+    card->go_equipBTN->GetComponent<Button>()->SimulateClick();
+    EXPECT_TRUE(Logger::CapturedContains("Equip card 0: no ship slot is selected; nothing mounted"));
+    EXPECT_EQ(player->i_player_turret_equipped_index, std::vector<int>(8, -1));
+    EXPECT_TRUE(Shown(card->go_equipBTN));
+}
 }  // namespace

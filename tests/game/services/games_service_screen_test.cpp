@@ -12,7 +12,7 @@
 #include "engine/core/number_format.h"
 #include "engine/core/ref.h"
 #include "engine/core/world.h"
-#include "engine/platform/screen.h"
+#include "engine/core/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"

@@ -123,4 +123,18 @@ TEST_F(BeamEnemyTest, SteadyBeamTakesTheTurretDamageAfterATenthAndPulses) {
     StepSeconds(0.95f);
     EXPECT_NEAR(lazor->srLazor->color.a, 1, 0.02f);
 }
+TEST_F(BeamEnemyTest, SteadyBeamPulseStopsQuietlyOnceItsTurretIsGone) {
+    // The beam lives apart from its turret, and the turret has lost track of it, so nothing kills the
+    // pulse's tweens: the running beat must not call back into the destroyed turret.
+    GameObject* beamHolder = GameObject::Create("Holder");
+    SpriteRenderer* beam = BeamRig::Beam(*beamHolder, 0, {0.5f, 1}, true);
+    GameObject* turret = Instantiate(
+        [](GameObject& root) { root.AddComponent<EnmeyTurretStayLazor>(); }, nullptr,
+        [&](GameObject& root) { root.GetComponent<EnmeyTurretStayLazor>()->srLazor = beam; });
+    StepSeconds(0.1f);
+    turret->GetComponent<EnmeyTurretStayLazor>()->srLazor = nullptr;
+    Destroy(turret);
+    StepSeconds(1.5f);
+    EXPECT_NEAR(beam->color.a, 0.85f, 1e-3) << "the dimming beat ends; the next one never starts";
+}
 }  // namespace

@@ -18,13 +18,13 @@ TEST(BeamTuningTest, ShippedSizesLoadAndAWrongFieldIsNamed) {
     const std::string text = Shipped();
     auto t = WeaponTuning::Parse(text, "weapon_tuning.json", error);
     ASSERT_TRUE(t) << error;
-    EXPECT_GT(t->beams.lazorLength, 0);
+    EXPECT_GT(t->beams.laserLength, 0);
     struct Case {
         const char *from, *to, *message;
     };
     for (Case c : {Case{"\"sawRadius\": 0.45", "\"sawRadius\": -1", "'beams.sawRadius' must be between"},
-                   Case{"\"stayLazorLevel\": 20", "\"stayLazorLevel\": 2.5", "'beams.stayLazorLevel' must be a whole"},
-                   Case{"\"lazorWidth\": 0.16,", "", "'beams.lazorWidth' is missing"}}) {
+                   Case{"\"stayLaserLevel\": 20", "\"stayLaserLevel\": 2.5", "'beams.stayLaserLevel' must be a whole"},
+                   Case{"\"laserWidth\": 0.16,", "", "'beams.laserWidth' is missing"}}) {
         SCOPED_TRACE(c.message);
         std::string edited = text;
         std::size_t at = edited.find(c.from);

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "game/config/tuning.h"
+#include "game/weapons/weapon_data.h"
 #include "game/weapons/weapon_tuning.h"
 
 namespace {
@@ -14,6 +18,56 @@ TEST(WeaponTuningTest, ShippedFileLoadsAndMatchesTheBuiltInValues) {
     const WeaponTuning d = WeaponTuning::Defaults();
     EXPECT_EQ(t->playerNormal.poolSize, d.playerNormal.poolSize);
     EXPECT_EQ(t->enemyStartPositions, d.enemyStartPositions);
+    for (int type = 0; type < TurretType::kCount; ++type) {
+        const TurretGeometry& shipped = t->turretGeometry[static_cast<std::size_t>(type)];
+        const TurretGeometry& builtIn = d.turretGeometry[static_cast<std::size_t>(type)];
+        EXPECT_EQ(shipped.centre, builtIn.centre) << "type " << type;
+        EXPECT_EQ(shipped.muzzles, builtIn.muzzles) << "type " << type;
+        EXPECT_EQ(shipped.beamBases, builtIn.beamBases) << "type " << type;
+        EXPECT_EQ(shipped.loadedMissile, builtIn.loadedMissile) << "type " << type;
+    }
+}
+
+TEST(WeaponTuningTest, BadTurretGeometryIsNamedByKindAndField) {
+    std::ifstream in(WeaponTuning::ShippedPath());
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    const std::string valid = buffer.str();
+    struct Case {
+        const char* from;
+        const char* edit;
+        const char* message;
+    };
+    for (Case c : {Case{"\"muzzles\": [[38, 88], [58, 88]]", "\"muzzles\": [[38, 88]]",
+                        "'turretGeometry[1].muzzles' must be a list of 2"},
+                   Case{"\"muzzles\": [[48, 92]]", "\"muzzles\": [[48, 120]]",
+                        "'turretGeometry[9].muzzles[0]' must be an art pixel from 0 to 96"},
+                   Case{"\"centre\": [48, 40], \"beamBases\": [[48, 90]] },", "\"centre\": [48, 40] },",
+                        "'turretGeometry[3].beamBases' is missing"},
+                   Case{"\"loadedMissile\": [48, 80]", "\"loadedMissile\": 50",
+                        "'turretGeometry[8].loadedMissile' must be an [x, y] pair"},
+                   Case{"\"turretGeometry\": [", "\"turretGeometry\": [{\"centre\": [48, 40], \"muzzles\": [[48, 88]]},",
+                        "'turretGeometry' must be a list of 10 entries"}}) {
+        SCOPED_TRACE(c.message);
+        std::string text = valid;
+        const std::size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, std::string(c.from).size(), c.edit);
+        std::string error;
+        EXPECT_FALSE(WeaponTuning::Parse(text, "weapon_tuning.json", error));
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+}
+
+TEST(WeaponTuningTest, ReloadTimesWithoutAManagerAreTheTuningFiles) {
+    std::string error;
+    std::optional<Tuning> t = Tuning::Load(Tuning::ShippedPath(), error);
+    ASSERT_TRUE(t) << error;
+    const WeaponData::Values fallback;
+    for (int type = 0; type < TurretType::kCount; ++type)
+        EXPECT_FLOAT_EQ(fallback.f_reloadTime[static_cast<std::size_t>(type)],
+                        t->turret.f_reloadTime[static_cast<std::size_t>(type)])
+            << "type " << type;
 }
 
 TEST(WeaponTuningTest, BadFieldsAreNamedWithTheFile) {

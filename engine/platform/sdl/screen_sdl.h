@@ -1,0 +1,4 @@
+#pragma once
+// The never-sleep handler of the SDL back end (Screen::InstallNeverSleepHandler).
+
+void SdlNeverSleep(bool neverSleep);
