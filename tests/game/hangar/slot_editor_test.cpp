@@ -181,6 +181,15 @@ TEST_F(SlotEditorTest, ATapOnEverySpotCentreSelectsThatSpot) {
     TapWorld({3.5f, -3, 0});
     EXPECT_EQ(selector->i_coverIndex, 7);
     EXPECT_EQ(ActiveCovers(), std::vector<int>{7});
+    // Another tab: no cover, the ship faces forward, and a press on a spot selects nothing.
+    TapWorld(Spot(4)->transform.position());
+    StepSeconds(TurrretChangeTapUI::kTurnSeconds);
+    TurretButtonManager::Instance->btn_upgradeTap->SimulateClick();
+    StepSeconds(TurrretChangeTapUI::kTurnSeconds + 0.05f);
+    EXPECT_TRUE(ActiveCovers().empty());
+    EXPECT_NEAR(Turn(), 0, 0.01f);
+    TapWorld(Spot(2)->transform.position());
+    EXPECT_EQ(selector->i_coverIndex, 4);
 }
 
 TEST_F(SlotEditorTest, TurnsGoTheShortestWay) {
@@ -224,7 +233,9 @@ TEST_F(SlotEditorTest, ATapDuringThePreviewsGlideLeavesTheGlideAlone) {
     EXPECT_NEAR(preview->transform.localPosition.x, 0, 1e-4f);
     EXPECT_NEAR(preview->transform.localPosition.y, 0, 1e-4f);
     EXPECT_NEAR(preview->transform.localScale.x, 1, 1e-4f);
-    EXPECT_NEAR(Turn(), 180, 0.01f);
+    // The change tab went with its panel: on the stage panel the ship faces forward.
+    StepSeconds(TurrretChangeTapUI::kTurnSeconds);
+    EXPECT_NEAR(Turn(), 0, 0.01f);
 }
 
 TEST_F(SlotEditorTest, OneEntrySitsInOneSlotAndBadMountsChangeNothing) {
