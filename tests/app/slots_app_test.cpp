@@ -11,11 +11,23 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/store/sqlite_pref_store.h"
 #include "game/saved/saved_keys.h"
 #include "tests/support/app_runner.h"
 
 namespace {
+/// The saved values as `ta-save dump` shows them; a key it does not list reads as `fallback`.
+struct SavedValues {
+    nlohmann::json values;
+    int Int(const std::string& key, int fallback) const {
+        return values.contains(key) && values[key].is_number_integer() ? values[key].get<int>() : fallback;
+    }
+};
+SavedValues Dump(const std::filesystem::path& dir) {
+    const std::string out =
+        RunExecutable(TA_BINARY_DIR "/ta-save", dir.string() + " dump 2>/dev/null").output;
+    return {nlohmann::json::parse(out, nullptr, /*allow_exceptions=*/false)};
+}
+
 TEST(SlotsAppTest, ThreeBattlesFromAFreshStartFightWithMountedOwnedTurrets) {
     const auto dir = std::filesystem::temp_directory_path() / ("ta-slots-app-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
@@ -24,18 +36,18 @@ TEST(SlotsAppTest, ThreeBattlesFromAFreshStartFightWithMountedOwnedTurrets) {
                                dir.string() + " --stats " + stats);
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
-    const auto store = SqlitePrefStore::Open(dir.string());
-    ASSERT_TRUE(store->IsOpen());
-    const int count = store->GetInt(SavedKeys::kCountTurret, 0);
+    const SavedValues saved = Dump(dir);
+    ASSERT_TRUE(saved.values.is_object()) << "ta-save dump";
+    const int count = saved.Int(std::string(SavedKeys::kCountTurret), 0);
     std::set<int> seen, kinds;
     for (int slot = 0; slot < 8; ++slot) {
-        const int type = store->GetInt(SavedKeys::Indexed(SavedKeys::kEquippedType, slot), -1);
-        const int entry = store->GetInt(SavedKeys::Indexed(SavedKeys::kEquippedEntry, slot), -1);
+        const int type = saved.Int(SavedKeys::Indexed(SavedKeys::kEquippedType, slot), -1);
+        const int entry = saved.Int(SavedKeys::Indexed(SavedKeys::kEquippedEntry, slot), -1);
         if (type < 0) continue;
         ASSERT_GE(entry, 0) << slot;
         ASSERT_LT(entry, count) << slot;
-        EXPECT_EQ(store->GetInt(SavedKeys::Indexed(SavedKeys::kTurretType, entry), -1), type) << slot;
-        EXPECT_GE(store->GetInt(SavedKeys::Indexed(SavedKeys::kTurretLevel, entry), -1), 1) << slot;
+        EXPECT_EQ(saved.Int(SavedKeys::Indexed(SavedKeys::kTurretType, entry), -1), type) << slot;
+        EXPECT_GE(saved.Int(SavedKeys::Indexed(SavedKeys::kTurretLevel, entry), -1), 1) << slot;
         EXPECT_TRUE(seen.insert(entry).second) << "entry " << entry << " in two slots";
         kinds.insert(type);
     }

@@ -7,7 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "engine/store/sqlite_pref_store.h"
+#include <nlohmann/json.hpp>
+
 #include "game/saved/saved_keys.h"
 #include "tests/support/app_runner.h"
 
@@ -35,14 +36,17 @@ TEST(TutorialAppTest, AFirstRunFollowsTheTutorialAndArmsTheShip) {
     }
     EXPECT_EQ(tutorialGrant, 3000) << run.output;
 
-    const auto store = SqlitePrefStore::Open(dir.string());
-    ASSERT_TRUE(store->IsOpen());
-    EXPECT_TRUE(store->GetBool(SavedKeys::kTutorialFinished, false));
-    EXPECT_EQ(store->GetInt(SavedKeys::Indexed(SavedKeys::kTurretType, 0), -1), 0);
-    EXPECT_GE(store->GetInt(SavedKeys::Indexed(SavedKeys::kTurretLevel, 0), -1), 2);
-    EXPECT_EQ(store->GetInt(SavedKeys::Indexed(SavedKeys::kEquippedType, 7), -1), 0);
-    EXPECT_EQ(store->GetInt(SavedKeys::Indexed(SavedKeys::kEquippedEntry, 7), -1), 0);
-    EXPECT_EQ(store->GetInt(SavedKeys::kCoin, -1), book) << run.output;
+    // What the save tool shows.
+    const std::string out =
+        RunExecutable(TA_BINARY_DIR "/ta-save", dir.string() + " dump 2>/dev/null").output;
+    const nlohmann::json saved = nlohmann::json::parse(out, nullptr, /*allow_exceptions=*/false);
+    ASSERT_TRUE(saved.is_object()) << out;
+    EXPECT_EQ(saved.value(std::string(SavedKeys::kTutorialFinished), false), true) << out;
+    EXPECT_EQ(saved.value(SavedKeys::Indexed(SavedKeys::kTurretType, 0), -1), 0) << out;
+    EXPECT_GE(saved.value(SavedKeys::Indexed(SavedKeys::kTurretLevel, 0), -1), 2) << out;
+    EXPECT_EQ(saved.value(SavedKeys::Indexed(SavedKeys::kEquippedType, 7), -1), 0) << out;
+    EXPECT_EQ(saved.value(SavedKeys::Indexed(SavedKeys::kEquippedEntry, 7), -1), 0) << out;
+    EXPECT_EQ(saved.value(std::string(SavedKeys::kCoin), -1LL), book) << run.output;
     std::filesystem::remove_all(dir);
 }
 }  // namespace
