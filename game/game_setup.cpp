@@ -20,6 +20,7 @@
 #include "game/hangar/hangar_startup.h"
 #include "game/saved/battle_rank.h"
 #include "game/saved/game_data_manager.h"
+#include "game/scenes/intro_scene.h"
 #include "game/scenes/load_scene.h"
 
 namespace {
@@ -55,6 +56,7 @@ void RegisterScenes(const AppOptions& options) {
     RegisterLoadScene();
     BattleStartup::Setup(options);
     HangarStartup::Setup(options);
+    IntroScene::Register();
 }
 
 // Development flags that act through the data managers, once "Load" has started them.

@@ -12,6 +12,8 @@
 #include "game/hangar/turret_changer.h"
 #include "game/hangar/turrret_change_tap_ui.h"
 #include "game/hangar/turret_button_manager.h"
+#include "game/intro/intro.h"
+#include "game/intro/intro_player_move.h"
 #include "game/results/ending_ui_manager.h"
 #include "game/results/results_games_service.h"
 #include "game/saved/battle_rank.h"
@@ -40,6 +42,8 @@ void ResetGameStatics() {
     TurretChanger::Instance = nullptr;
     TurrretChangeTapUI::Instance = nullptr;
     TurretButtonManager::Instance = nullptr;
+    Intro::Instance = nullptr;
+    IntroPlayerMove::Instance = nullptr;
     ResultsGamesService::Reset();
 
     BattleOutcome::i_rank = -1;

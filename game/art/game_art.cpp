@@ -6,6 +6,7 @@
 #include "game/art/battle_art.h"
 #include "game/art/enemy_art.h"
 #include "game/art/hangar_art.h"
+#include "game/art/intro_art.h"
 #include "game/art/list_art.h"
 #include "game/art/results_art.h"
 #include "game/art/slot_art.h"
@@ -21,6 +22,7 @@ void RegisterAll() {
     TurretArt::Register();
     std::vector<ArtKit::NamedImage> drawn = BattleArt::DrawAll();
     for (ArtKit::NamedImage& art : ResultsArt::DrawAll()) drawn.push_back(std::move(art));
+    for (ArtKit::NamedImage& art : IntroArt::DrawAll()) drawn.push_back(std::move(art));
     for (ArtKit::NamedImage& art : HangarArt::DrawAll()) drawn.push_back(std::move(art));
     for (ArtKit::NamedImage& art : SlotArt::DrawAll()) drawn.push_back(std::move(art));
     for (ArtKit::NamedImage& art : TutorialArt::DrawAll()) drawn.push_back(std::move(art));
