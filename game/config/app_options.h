@@ -20,6 +20,7 @@ struct AppOptions {
     std::string settingsFile;
     std::optional<Loadout> loadout;  ///< from "T0,...,T7[@L[,hp=H][,assist=A]]"
     bool exitOnResults = false;
+    bool atlasCache = true;  ///< keep the packed sprite atlas in the cache folder between runs
     std::string statsFile;  ///< where a battle's statistics go as JSON; empty: none
     long long battles = -1;  ///< quit when the hangar opens after this many battles; -1: no limit
     bool help = false;
