@@ -54,14 +54,14 @@ TEST(SlotsAppTest, ThreeBattlesFromAFreshStartFightWithMountedOwnedTurrets) {
     EXPECT_GE(seen.size(), 2u) << run.output;
 
     // The last battle's statistics: the pilot's turrets fired, and every turret kind that hurt an enemy
-    // is one the ship carries (kind 10 is the assist blade under the hull).
+    // is one the ship carries (besides the assist blade under the hull).
     std::ifstream file(stats);
     const nlohmann::json battle = nlohmann::json::parse(file, nullptr, /*allow_exceptions=*/false);
     ASSERT_TRUE(battle.is_object()) << stats;
     EXPECT_GT(battle["playerShots"]["fired"].get<long long>(), 0);
     int hurting = 0;
     for (const auto& [kind, damage] : battle["damageToEnemies"].items()) {
-        if (kind == "10" || damage.get<double>() <= 0) continue;
+        if (kind == "assist" || damage.get<double>() <= 0) continue;
         EXPECT_TRUE(kinds.count(std::stoi(kind))) << "kind " << kind << " is not mounted";
         ++hurting;
     }
