@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "engine/platform/set_clock.h"
+
 namespace {
 
 template <typename T>
@@ -96,7 +98,7 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
             sawAt = true;
             if (p.Value(flag, inlineValue, hasInline, value)) p.Number(flag, value, 1LL, o.screenshotAt);
         } else if (flag == "--scene" || flag == "--screenshot" || flag == "--data-dir" ||
-                   flag == "--settings" || flag == "--loadout" || flag == "--stats") {
+                   flag == "--settings" || flag == "--loadout" || flag == "--stats" || flag == "--date") {
             if (!p.Value(flag, inlineValue, hasInline, value)) continue;
             if (value.empty()) {
                 p.Error(std::string(flag) + " needs a non-empty value");
@@ -107,6 +109,11 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
             if (flag == "--data-dir") o.dataDir = value;
             if (flag == "--settings") o.settingsFile = value;
             if (flag == "--stats") o.statsFile = value;
+            if (flag == "--date") {
+                o.date = ParseLocalMoment(value);
+                if (!o.date)
+                    p.Error("--date: expected a real local date YYYY-MM-DD or YYYY-MM-DDTHH:MM, got '" + value + "'");
+            }
             if (flag == "--loadout") {
                 std::string error;
                 o.loadout = ParseLoadout(value, error);
@@ -130,5 +137,6 @@ const char* AppOptions::Usage() {
            "[--autoplay]\n"
            "                    [--screenshot FILE --at N] [--data-dir DIR] [--settings FILE]\n"
            "                    [--loadout T0,...,T7[@L[,hp=H][,assist=A]]] [--exit-on-results]\n"
-           "                    [--stats FILE] [--battles N] [--no-atlas-cache]\n";
+           "                    [--stats FILE] [--battles N] [--no-atlas-cache]\n"
+           "                    [--date YYYY-MM-DD[THH:MM]]\n";
 }

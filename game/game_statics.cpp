@@ -8,6 +8,7 @@
 #include "game/battle/in_game_manager.h"
 #include "game/battle/in_game_ui_mgr.h"
 #include "game/battle/player_move_manager.h"
+#include "game/hangar/free_gift.h"
 #include "game/hangar/home_ui.h"
 #include "game/hangar/turret_changer.h"
 #include "game/hangar/turrret_change_tap_ui.h"
@@ -20,6 +21,7 @@
 #include "game/saved/game_data_manager.h"
 #include "game/saved/player_data_manager.h"
 #include "game/saved/turret_data_manager.h"
+#include "game/services/admob_ad_manager.h"
 #include "game/services/motion_prefs.h"
 #include "game/services/social_platform_manager.h"
 #include "game/services/sound_manager.h"
@@ -42,6 +44,8 @@ void ResetGameStatics() {
     HomeUI::Instance = nullptr;
     TurretChanger::Instance = nullptr;
     TurrretChangeTapUI::Instance = nullptr;
+    FreeGift::Instance = nullptr;
+    AdmobAdManager::Instance = nullptr;
     TurretButtonManager::Instance = nullptr;
     Intro::Instance = nullptr;
     IntroPlayerMove::Instance = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // Command-line options of the executable, as the game reads them. They are parsed by the executable
 // (app/app_options.cpp); the game only receives them.
+#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ struct AppOptions {
     bool atlasCache = true;  ///< keep the packed sprite atlas in the cache folder between runs
     std::string statsFile;  ///< where a battle's statistics go as JSON; empty: none
     long long battles = -1;  ///< quit when the hangar opens after this many battles; -1: no limit
+    std::optional<std::tm> date;  ///< development aid: the local moment the run's clock starts at
     bool help = false;
     std::vector<std::string> errors;  ///< unknown flags or bad values, one message each
 

@@ -15,6 +15,7 @@
 #include "game/hangar/ship_preview.h"
 #include "game/scenes/player_ship_template.h"
 #include "game/scenes/slot_editor_template.h"
+#include "game/scenes/reward_popups_template.h"
 #include "game/scenes/turret_list_template.h"
 #include "game/scenes/tutorial_template.h"
 
@@ -58,6 +59,11 @@ void AttachPieces(HomeUI& ui, const HangarScreen::Parts& parts) {
     // The list manager wakes with the visit root, after the controller; its start-up builds the cards.
     if (parts.visitRoot && parts.listArea)
         TurretListTemplate::Build(parts.visitRoot, parts.listArea->gameObject)->gameObject->SetActive(true);
+    // The gift panel and the daily popup go under the visit root: outside the panels the switch
+    // toggles (the gift counts once per visit) and under the ad overlays, which must cover the gift's
+    // popup. The daily popup comes after the gift, so it lies on top when both open.
+    ui.go_freeGift = RewardPopups::BuildFreeGiftPanel(parts.visitRoot);
+    RewardPopups::BuildDailyPopup(parts.visitRoot, ui);
     // Over everything but the popups and the coin fly; the controller wakes it on a first visit.
     if (parts.visitRoot) TutorialTemplate::Build(parts.visitRoot, ui);
 }

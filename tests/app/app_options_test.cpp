@@ -39,7 +39,9 @@ TEST(AppOptions, ParsesEveryFlag) {
                                 "--exit-on-results",
                                 "--battles",
                                 "2",
-                                "--no-atlas-cache"});
+                                "--no-atlas-cache",
+                                "--date",
+                                "2027-03-05T23:59"});
     EXPECT_TRUE(o.errors.empty()) << o.errors.front();
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 30);
@@ -57,6 +59,9 @@ TEST(AppOptions, ParsesEveryFlag) {
     EXPECT_TRUE(o.exitOnResults);
     EXPECT_FALSE(o.atlasCache);
     EXPECT_EQ(o.battles, 2);
+    ASSERT_TRUE(o.date);
+    EXPECT_EQ(o.date->tm_mday, 5);
+    EXPECT_EQ(o.date->tm_hour, 23);
 }
 
 TEST(AppOptions, DefaultsWhenNothingIsGiven) {
@@ -99,6 +104,8 @@ TEST(AppOptions, BadInputGivesOneClearErrorEach) {
         {{"--loadout", "0,1,2,3,4,5,6,-2"}, "bad turret type '-2' for slot 7"},
         {{"--loadout", "0,1,2,3,4,5,6,10"}, "bad turret type '10' for slot 7"},
         {{"--loadout", "0,1,2,3,4,5,6,x"}, "bad turret type 'x' for slot 7"},
+        {{"--date", "2027-02-30"}, "--date: expected a real local date YYYY-MM-DD or YYYY-MM-DDTHH:MM, got '2027-02-30'"},
+        {{"--date=tomorrow"}, "--date: expected a real local date"},
     };
     for (const Case& c : cases) {
         const AppOptions o = Parse(c.args);

@@ -91,8 +91,12 @@ TEST(HangarAppTest, ScreenshotsShowTheLogoThenTheHangarCounters) {
     }
     // A first start plays the intro; once its battle has begun, later starts open the hangar.
     ASSERT_EQ(RunGame("--headless --seed 1 --frames 600 --data-dir " + dir.string()).exitCode, 0);
-    // A returning player's hangar: the first visit's tutorial would dim it.
-    SqlitePrefStore::Open(dir.string())->SetBool(SavedKeys::kTutorialFinished, true);
+    // A returning player's hangar: the first visit's tutorial, or a daily reward, would dim it.
+    {
+        const auto store = SqlitePrefStore::Open(dir.string());
+        store->SetBool(SavedKeys::kTutorialFinished, true);
+        store->SetInt(SavedKeys::kDay, 4);
+    }
     {
         const std::string path = Shoot("hangar", 240, dir);
         const Picture hangar(path);

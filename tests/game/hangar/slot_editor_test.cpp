@@ -31,7 +31,7 @@ class SlotEditorTest : public HangarTest {
   protected:
     /// Managers, the slots of `types` bought and mounted, then the hangar; the refit has run.
     void Open(const Slots& types) {
-        store().SetBool(SavedKeys::kTutorialFinished, true);
+        ReturningPlayer();
         StartManagers();
         Loadout loadout;
         loadout.types = types;
