@@ -157,10 +157,14 @@ TEST_F(TutorialTest, ANewPlayerBuysMountsAndUpgradesAFirstTurretAndIsPaidOnce) {
     EXPECT_FALSE(tutorial->img_fade->gameObject->activeSelf());
     EXPECT_TRUE(tutorial->go_tutorial->activeSelf()) << "the overlay's root stays for the visit";
 
-    // The next visit has no tutorial.
+    // The daily reward waits for the next visit, which has no tutorial.
+    EXPECT_FALSE(home->rt_dailyPopup->gameObject->activeSelf());
+    EXPECT_FALSE(home->go_freeGift->activeSelf());
     SceneManager::LoadSceneNow(HangarScene::kName);
     EXPECT_FALSE(HomeUI::Instance->go_tutorialScript->activeSelf());
     EXPECT_TRUE(HomeUI::Instance->isTutorialFinished);
+    EXPECT_TRUE(HomeUI::Instance->rt_dailyPopup->gameObject->activeSelf());
+    EXPECT_TRUE(HomeUI::Instance->go_freeGift->activeSelf());
 }
 
 TEST_F(TutorialTest, EachControlActsOnceAndOnlyInItsOwnStep) {
