@@ -93,7 +93,8 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
             sawAt = true;
             if (p.Value(flag, inlineValue, hasInline, value)) p.Number(flag, value, 1LL, o.screenshotAt);
         } else if (flag == "--scene" || flag == "--screenshot" || flag == "--data-dir" ||
-                   flag == "--settings" || flag == "--loadout" || flag == "--stats") {
+                   flag == "--settings" || flag == "--loadout" || flag == "--stats" ||
+                   flag == "--replay") {
             if (!p.Value(flag, inlineValue, hasInline, value)) continue;
             if (value.empty()) {
                 p.Error(std::string(flag) + " needs a non-empty value");
@@ -104,6 +105,7 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
             if (flag == "--data-dir") o.dataDir = value;
             if (flag == "--settings") o.settingsFile = value;
             if (flag == "--stats") o.statsFile = value;
+            if (flag == "--replay") o.replayFile = value;
             if (flag == "--loadout") {
                 std::string error;
                 o.loadout = ParseLoadout(value, error);
@@ -112,6 +114,21 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
         } else {
             p.Error("unknown option '" + std::string(arg) + "'");
         }
+    }
+    // A replay brings its own start: the flags that choose one would be ignored, so they are refused.
+    if (!o.replayFile.empty()) {
+        std::string clash;
+        auto note = [&](bool set, const char* name) {
+            if (set) clash += (clash.empty() ? "" : ", ") + std::string(name);
+        };
+        note(o.seed.has_value(), "--seed");
+        note(!o.scene.empty(), "--scene");
+        note(o.stage.has_value(), "--stage");
+        note(o.autoplay, "--autoplay");
+        note(o.loadout.has_value(), "--loadout");
+        note(o.exitOnResults, "--exit-on-results");
+        note(o.battles >= 0, "--battles");
+        if (!clash.empty()) p.Error("--replay plays a recorded battle as it was; it takes no " + clash);
     }
     // A screenshot needs both its file and its frame, and the frame must be reached.
     if (!o.screenshotFile.empty() && !sawAt) p.Error("--screenshot needs --at N (the frame to capture)");
@@ -127,5 +144,5 @@ const char* AppOptions::Usage() {
            "[--autoplay]\n"
            "                    [--screenshot FILE --at N] [--data-dir DIR] [--settings FILE]\n"
            "                    [--loadout T0,...,T7[@L[,hp=H][,assist=A]]] [--exit-on-results]\n"
-           "                    [--stats FILE] [--battles N]\n";
+           "                    [--stats FILE] [--battles N] [--replay FILE]\n";
 }

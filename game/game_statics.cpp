@@ -10,6 +10,7 @@
 #include "game/battle/player_move_manager.h"
 #include "game/hangar/home_ui.h"
 #include "game/hangar/turret_button_manager.h"
+#include "game/replay/battle_replay.h"
 #include "game/results/ending_ui_manager.h"
 #include "game/results/results_games_service.h"
 #include "game/saved/battle_rank.h"
@@ -42,6 +43,7 @@ void ResetGameStatics() {
     BattleOutcome::isExitOnResults = false;
     BattleStartup::isAutoplay = false;
     BattleStats::Reset();
+    BattleReplay::Reset();
     ClearBattleRank();
     BattleData::Fallback() = {};
     WeaponData::Fallback() = {};

@@ -21,6 +21,7 @@ struct AppOptions {
     std::optional<Loadout> loadout;  ///< from "T0,...,T7[@L[,hp=H][,assist=A]]"
     bool exitOnResults = false;
     std::string statsFile;  ///< where a battle's statistics go as JSON; empty: none
+    std::string replayFile;  ///< a recorded battle to play back instead of a run; empty: none
     long long battles = -1;  ///< quit when the hangar opens after this many battles; -1: no limit
     bool help = false;
     std::vector<std::string> errors;  ///< unknown flags or bad values, one message each

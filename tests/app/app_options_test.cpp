@@ -38,7 +38,9 @@ TEST(AppOptions, ParsesEveryFlag) {
                                 "0,1,-1,2,-1,-1,3,4@2",
                                 "--exit-on-results",
                                 "--battles",
-                                "2"});
+                                "2",
+                                "--stats",
+                                "s.json"});
     EXPECT_TRUE(o.errors.empty()) << o.errors.front();
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 30);
@@ -55,6 +57,14 @@ TEST(AppOptions, ParsesEveryFlag) {
     EXPECT_EQ(o.loadout->level, 2);
     EXPECT_TRUE(o.exitOnResults);
     EXPECT_EQ(o.battles, 2);
+    EXPECT_EQ(o.statsFile, "s.json");
+}
+
+TEST(AppOptions, ReplayKeepsTheFlagsThatOnlyShapeTheRun) {
+    const AppOptions o =
+        Parse({"--replay", "b.replay", "--headless", "--frames", "100", "--stats", "s.json", "--data-dir", "/tmp/d"});
+    EXPECT_TRUE(o.errors.empty()) << o.errors.front();
+    EXPECT_EQ(o.replayFile, "b.replay");
 }
 
 TEST(AppOptions, DefaultsWhenNothingIsGiven) {
@@ -96,6 +106,10 @@ TEST(AppOptions, BadInputGivesOneClearErrorEach) {
         {{"--loadout", "0,1,2,3,4,5,6,-2"}, "bad turret type '-2' for slot 7"},
         {{"--loadout", "0,1,2,3,4,5,6,10"}, "bad turret type '10' for slot 7"},
         {{"--loadout", "0,1,2,3,4,5,6,x"}, "bad turret type 'x' for slot 7"},
+        {{"--replay", ""}, "--replay needs a non-empty value"},
+        // A replay brings its own seed, stage, loadout and pilot: flags that would choose them are refused.
+        {{"--replay", "b.replay", "--seed", "3", "--autoplay", "--stage", "2"},
+         "--replay plays a recorded battle as it was; it takes no --seed, --stage, --autoplay"},
     };
     for (const Case& c : cases) {
         const AppOptions o = Parse(c.args);
