@@ -227,6 +227,8 @@ void StartRecording() {
     d.unscaledTime = Time::unscaledTime;
     d.fixedAccumulator = World::FixedAccumulator();
     d.timeScale = Time::timeScale;
+    d.deltaTime = Time::deltaTime;
+    d.unscaledDeltaTime = Time::unscaledDeltaTime;
     d.screenWidth = Screen::width;
     d.screenHeight = Screen::height;
     BattleReplay::CaptureSaved(PrefStore::Current(), d);
@@ -254,6 +256,8 @@ void RestoreBattleStart() {
     Time::time = d.time;
     Time::unscaledTime = d.unscaledTime;
     Time::timeScale = d.timeScale;
+    Time::deltaTime = d.deltaTime;
+    Time::unscaledDeltaTime = d.unscaledDeltaTime;
     World::SetFixedAccumulator(d.fixedAccumulator);
     if (d.screenWidth > 0 && d.screenHeight > 0 &&
         (Screen::width != d.screenWidth || Screen::height != d.screenHeight)) {

@@ -111,7 +111,7 @@ std::string HeaderText(const ReplayData& d) {
     out += Seal(std::string("flags ") + (d.autoplay ? "1" : "0") + " " + (d.exitOnResults ? "1" : "0"));
     out += Seal("clock " + std::to_string(d.startFrame) + " " + DoubleBits(d.time) + " " +
                 DoubleBits(d.unscaledTime) + " " + DoubleBits(d.fixedAccumulator) + " " +
-                FloatBits(d.timeScale));
+                FloatBits(d.timeScale) + " " + FloatBits(d.deltaTime) + " " + FloatBits(d.unscaledDeltaTime));
     out += Seal("screen " + std::to_string(d.screenWidth) + " " + std::to_string(d.screenHeight));
     for (const auto& [key, value] : d.savedInts) out += Seal("int " + key + " " + std::to_string(value));
     for (const auto& [key, value] : d.savedBools) out += Seal("bool " + key + " " + (value ? "1" : "0"));
@@ -208,12 +208,14 @@ std::optional<ReplayData> Parse(const std::string& text, std::string& error) {
             } else if (tag == "flags" && t.size() == 3) {
                 d.autoplay = f.Int(1) != 0;
                 d.exitOnResults = f.Int(2) != 0;
-            } else if (tag == "clock" && t.size() == 6) {
+            } else if (tag == "clock" && t.size() == 8) {
                 d.startFrame = static_cast<uint64_t>(f.Int(1));
                 d.time = f.Double(2);
                 d.unscaledTime = f.Double(3);
                 d.fixedAccumulator = f.Double(4);
                 d.timeScale = f.Float(5);
+                d.deltaTime = f.Float(6);
+                d.unscaledDeltaTime = f.Float(7);
                 sawClock = true;
             } else if (tag == "screen" && t.size() == 3) {
                 d.screenWidth = static_cast<int>(f.Int(1));

@@ -34,6 +34,8 @@ struct ReplayData {
     double unscaledTime = 0;
     double fixedAccumulator = 0;
     float timeScale = 1;
+    float deltaTime = 0;  ///< the last frame's, still read by whatever starts while the scene is built
+    float unscaledDeltaTime = 0;
     int screenWidth = 0;  ///< the game viewport in pixels: pointer positions are in these
     int screenHeight = 0;
     std::vector<std::pair<std::string, int>> savedInts;

@@ -20,6 +20,8 @@ ReplayData Sample() {
     d.unscaledTime = 80.1;
     d.fixedAccumulator = 0.0133333;
     d.timeScale = 1;
+    d.deltaTime = 0.0171f;
+    d.unscaledDeltaTime = 0.0172f;
     d.screenWidth = 540;
     d.screenHeight = 960;
     d.savedInts = {{"I_coin", 123456}, {"i_player_turret_equipped_index0", -1}};
@@ -58,6 +60,8 @@ TEST(ReplayFile, ReadsBackExactlyWhatWasWritten) {
     EXPECT_EQ(read->time, d.time);
     EXPECT_EQ(read->unscaledTime, d.unscaledTime);
     EXPECT_EQ(read->fixedAccumulator, d.fixedAccumulator);
+    EXPECT_EQ(read->deltaTime, d.deltaTime);
+    EXPECT_EQ(read->unscaledDeltaTime, d.unscaledDeltaTime);
     EXPECT_EQ(read->screenWidth, 540);
     EXPECT_EQ(read->savedInts, d.savedInts);
     EXPECT_EQ(read->savedBools, d.savedBools);
