@@ -40,8 +40,9 @@ int RunApp(const AppOptions& options) {
         const bool screenshotOk = host->Run();
         std::printf("%s\n", GameSummaryLine().c_str());
         std::fflush(stdout);
-        GameShutdown();
+        // The world goes first: what its last hooks save is committed as the store closes, and logged.
         World::Reset();
+        GameShutdown();
         exitCode = App::ExitCode();
         if (!screenshotOk && exitCode == 0) exitCode = 1;
     }

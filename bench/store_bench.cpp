@@ -79,8 +79,27 @@ void BM_SqliteStoreWrite(benchmark::State& state) {
     StoreTestDir dir;
     auto store = SqlitePrefStore::Open(dir.Path());
     for (int i = 0; i < kKeys; ++i) store->SetInt(KeyName(i), i);
+    store->Commit();
     int value = 0;
-    TimeEach(state, [&] { store->SetInt("I_coin", ++value); });
+    // One frame with one save: the write, then the frame's commit.
+    TimeEach(state, [&] {
+        store->SetInt("I_coin", ++value);
+        store->Commit();
+    });
+}
+
+// The frame that ends a battle, on a fresh data folder: the results screen counts the battle and banks
+// the trophies, and both saves reach the disk in the frame's one commit.
+void BM_SqliteBattleEndFrame(benchmark::State& state) {
+    StoreTestDir dir;
+    auto store = SqlitePrefStore::Open(dir.Path());
+    int value = 0;
+    TimeEach(state, [&] {
+        ++value;
+        store->SetInt("i_adCount", value);
+        store->SetInt("I_trophy", value * 5);
+        store->Commit();
+    });
 }
 
 void BM_SqliteStoreRead(benchmark::State& state) {
@@ -88,6 +107,7 @@ void BM_SqliteStoreRead(benchmark::State& state) {
     auto store = SqlitePrefStore::Open(dir.Path());
     for (int i = 0; i < kKeys; ++i) store->SetInt(KeyName(i), i);
     store->SetInt("I_coin", 5000);
+    store->Commit();
     TimeEach(state, [&] { benchmark::DoNotOptimize(store->GetInt("I_coin", 0)); });
 }
 
@@ -145,6 +165,7 @@ void Configure(benchmark::internal::Benchmark* bench) {
 }
 
 BENCHMARK(BM_SqliteStoreWrite)->Apply(Configure);
+BENCHMARK(BM_SqliteBattleEndFrame)->Apply(Configure);
 BENCHMARK(BM_FileStoreWrite)->Apply(Configure);
 BENCHMARK(BM_SqliteStoreRead)->Apply(Configure);
 BENCHMARK(BM_FileStoreRead)->Apply(Configure);

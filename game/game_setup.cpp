@@ -8,7 +8,9 @@
 #include "engine/core/number_format.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/core/display_settings.h"
 #include "engine/store/data_dir.h"
+#include "engine/store/data_dir_lock.h"
 #include "engine/store/memory_pref_store.h"
 #include "engine/store/pref_store.h"
 #include "engine/store/sqlite_pref_store.h"
@@ -23,6 +25,7 @@
 #include "game/replay/build_identity.h"
 #include "game/saved/battle_rank.h"
 #include "game/saved/game_data_manager.h"
+#include "game/scenes/intro_scene.h"
 #include "game/scenes/load_scene.h"
 
 namespace {
@@ -31,10 +34,34 @@ namespace {
     std::exit(kStartupErrorExitCode);
 }
 
+// The window opens at the configured size; a configured font sets every text of the game.
+void ApplyDisplaySettings(const Settings& settings) {
+    DisplaySettings::windowWidth = settings.windowWidth;
+    DisplaySettings::windowHeight = settings.windowHeight;
+    if (settings.fontPath) DisplaySettings::fontPath = DisplaySettings::boldFontPath = *settings.fontPath;
+}
+
+// Before anything is written there: a second game on the same folder stops at once.
+void HoldDataFolder(const std::string& dataDir) {
+    std::string error;
+    switch (DataDirLock::Acquire(dataDir, error)) {
+        case DataDirLock::Result::Held:
+            return;
+        case DataDirLock::Result::InUse:
+            Log("Turret Arena is already running with this data folder");
+            Log("Data folder: {}", dataDir);
+            std::exit(kAlreadyRunningExitCode);
+        case DataDirLock::Result::Failed:
+            Log("Cannot hold the data folder for this run ({}); a second game on it would not be stopped", error);
+            return;
+    }
+}
+
 void RegisterScenes(const AppOptions& options) {
     RegisterLoadScene();
     BattleStartup::Setup(options);
     HangarStartup::Setup(options);
+    IntroScene::Register();
 }
 
 // Development flags that act through the data managers, once "Load" has started them.
@@ -85,10 +112,12 @@ std::string GameSetup(const AppOptions& options) {
 
     Settings::Install(config->settings);
     NumberFormat::SetLocale(config->settings.locale);
+    ApplyDisplaySettings(config->settings);
 
     const DataDirResult dataDir =
         ResolveDataDir(options.dataDir.empty() ? std::nullopt : std::optional<std::string>(options.dataDir));
     if (!dataDir.Ok()) RefuseToStart("no usable data folder: " + dataDir.error);
+    HoldDataFolder(dataDir.path);
     Logger::OpenFile(dataDir.path + "/turret-arena.log");
     std::optional<ReplayData> replay;
     if (!options.replayFile.empty()) replay = LoadReplay(options.replayFile);
@@ -142,5 +171,9 @@ std::string GameSummaryLine() {
 
 void GameShutdown() {
     BattleStats::WriteAtExit(static_cast<int>(Time::frameCount));
+    // Closing the store commits what was saved after the last frame ended (a scene's teardown paying a
+    // collected reward, say); the data folder is let go only after that.
+    PrefStore::Install(nullptr);
+    DataDirLock::Release();
     Logger::CloseFile();
 }

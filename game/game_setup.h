@@ -11,5 +11,5 @@ std::string GameSetup(const AppOptions& options);
 /// that apply; scenes: every scene loaded, in order; hash: the battle's state fingerprint, only with
 /// --autoplay while a battle runs).
 std::string GameSummaryLine();
-/// Tears down game state before exit (flushes nothing: every save is already committed).
+/// Tears down game state before exit: commits and closes the store, lets go of the data folder.
 void GameShutdown();

@@ -10,6 +10,8 @@
 #include "game/battle/player_move_manager.h"
 #include "game/hangar/home_ui.h"
 #include "game/hangar/turret_button_manager.h"
+#include "game/intro/intro.h"
+#include "game/intro/intro_player_move.h"
 #include "game/replay/battle_replay.h"
 #include "game/results/ending_ui_manager.h"
 #include "game/results/results_games_service.h"
@@ -37,6 +39,8 @@ void ResetGameStatics() {
     EndingUIManager::Instance = nullptr;
     HomeUI::Instance = nullptr;
     TurretButtonManager::Instance = nullptr;
+    Intro::Instance = nullptr;
+    IntroPlayerMove::Instance = nullptr;
     ResultsGamesService::Reset();
 
     BattleOutcome::i_rank = -1;

@@ -7,8 +7,11 @@
 #include <vector>
 
 namespace Logger {
-/// Opens (appends to) the log file; until then lines go to stderr only.
-void OpenFile(const std::string& path);
+/// The log file stops growing here: it becomes `<path>.old` (replacing an older one) and a new file starts.
+inline constexpr long kMaxFileBytes = 1 << 20;
+/// Opens (appends to) the log file; until then lines go to stderr only. A link in its place is never
+/// followed (the file is not opened then, and stderr says so).
+void OpenFile(const std::string& path, long maxBytes = kMaxFileBytes);
 void CloseFile();
 /// Turns stderr output on or off (tests keep it on; benchmarks switch it off).
 void SetEcho(bool echo);

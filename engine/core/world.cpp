@@ -9,6 +9,7 @@
 #include "engine/physics/physics.h"
 #include "engine/routine/delayed_calls.h"
 #include "engine/routine/routine_scheduler.h"
+#include "engine/store/pref_store.h"
 #include "engine/tween/tweens.h"
 
 GameObject* World::NewObject(std::string name) {
@@ -272,6 +273,8 @@ void World::Frame(float unscaledDelta) {
     RoutineScheduler::ResumeEndOfFrame();
     FlushDestroys();
     SceneManager::ProcessPendingLoad();
+    // Every save made during the frame reaches the disk here, in one transaction.
+    PrefStore::Current().Commit();
     ++Time::frameCount;
 }
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 /// Stored in the type column and bound into the associated data; never renumber.
-enum class PrefType : uint8_t { Int = 1, Bool = 2, KeyCheck = 0x7f };
+enum class PrefType : uint8_t { Int = 1, Bool = 2, CommitMark = 0x7e, KeyCheck = 0x7f };
 
 inline constexpr size_t kSealKeyBytes = 32;
 inline constexpr size_t kSealNonceBytes = 24;

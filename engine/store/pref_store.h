@@ -5,6 +5,13 @@
 #include <memory>
 #include <string_view>
 
+/// Whether what the game holds in memory is on disk.
+enum class PrefStoreHealth {
+    Ok,           ///< every change of the frames that have ended is committed
+    Behind,       ///< the last commit failed; the unsaved changes are kept and go with the next one
+    Unavailable,  ///< the store could not be opened this run: nothing is read from or written to disk
+};
+
 class PrefStore {
   public:
     virtual ~PrefStore() = default;
@@ -19,6 +26,11 @@ class PrefStore {
     virtual bool HasKey(std::string_view key) = 0;
     /// Erases every key at once.
     virtual void DeleteAll() = 0;
+
+    /// Commits the changes made since the last commit as one transaction. The frame loop calls it once at
+    /// the end of every frame, so a change is on disk when the frame in which it was made has ended.
+    virtual void Commit() {}
+    virtual PrefStoreHealth Health() const { return PrefStoreHealth::Ok; }
 
     /// The installed store; an empty in-memory store until something is installed.
     static PrefStore& Current();

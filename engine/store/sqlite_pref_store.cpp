@@ -1,7 +1,10 @@
-// Reading and writing the SQLite preference store. Opening and recovery are in sqlite_pref_store_open.cpp.
+// Reading, writing and committing the SQLite preference store. Opening and recovery are in
+// sqlite_pref_store_open.cpp.
 #include "engine/store/sqlite_pref_store.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -127,89 +130,166 @@ std::string KeptNote(sqlite3* db, Kept kept) {
 }  // namespace
 
 std::optional<int> SqlitePrefStore::Impl::Get(std::string_view name, PrefType wanted) {
-    if (!db) return std::nullopt;
+    if (auto it = writes.find(name); it != writes.end()) {
+        if (it->second.type != wanted) return std::nullopt;
+        return wanted == PrefType::Int ? DecodeInt(std::span<const uint8_t, 4>(it->second.plain))
+                                       : int{it->second.plain[0]};
+    }
+    if (eraseAll || !db) return std::nullopt;
     StoredRow row;
     std::string error;
     if (!ReadRow(db, select, name, row, error)) {
-        Log("Preference store: cannot read key \"{}\": {}; using the default", name, error);
+        // The default would be shown, and saved later, over the real value: stop using the disk instead.
+        Unavailable("cannot read key \"" + std::string(name) + "\": " + error);
         return std::nullopt;
     }
     if (!row.found) return std::nullopt;
     const Decoded decoded = Decode(key, name, row);
     if (decoded.damage == Damage::None && decoded.type == wanted) return decoded.value;
 
-    std::string problem = Describe(decoded.damage);
+    std::string finding = Describe(decoded.damage);
     if (decoded.damage == Damage::None)
-        problem = std::string("has the wrong type: it was saved as a ") + TypeName(decoded.type) +
+        finding = std::string("has the wrong type: it was saved as a ") + TypeName(decoded.type) +
                   ", not as a " + TypeName(wanted);
+    // Quarantine is a write of its own; a store opened read-only for inspection makes none.
+    if (existingOnly) {
+        Log("Preference store: the value of key \"{}\" {}", name, finding);
+        return std::nullopt;
+    }
     const Kept kept = Quarantine(db, quarantine, name,
                                  decoded.damage == Damage::None ? "wrong type" : Describe(decoded.damage));
-    Log("Preference store: the value of key \"{}\" {}; using the default ({})", name, problem,
+    Log("Preference store: the value of key \"{}\" {}; using the default ({})", name, finding,
         KeptNote(db, kept));
     return std::nullopt;
 }
 
 void SqlitePrefStore::Impl::Set(std::string_view name, PrefType type, std::span<const uint8_t> plain) {
-    if (!db) {
-        Log("Preference store: not available; key \"{}\" was not saved", name);
-        return;
+    Pending& pending = writes[std::string(name)];
+    pending.type = type;
+    pending.size = plain.size();
+    std::memcpy(pending.plain.data(), plain.data(), plain.size());
+    changedSinceAttempt = true;
+    if (!db && !loggedUnsaved) {
+        loggedUnsaved = true;
+        Log("Preference store: not available; changes made this run are kept in memory only and not saved");
     }
-    const SealedValue value = SealPrefValue(key, type, name, plain);
-    if (SqliteRun(begin).Step() != SQLITE_DONE) {
-        Log("Preference store: cannot save key \"{}\": {}", name, Error());
-        return;
+}
+
+std::string SqlitePrefStore::Impl::PendingNames() const {
+    std::string names = eraseAll ? "the erasing of every key" : "";
+    for (const auto& [name, pending] : writes) {
+        if (!names.empty()) names += ", ";
+        names += "\"" + name + "\"";
     }
+    return names;
+}
+
+// One transaction: the erase, every pending write and the next commit number.
+std::string SqlitePrefStore::Impl::WriteBatch(CommitMark& next) {
+    if (SqliteRun(begin).Step() != SQLITE_DONE) return Error();
     std::string error;
-    StoredRow old;
-    if (!ReadRow(db, select, name, old, error)) {
-        error = "cannot read the stored value first: " + error;
-    } else if (const Damage damage = old.found ? Decode(key, name, old).damage : Damage::None;
-               damage != Damage::None) {
-        // A damaged value is never replaced without a trace.
-        const Kept kept = Quarantine(db, quarantine, name, Describe(damage));
-        if (kept == Kept::Failed)
-            error = KeptNote(db, kept) + "; the damaged value stays as it is";
-        else if (kept == Kept::NewCopy)
-            Log("Preference store: the stored value of key \"{}\" {}; it is replaced now ({})", name,
-                Describe(damage), KeptNote(db, kept));
-    }
-    if (error.empty()) {
+    if (eraseAll && SqliteRun(deleteAll).Step() != SQLITE_DONE) error = Error();
+    for (auto it = writes.begin(); error.empty() && it != writes.end(); ++it) {
+        const std::string& name = it->first;
+        StoredRow old;
+        if (!ReadRow(db, select, name, old, error)) {
+            error = "cannot read the stored value of \"" + name + "\" first: " + error;
+            break;
+        }
+        if (const Damage damage = old.found ? Decode(key, name, old).damage : Damage::None;
+            damage != Damage::None) {
+            // A damaged value is never replaced without a trace.
+            const Kept kept = Quarantine(db, quarantine, name, Describe(damage));
+            if (kept == Kept::Failed) {
+                error = KeptNote(db, kept) + "; the damaged value of \"" + name + "\" stays as it is";
+                break;
+            }
+            if (kept == Kept::NewCopy)
+                Log("Preference store: the stored value of key \"{}\" {}; it is replaced now ({})", name,
+                    Describe(damage), KeptNote(db, kept));
+        }
+        const SealedValue value =
+            SealPrefValue(key, it->second.type, name, std::span(it->second.plain.data(), it->second.size));
         SqliteRun run(upsert);
         if (run.Text(1, name)
-                .Int(2, static_cast<int>(type))
+                .Int(2, static_cast<int>(it->second.type))
                 .Blob(3, value.nonce)
                 .Blob(4, value.sealed)
                 .Step() != SQLITE_DONE)
             error = Error();
     }
+    next = mark;
+    ++next.sequence;
+    if (error.empty()) error = WriteMarkRow(next);
     if (error.empty() && SqliteRun(commit).Step() != SQLITE_DONE) error = Error();
-    if (!error.empty()) {
-        SqliteRun(rollback).Step();
-        Log("Preference store: cannot save key \"{}\": {}", name, error);
+    if (!error.empty()) SqliteRun(rollback).Step();
+    return error;
+}
+
+bool SqlitePrefStore::Impl::CommitNow() {
+    changedSinceAttempt = false;
+    if (!db || (!eraseAll && writes.empty())) return db != nullptr;
+    CommitMark next;
+    if (const std::string error = WriteBatch(next); !error.empty()) {
+        Log("Preference store: cannot save {}: {}; kept in memory and saved with the next change",
+            PendingNames(), error);
+        behind = true;
+        return false;
     }
+    eraseAll = false;
+    writes.clear();
+    mark = next;
+    if (behind) Log("Preference store: saved again; everything kept in memory is on disk");
+    behind = false;
+    if (const std::string error = record->Write(mark, /*sync=*/false); !error.empty())
+        Log("Preference store: commit {} is saved, but its record could not be updated: {}", mark.sequence,
+            error);
+    return true;
 }
 
 SqlitePrefStore::SqlitePrefStore(std::unique_ptr<Impl> impl_) : impl(std::move(impl_)) {}
-SqlitePrefStore::~SqlitePrefStore() = default;
+
+SqlitePrefStore::~SqlitePrefStore() {
+    if (impl->db && (impl->eraseAll || !impl->writes.empty())) impl->CommitNow();
+}
 
 std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const std::string& dataDir,
                                                        std::optional<std::string> keyFile) {
+    SqliteStoreOptions options;
+    options.keyFile = std::move(keyFile);
+    return Open(dataDir, std::move(options));
+}
+
+std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const std::string& dataDir, SqliteStoreOptions options) {
     auto impl = std::make_unique<Impl>();
     impl->dataDir = dataDir;
     impl->dbPath = dataDir + "/" + kDatabaseName;
-    impl->keyPath = keyFile && !keyFile->empty() ? *keyFile : dataDir + "/" + kKeyFileName;
-    if (EnsureSodium()) {
-        if (std::string error = CreatePrivateDirectories(dataDir); !error.empty())
-            Log("Preference store: data folder {} unusable: {}; saved data is not available this run",
-                dataDir, error);
-        else
+    impl->keyConfigured = options.keyFile && !options.keyFile->empty();
+    impl->keyPath = impl->keyConfigured ? *options.keyFile : dataDir + "/" + kKeyFileName;
+    impl->existingOnly = options.existingOnly;
+    if (options.vfs) impl->vfsName = options.vfs;
+    impl->vfs = sqlite3_vfs_find(impl->VfsName());
+    if (!impl->vfs) {
+        impl->Unavailable(std::string("no SQLite file layer named ") + (options.vfs ? options.vfs : "default"));
+    } else if (EnsureSodium()) {
+        if (options.existingOnly) {
             impl->Start();
+        } else if (std::string error = CreatePrivateDirectories(dataDir); !error.empty()) {
+            impl->Unavailable("data folder " + dataDir + " unusable: " + error);
+        } else {
+            impl->Start();
+        }
+    } else {
+        impl->Unavailable("the encryption library cannot be used");
     }
     return std::unique_ptr<SqlitePrefStore>(new SqlitePrefStore(std::move(impl)));
 }
 
 bool SqlitePrefStore::IsOpen() const {
     return impl->db != nullptr;
+}
+const std::string& SqlitePrefStore::Problem() const {
+    return impl->problem;
 }
 const std::string& SqlitePrefStore::DatabasePath() const {
     return impl->dbPath;
@@ -237,20 +317,60 @@ void SqlitePrefStore::SetBool(std::string_view key, bool value) {
 }
 
 bool SqlitePrefStore::HasKey(std::string_view key) {
-    if (!impl->db) return false;
-    SqliteRun run(impl->exists);
-    const int rc = run.Text(1, key).Step();
+    if (impl->writes.contains(key)) return true;
+    if (impl->eraseAll || !impl->db) return false;
+    int rc = SQLITE_OK;
+    {
+        SqliteRun run(impl->exists);
+        rc = run.Text(1, key).Step();
+    }
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        Log("Preference store: cannot look up key \"{}\": {}", key, impl->Error());
+        impl->Unavailable("cannot look up key \"" + std::string(key) + "\": " + impl->Error());
     return rc == SQLITE_ROW;
 }
 
-// One statement, so one transaction: either every key goes or none does.
+// Committed as one statement of the next transaction: either every key goes or none does.
 void SqlitePrefStore::DeleteAll() {
-    if (!impl->db) {
-        Log("Preference store: not available; nothing was erased");
-        return;
+    impl->writes.clear();
+    impl->eraseAll = true;
+    impl->changedSinceAttempt = true;
+}
+
+void SqlitePrefStore::Commit() {
+    if (impl->changedSinceAttempt) impl->CommitNow();
+}
+
+PrefStoreHealth SqlitePrefStore::Health() const {
+    if (!impl->db) return PrefStoreHealth::Unavailable;
+    return impl->behind ? PrefStoreHealth::Behind : PrefStoreHealth::Ok;
+}
+
+std::vector<SqlitePrefStore::StoredValue> SqlitePrefStore::AllValues() {
+    std::vector<std::string> names;
+    if (impl->db && !impl->eraseAll) {
+        SqliteRun run(impl->all);
+        while (run.Step() == SQLITE_ROW) names.emplace_back(run.ColumnText(0));
     }
-    if (SqliteRun(impl->deleteAll).Step() != SQLITE_DONE)
-        Log("Preference store: cannot erase the saved values: {}", impl->Error());
+    for (const auto& [name, pending] : impl->writes) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    std::vector<StoredValue> values;
+    for (const std::string& name : names) {
+        StoredValue value{name};
+        PrefType type = PrefType::Int;
+        if (auto it = impl->writes.find(name); it != impl->writes.end()) {
+            type = it->second.type;
+        } else {
+            StoredRow row;
+            std::string error;
+            if (ReadRow(impl->db, impl->select, name, row, error) && row.found)
+                type = row.type == static_cast<int>(PrefType::Bool) ? PrefType::Bool : PrefType::Int;
+        }
+        const std::optional<int> read = impl->Get(name, type);
+        value.isBool = type == PrefType::Bool;
+        value.readable = read.has_value();
+        value.value = read.value_or(0);
+        values.push_back(std::move(value));
+    }
+    return values;
 }

@@ -1,8 +1,14 @@
 // Opening the SQLite preference store, and what happens when its files are not what they should be.
 //
 // Order matters here. An existing database is inspected before anything may write to it (no checkpoint on
-// close either), so a damaged file is moved aside exactly as it was found. Only then is the key settled:
-// a new key is made only when no saved value needs the old one.
+// close either), so a damaged file is moved aside, and the evidence of lost commits copied, exactly as it
+// was found. Only then is the key settled: a new key is made only when no saved value needs the old one.
+//
+// Only proven damage moves a file. A call that fails for any other reason (a full disk, no free file
+// handles, a permission error, a busy file) says nothing about the file, so the store gives up for this
+// run and touches nothing: moving a healthy database aside would show the player a fresh start.
+#include <sodium.h>
+
 #include <array>
 #include <cstdio>
 #include <vector>
@@ -48,11 +54,22 @@ constexpr std::string_view kKeyCheckName = "key_check";
 constexpr std::array<uint8_t, 16> kKeyCheckPlain = {'t', 'u', 'r', 'r', 'e', 't', '-', 'a',
                                                     'r', 'e', 'n', 'a', '-', 'k', 'e', 'y'};
 
-// Another connection holds the file, or memory ran out: no reason to doubt the file itself.
-bool IsTransient(int rc) {
+// The answers SQLite gives for a file that is not a sound database; any other error is about the call.
+bool IsDamage(int rc) {
     const int primary = rc & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM ||
-           primary == SQLITE_INTERRUPT;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// True when an integrity report names an error code that is not about the file's content.
+bool ReportsReadFailure(std::string_view report) {
+    constexpr std::string_view kMarker = "error code=";
+    for (size_t at = report.find(kMarker); at != std::string_view::npos; at = report.find(kMarker, at + 1)) {
+        int code = 0;
+        for (size_t i = at + kMarker.size(); i < report.size() && report[i] >= '0' && report[i] <= '9'; ++i)
+            code = code * 10 + (report[i] - '0');
+        if (!IsDamage(code)) return true;
+    }
+    return false;
 }
 
 const char* Describe(KeyFileState state) {
@@ -92,38 +109,98 @@ std::string DescribeKeyFile(const std::string& path, const KeyFileRead& keyFile)
 }
 }  // namespace
 
+bool SqlitePrefStore::Impl::Unavailable(const std::string& why) {
+    problem = why;
+    Log("Preference store: {}; saved data is not available this run (nothing on disk was changed)", why);
+    CloseDatabase();
+    if (record) record->Close();
+    return false;
+}
+
+std::optional<bool> SqlitePrefStore::Impl::Exists(const std::string& path) const {
+    int exists = 0;
+    if (vfs->xAccess(vfs, path.c_str(), SQLITE_ACCESS_EXISTS, &exists) != SQLITE_OK) return std::nullopt;
+    return exists != 0;
+}
+
 bool SqlitePrefStore::Impl::Start() {
-    KeyFileRead keyFile = ReadKeyFile(keyPath);
-    std::string problem;
-    if (FileExists(dbPath)) {
-        problem = OpenConnection();
-        if (problem.empty()) problem = Inspect(keyFile);
-        if (!problem.empty() && IsTransient(lastError)) {
-            // Busy or locked by another program: nothing is wrong with the file, so it stays where it is.
-            Log("Preference store: {} {}; left it as it is, so saved data is not available this run", dbPath,
-                problem);
-            CloseDatabase();
-            return false;
+    record = std::make_unique<CommitRecord>(vfs, dbPath + kRecordSuffix);
+    std::optional<CommitMark> recorded;
+    {
+        CommitMark read;
+        std::string error;
+        switch (record->Read(read, error)) {
+            case CommitRecord::State::Ok:
+                recorded = read;
+                break;
+            case CommitRecord::State::Missing:
+                break;
+            case CommitRecord::State::Unreadable:
+                return Unavailable(error);
+            case CommitRecord::State::Damaged:
+                Log("Preference store: {}; lost commits cannot be told at this start", error);
+                break;
         }
-    } else if (FileExists(dbPath + "-wal")) {
-        problem = "is missing but its WAL file is there";  // a fresh database would silently drop it
     }
-    if (!problem.empty() && !MoveDatabaseAside(problem, keyFile)) return false;
+    KeyFileRead keyFile = ReadKeyFile(keyPath, !keyConfigured);
+    std::optional<CommitMark> dbMark;
+    const std::optional<bool> dbExists = Exists(dbPath);
+    const std::optional<bool> walExists = Exists(dbPath + "-wal");
+    if (!dbExists || !walExists) return Unavailable("cannot look for " + dbPath);
+    if (*dbExists) {
+        if (std::string error = OpenConnection(); !error.empty()) return Unavailable(dbPath + " " + error);
+        std::string finding;
+        switch (Inspect(keyFile, finding, dbMark)) {
+            case Verdict::Unavailable:
+                return Unavailable(dbPath + " " + finding);
+            case Verdict::Damaged:
+                if (existingOnly) return Unavailable(dbPath + " " + finding);
+                if (!MoveDatabaseAside(finding, keyFile)) return false;
+                recorded.reset();
+                dbMark.reset();
+                break;
+            case Verdict::Sound:
+                CheckAgainstRecord(dbMark, recorded);
+                break;
+        }
+    } else if (existingOnly) {
+        return Unavailable(dbPath + " does not exist");
+    } else if (*walExists) {
+        // A fresh database would silently drop it.
+        if (!MoveDatabaseAside("is missing but its WAL file is there", keyFile)) return false;
+        recorded.reset();
+    } else if (recorded) {
+        if (!MoveDatabaseAside("is missing, but its commit record counts " + std::to_string(recorded->sequence) +
+                                   " commits",
+                               keyFile))
+            return false;
+        recorded.reset();
+    }
     if (!SettleKey(keyFile)) return false;
 
-    if (!db) problem = OpenConnection();
-    if (problem.empty()) problem = Configure();
-    if (!problem.empty()) {
-        Log("Preference store: {} {}; saved data is not available this run", dbPath, problem);
-        CloseDatabase();
-        return false;
+    if (!db)
+        if (std::string error = OpenConnection(); !error.empty()) return Unavailable(dbPath + " " + error);
+    if (std::string error = Configure(); !error.empty()) return Unavailable(dbPath + " " + error);
+    if (!KeyFits(key).value_or(false) && !WriteKeyCheck()) return false;
+    if (dbMark) {
+        mark = *dbMark;
+    } else {
+        randombytes_buf(mark.storeId.data(), mark.storeId.size());
+        mark.sequence = 0;
+        if (std::string error = WriteMarkRow(mark); !error.empty())
+            return Unavailable("cannot write to " + dbPath + ": " + error);
     }
-    return KeyFits(key).value_or(false) || WriteKeyCheck();
+    // A record ahead of the database (lost commits, already reported) or of another store is set back.
+    const bool setBack = recorded && (recorded->storeId != mark.storeId || recorded->sequence >= mark.sequence);
+    if (!existingOnly && recorded != mark)
+        if (std::string error = setBack ? record->Rewrite(mark) : record->Write(mark); !error.empty())
+            Log("Preference store: {}; lost commits cannot be told at the next start", error);
+    return true;
 }
 
 std::string SqlitePrefStore::Impl::OpenConnection() {
     CloseDatabase();
-    lastError = sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    lastError = sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, VfsName());
     if (lastError != SQLITE_OK)
         return std::string("cannot be opened: ") + (db ? sqlite3_errmsg(db) : sqlite3_errstr(lastError));
     sqlite3_extended_result_codes(db, 1);
@@ -133,29 +210,61 @@ std::string SqlitePrefStore::Impl::OpenConnection() {
 }
 
 // A look that writes nothing: is the file a sound database of ours, and does the key open its values?
-std::string SqlitePrefStore::Impl::Inspect(const KeyFileRead& keyFile) {
+SqlitePrefStore::Impl::Verdict SqlitePrefStore::Impl::Inspect(const KeyFileRead& keyFile, std::string& finding,
+                                                              std::optional<CommitMark>& dbMark) {
+    // An unanswered query is damage only when SQLite says the file is not a sound database.
     const auto unanswered = [&](const char* what) {
-        return (IsTransient(lastError) ? std::string("is in use") : std::string(what)) + ": " + Error();
+        finding = std::string(what) + ": " + Error();
+        return IsDamage(lastError) ? Verdict::Damaged : Verdict::Unavailable;
+    };
+    const auto damaged = [&](std::string what) {
+        finding = std::move(what);
+        return Verdict::Damaged;
+    };
+    const auto unavailable = [&](std::string what) {
+        finding = std::move(what);
+        return Verdict::Unavailable;
     };
     std::string verdict;
     if (QueryRow("PRAGMA integrity_check", {}, [&](const SqliteRun& row) { verdict = row.ColumnText(0); }) !=
         SQLITE_ROW)
         return unanswered("cannot be read");
-    if (verdict != "ok") return "fails its integrity check: " + OneLine(verdict);
+    if (verdict != "ok") {
+        // A page the check could not read for another reason than damage ("unable to get the page. error
+        // code=266", a failed read) proves nothing about the file.
+        if (ReportsReadFailure(verdict)) return unavailable("cannot be read: " + OneLine(verdict));
+        return damaged("fails its integrity check: " + OneLine(verdict));
+    }
+    bool anyTable = false;
     for (const auto& [table, probe] : kLayout) {
         const std::optional<bool> exists = TableExists(table);
         if (!exists) return unanswered("cannot be read");
-        if (*exists && QueryRow(probe) != SQLITE_DONE) return unanswered("has an unexpected layout");
+        anyTable = anyTable || *exists;
+        if (*exists && QueryRow(probe) != SQLITE_DONE) {
+            // A missing column is a plain SQL error: the layout is not ours.
+            if ((lastError & 0xff) == SQLITE_ERROR) return damaged("has an unexpected layout: " + Error());
+            return unanswered("cannot be read");
+        }
+    }
+    if (!anyTable) {
+        if (existingOnly) return unavailable("holds no saved data");
+        Log("Preference store: {} is empty; a fresh store starts in it", dbPath);
     }
     const std::optional<bool> saved = HasSavedData();
     if (!saved) return unanswered("cannot be read");
-    if (!*saved) return {};
-    if (keyFile.state != KeyFileState::Ok)
-        return "holds saved values but its " + DescribeKeyFile(keyPath, keyFile);
-    const std::optional<bool> fits = KeyFits(*keyFile.key);
-    if (!fits) return unanswered("cannot be read");
-    if (!*fits) return "holds saved values that its key file " + keyPath + " does not open";
-    return {};
+    if (keyFile.state == KeyFileState::Ok) {
+        const std::optional<bool> fits = KeyFits(*keyFile.key);
+        if (!fits) return unanswered("cannot be read");
+        if (*saved && !*fits) return damaged("holds saved values that its key file " + keyPath + " does not open");
+        if (*fits && !ReadDatabaseMark(*keyFile.key, dbMark)) return unanswered("cannot be read");
+        return Verdict::Sound;
+    }
+    if (!*saved) return Verdict::Sound;
+    const std::string keyProblem = "holds saved values but its " + DescribeKeyFile(keyPath, keyFile);
+    // A configured key file may be on a medium that is not there this time; an unreadable one may be a
+    // passing permission problem. Only a key file of the wrong size, or none where it always lives, is proof.
+    if (keyFile.state == KeyFileState::Unreadable || keyConfigured || existingOnly) return unavailable(keyProblem);
+    return damaged(keyProblem);
 }
 
 // Makes an inspected (or new) file ready for use: WAL journal, full sync, tables, statements.
@@ -178,6 +287,8 @@ std::string SqlitePrefStore::Impl::Configure() {
         return "cannot be set up: " + error;
     }
     const bool prepared =
+        writeMark.Prepare(db, "INSERT OR REPLACE INTO meta(name, nonce, sealed) VALUES(?1, ?2, ?3)") &&
+        all.Prepare(db, "SELECT key FROM prefs ORDER BY key") &&
         select.Prepare(db, "SELECT type, nonce, sealed FROM prefs WHERE key = ?1") &&
         upsert.Prepare(db,
                        "INSERT INTO prefs(key, type, nonce, sealed) VALUES(?1, ?2, ?3, ?4) "
@@ -196,7 +307,7 @@ std::string SqlitePrefStore::Impl::Configure() {
 
 void SqlitePrefStore::Impl::CloseDatabase() {
     for (SqliteStatement* statement :
-         {&select, &upsert, &quarantine, &exists, &deleteAll, &begin, &commit, &rollback})
+         {&select, &upsert, &quarantine, &exists, &deleteAll, &begin, &commit, &rollback, &writeMark, &all})
         statement->Finalize();
     if (db) sqlite3_close_v2(db);
     db = nullptr;
@@ -261,16 +372,15 @@ bool SqlitePrefStore::Impl::WriteKeyCheck() {
         if (run.Text(1, kKeyCheckName).Blob(2, check.nonce).Blob(3, check.sealed).Step() == SQLITE_DONE)
             return true;
     }
-    Log("Preference store: cannot write to {}: {}; saved data is not available this run", dbPath, Error());
-    CloseDatabase();
-    return false;
+    return Unavailable("cannot write to " + dbPath + ": " + Error());
 }
 
 // Moves the database with its WAL and SHM files out of the way under one fresh suffix, and keeps the key
 // file with it: a working key is copied, an unusable one is moved, so that a new one can take its place.
 bool SqlitePrefStore::Impl::MoveDatabaseAside(const std::string& problem, KeyFileRead& keyFile) {
     CloseDatabase();
-    constexpr std::array<const char*, 4> kParts = {"", "-wal", "-shm", "-journal"};
+    record->Close();
+    constexpr std::array<const char*, 5> kParts = {"", "-wal", "-shm", "-journal", kRecordSuffix};
     const std::string keyBeside = dataDir + "/" + kKeyFileName;
     std::vector<std::string> names = {keyBeside};
     for (const char* part : kParts) names.push_back(dbPath + part);
@@ -291,7 +401,7 @@ bool SqlitePrefStore::Impl::MoveDatabaseAside(const std::string& problem, KeyFil
     if (keyFile.state == KeyFileState::Ok) {
         const std::string error = CopyFilePrivately(keyPath, keyAside);
         keyNote = error.empty() ? "key file copied to " + keyAside : "key file not copied: " + error;
-    } else if (keyFile.state != KeyFileState::Missing) {
+    } else if (keyFile.state == KeyFileState::WrongSize && !keyConfigured) {
         if (std::rename(keyPath.c_str(), keyAside.c_str()) != 0)
             return fail("its key file could not be moved to " + keyAside);
         keyFile = {};  // gone from its place: a new key will be made
@@ -303,32 +413,28 @@ bool SqlitePrefStore::Impl::MoveDatabaseAside(const std::string& problem, KeyFil
     return true;
 }
 
-// Takes the key that was read, or makes a new one. An unusable key file that no saved value needs is moved
-// aside, never overwritten.
+// Takes the key that was read, or makes a new one. A key file of the wrong size beside the database, which
+// no saved value needs, is moved aside, never overwritten; a configured one is never touched.
 bool SqlitePrefStore::Impl::SettleKey(const KeyFileRead& keyFile) {
     if (keyFile.state == KeyFileState::Ok) {
         key = *keyFile.key;
         return true;
     }
-    if (keyFile.state != KeyFileState::Missing) {
+    if (keyFile.state == KeyFileState::Unreadable) return Unavailable(DescribeKeyFile(keyPath, keyFile));
+    if (existingOnly) return Unavailable(DescribeKeyFile(keyPath, keyFile));
+    if (keyFile.state == KeyFileState::WrongSize) {
+        if (keyConfigured)
+            return Unavailable(DescribeKeyFile(keyPath, keyFile) + ", so it is not a key; it was left as it is");
         const std::string aside = keyPath + FreeDamagedSuffix(std::array{keyPath});
-        if (std::rename(keyPath.c_str(), aside.c_str()) != 0) {
-            Log("Preference store: {} and cannot be moved aside; saved data is not available this run",
-                DescribeKeyFile(keyPath, keyFile));
-            CloseDatabase();
-            return false;
-        }
+        if (std::rename(keyPath.c_str(), aside.c_str()) != 0)
+            return Unavailable(DescribeKeyFile(keyPath, keyFile) + " and cannot be moved aside");
         Log("Preference store: {}; no saved value needed it; moved it aside to {}",
             DescribeKeyFile(keyPath, keyFile), aside);
     }
     key = SealKey::Generate();
     std::string error = CreatePrivateDirectories(ParentFolder(keyPath));
-    if (error.empty()) error = WriteFileAtomically(keyPath, key.Bytes(), 0600);
-    if (!error.empty()) {
-        Log("Preference store: cannot create key file: {}; saved data is not available this run", error);
-        CloseDatabase();
-        return false;
-    }
+    if (error.empty()) error = CreateFileExclusively(keyPath, key.Bytes(), 0600);
+    if (!error.empty()) return Unavailable("cannot create key file: " + error);
     Log("Preference store: created a new key file {}", keyPath);
     return true;
 }

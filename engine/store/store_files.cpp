@@ -63,7 +63,7 @@ void SyncParentFolder(const std::string& path) {
     close(fd);
 }
 
-KeyFileRead ReadKeyFile(const std::string& path) {
+KeyFileRead ReadKeyFile(const std::string& path, bool mayNarrow) {
     KeyFileRead result;
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -72,9 +72,16 @@ KeyFileRead ReadKeyFile(const std::string& path) {
         return result;
     }
     struct stat info {};
-    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 077) != 0 &&
-        info.st_uid == geteuid() && fchmod(fd, 0600) == 0)
-        Log("Preference store: key file {} was readable by others; narrowed it to the owner", path);
+    struct stat link {};
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 077) != 0) {
+        // Never through a link: the mode of a file the store did not make is not its to change.
+        const bool plainFile = lstat(path.c_str(), &link) == 0 && S_ISREG(link.st_mode) &&
+                               link.st_ino == info.st_ino && info.st_uid == geteuid();
+        if (mayNarrow && plainFile && fchmod(fd, 0600) == 0)
+            Log("Preference store: key file {} was readable by others; narrowed it to the owner", path);
+        else
+            Log("Preference store: key file {} is readable by others; make it private (chmod 600)", path);
+    }
 
     std::vector<uint8_t> bytes;
     const bool read = S_ISREG(info.st_mode) && ReadUpTo(fd, kSealKeyBytes + 1, bytes);
@@ -108,6 +115,21 @@ std::string WriteFileAtomically(const std::string& path, std::span<const uint8_t
         error = "cannot rename " + temp + " to " + path + ": " + Errno();
     if (!error.empty()) {
         unlink(temp.c_str());
+        return error;
+    }
+    SyncParentFolder(path);
+    return {};
+}
+
+std::string CreateFileExclusively(const std::string& path, std::span<const uint8_t> bytes, unsigned mode) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd < 0) return "cannot create " + path + ": " + Errno();
+    std::string error;
+    if (!WriteAll(fd, bytes)) error = "cannot write " + path + ": " + Errno();
+    if (error.empty() && fsync(fd) != 0) error = "cannot sync " + path + ": " + Errno();
+    if (close(fd) != 0 && error.empty()) error = "cannot close " + path + ": " + Errno();
+    if (!error.empty()) {
+        unlink(path.c_str());
         return error;
     }
     SyncParentFolder(path);
@@ -149,13 +171,18 @@ std::string CopyFilePrivately(const std::string& from, const std::string& to) {
 }
 
 std::string FreeDamagedSuffix(std::span<const std::string> paths) {
+    return FreeAsideSuffix("damaged", paths);
+}
+
+std::string FreeAsideSuffix(std::string_view word, std::span<const std::string> paths) {
     char stamp[32];
     const std::time_t now = std::time(nullptr);
     std::tm utc{};
     gmtime_r(&now, &utc);
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
     for (int attempt = 1;; ++attempt) {
-        std::string suffix = std::string(".damaged-") + stamp;
+        std::string suffix = ".";
+        suffix.append(word).append("-").append(stamp);
         if (attempt > 1) suffix.append("-").append(std::to_string(attempt));
         bool taken = false;
         for (const auto& path : paths) taken = taken || FileExists(path + suffix);

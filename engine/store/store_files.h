@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/store/pref_seal.h"
@@ -16,8 +17,13 @@ struct KeyFileRead {
     std::string detail;          ///< what was wrong, for the log
 };
 
-/// Reads a key file. One readable by others than its owner is narrowed to mode 0600 (with a log line).
-KeyFileRead ReadKeyFile(const std::string& path);
+/// Reads a key file. With `mayNarrow`, a plain file of ours (not a link) readable by others is narrowed to
+/// mode 0600 (with a log line); otherwise such a file is only reported.
+KeyFileRead ReadKeyFile(const std::string& path, bool mayNarrow);
+
+/// Creates a new file that must not exist yet (never following a link), writes it, fsyncs it and its folder.
+/// Empty string on success; a file it could not finish is removed again.
+std::string CreateFileExclusively(const std::string& path, std::span<const uint8_t> bytes, unsigned mode);
 
 /// Replaces `path` atomically: a temporary file beside it with `mode`, written, fsynced, renamed over
 /// `path`, then the folder fsynced. Returns an empty string on success, else why not.
@@ -34,5 +40,7 @@ std::string ParentFolder(const std::string& path);
 
 bool FileExists(const std::string& path);
 
-/// ".damaged-YYYYMMDD-HHMMSS" (UTC), with "-2", "-3"... added until no path + suffix exists yet.
+/// ".WORD-YYYYMMDD-HHMMSS" (UTC), with "-2", "-3"... added until no path + suffix exists yet.
+std::string FreeAsideSuffix(std::string_view word, std::span<const std::string> paths);
+/// FreeAsideSuffix("damaged", paths).
 std::string FreeDamagedSuffix(std::span<const std::string> paths);

@@ -6,6 +6,7 @@
 #include "game/art/battle_art.h"
 #include "game/art/enemy_art.h"
 #include "game/art/hangar_art.h"
+#include "game/art/intro_art.h"
 #include "game/art/list_art.h"
 #include "game/art/results_art.h"
 #include "game/art/turret_art.h"
@@ -19,6 +20,7 @@ void RegisterAll() {
     TurretArt::Register();
     std::vector<ArtKit::NamedImage> drawn = BattleArt::DrawAll();
     for (ArtKit::NamedImage& art : ResultsArt::DrawAll()) drawn.push_back(std::move(art));
+    for (ArtKit::NamedImage& art : IntroArt::DrawAll()) drawn.push_back(std::move(art));
     for (ArtKit::NamedImage& art : HangarArt::DrawAll()) drawn.push_back(std::move(art));
     for (ArtKit::NamedImage& art : ListArt::DrawAll()) drawn.push_back(std::move(art));
     for (ArtKit::NamedImage& art : drawn) {

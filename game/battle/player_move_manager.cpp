@@ -6,6 +6,7 @@
 #include "game/battle/in_game_manager.h"
 #include "game/battle/in_game_ui_mgr.h"
 #include "game/services/sound_manager.h"
+#include "game/weapons/projectiles/arena_bounds.h"
 
 void PlayerMoveManager::OnEnable() {
     Instance = this;
@@ -100,8 +101,6 @@ void PlayerMoveManager::PhycisOFF() {
 void PlayerMoveManager::FixedUpdate() {
     const InGameManager* arena = InGameManager::Instance;
     if (!arena) return;
-    const Vector3 p = transform().position();
-    const float xMax = arena->f_xLimit - kWallMargin;
-    const float yMax = arena->f_yLimit - kWallMargin;
-    transform().SetPosition({Mathf::Clamp(p.x, -xMax, xMax), Mathf::Clamp(p.y, -yMax, yMax), 0});
+    transform().SetPosition(
+        ArenaBounds::KeepInside(transform().position(), arena->f_xLimit, arena->f_yLimit, kWallMargin));
 }

@@ -1,23 +1,13 @@
 #pragma once
-// The drag area (the lower two thirds of the screen): tracks one finger and forwards its events to the
-// pad; any other finger is ignored until the first one lifts.
-#include "engine/core/component.h"
+// The battle's drag area (the lower two thirds of the screen), driving the ship's pad.
 #include "engine/core/ref.h"
-#include "engine/render/camera.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/pointer_events.h"
+#include "game/battle/drag_panel.h"
+#include "game/battle/touch_pad.h"
 
-class TouchPad;
-
-class TouchPannel : public Component, public IPointerHandler {
+class TouchPannel : public DragPanel {
 public:
     Ref<TouchPad> myTouchPad;
-    Ref<Canvas> rootCanvas;
-    Ref<Camera> myUICamera;  ///< empty: the canvas is screen-space, converted directly
-    int pointerId = -99;
 
-    void Awake() override;
-    void OnPointerDown(const PointerEventData& eventData) override;
-    void OnDrag(const PointerEventData& eventData) override;
-    void OnPointerUp(const PointerEventData& eventData) override;
+protected:
+    DragPad* Pad() const override { return myTouchPad.get(); }
 };

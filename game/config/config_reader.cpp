@@ -1,5 +1,7 @@
 #include "game/config/config_reader.h"
 
+#include "game/config/json_guard.h"
+
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -187,11 +189,5 @@ std::optional<nlohmann::json> ReadJsonFile(const std::string& path, std::string&
     }
     std::stringstream text;
     text << in.rdbuf();
-    // The parser's message carries the line and column; exceptions stop here, at the file boundary.
-    try {
-        return nlohmann::json::parse(text.str(), nullptr, true, /*ignore_comments=*/false);
-    } catch (const nlohmann::json::parse_error& e) {
-        error = path + ": not valid JSON: " + e.what();
-        return std::nullopt;
-    }
+    return ParseConfigJson(text.str(), path, error);
 }

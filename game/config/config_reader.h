@@ -46,5 +46,6 @@ class ConfigReader {
 };
 
 /// Parses a JSON file; on failure returns nothing and sets `error` ("<file>: cannot be read" or
-/// "<file>: not valid JSON: <parser message with line and column>").
+/// "<file>: field '<where it stopped>': expected valid JSON, found <parser message with line and column>";
+/// numbers that do not fit and too deep nesting are refused the same way).
 std::optional<nlohmann::json> ReadJsonFile(const std::string& path, std::string& error);

@@ -1,5 +1,11 @@
 #include "game/config/settings.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "game/config/asset_root.h"
 #include "game/config/config_reader.h"
 
@@ -14,6 +20,21 @@ bool IsHttpsAddress(const std::string& url) {
     for (unsigned char c : url)
         if (c <= 0x20 || c == 0x7F) return false;
     return true;
+}
+
+bool IsReadableFile(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), R_OK) == 0;
+}
+
+// Empty when `path` is absent or a key file the store could have made; otherwise what it is instead.
+std::string NotAKeyFile(const std::string& path) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0) return errno == ENOENT ? std::string() : std::strerror(errno);
+    if (S_ISLNK(info.st_mode) && stat(path.c_str(), &info) != 0) return "a link to nothing";
+    if (!S_ISREG(info.st_mode)) return "not a plain file";
+    if (info.st_size != 32) return std::to_string(info.st_size) + " bytes";
+    return {};
 }
 
 // A misspelt optional field would otherwise be ignored without a word.
@@ -56,6 +77,20 @@ std::optional<Settings> Read(const std::string& file, const nlohmann::json& doc,
         return std::nullopt;
     }
     if (s.fontPath && (*s.fontPath)[0] != '/') s.fontPath = AssetPath(*s.fontPath);
+    // The font is opened only once the window is up; a wrong path must stop the start, not fall back.
+    if (s.fontPath && !IsReadableFile(*s.fontPath)) {
+        error = file + ": field 'fontPath': expected a font file that exists, found " +
+                ConfigReader::Describe(*s.fontPath);
+        return std::nullopt;
+    }
+    // The store makes a key where none is, but never takes over a file that is not one of its keys.
+    if (s.storeKeyFile) {
+        if (const std::string found = NotAKeyFile(*s.storeKeyFile); !found.empty()) {
+            error = file + ": field 'storeKeyFile': expected a key file of 32 bytes or a path where one can be made, found " +
+                    ConfigReader::Describe(*s.storeKeyFile) + " (" + found + ")";
+            return std::nullopt;
+        }
+    }
     return s;
 }
 }  // namespace
@@ -65,6 +100,10 @@ const Settings& Settings::Current() {
 }
 void Settings::Install(Settings settings) {
     Installed() = std::move(settings);
+}
+
+std::optional<Settings> Settings::FromJson(const std::string& file, const nlohmann::json& doc, std::string& error) {
+    return Read(file, doc, error);
 }
 
 std::string Settings::ShippedPath() {

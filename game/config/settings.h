@@ -1,6 +1,8 @@
 #pragma once
 // Addresses, ids, locale and window of one install: assets/config/settings.json, optionally patched by
 // the file given with --settings. Read once at start-up; the game reads Settings::Current().
+#include <nlohmann/json.hpp>
+
 #include <optional>
 #include <string>
 
@@ -25,4 +27,6 @@ struct Settings {
     /// On any bad file or field returns nothing and sets `error` (one line per problem).
     static std::optional<Settings> Load(const std::string& shippedPath, const std::string& overridePath,
                                         std::string& error);
+    /// Checks one parsed document; `file` names what the messages point at.
+    static std::optional<Settings> FromJson(const std::string& file, const nlohmann::json& doc, std::string& error);
 };

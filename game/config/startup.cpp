@@ -1,5 +1,7 @@
 #include "game/config/startup.h"
 
+#include "game/weapons/weapon_tuning.h"
+
 std::optional<StartupConfig> LoadStartupConfig(const AppOptions& options, std::string& error) {
     StartupConfig config;
     std::optional<Settings> settings = Settings::Load(Settings::ShippedPath(), options.settingsFile, error);
@@ -9,6 +11,9 @@ std::optional<StartupConfig> LoadStartupConfig(const AppOptions& options, std::s
     std::optional<Tuning> tuning = Tuning::Load(Tuning::ShippedPath(), error);
     if (!tuning) return std::nullopt;
     config.tuning = std::move(*tuning);
+
+    // Checked here like the other two: a bad field stops the start, never falls back to built-in numbers.
+    if (!WeaponTuning::LoadShipped(error)) return std::nullopt;
 
     if (options.stage) {
         if (*options.stage < 1 || *options.stage > 5) {

@@ -18,6 +18,8 @@ struct StartupConfig {
 };
 
 inline constexpr int kStartupErrorExitCode = 2;
+/// Another game holds the data folder.
+inline constexpr int kAlreadyRunningExitCode = 3;
 
 /// Reads and checks everything; on a problem returns nothing and sets `error` (one line per problem).
 std::optional<StartupConfig> LoadStartupConfig(const AppOptions& options, std::string& error);

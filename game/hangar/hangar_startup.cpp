@@ -6,13 +6,11 @@
 #include "engine/core/scene_manager.h"
 #include "game/scenes/game_scene.h"
 #include "game/scenes/hangar_scene.h"
-#include "game/scenes/intro_scene.h"
 #include "engine/platform/app_quit.h"
 
 namespace HangarStartup {
 void Setup(const AppOptions& options) {
     HangarScene::Register();
-    IntroScene::Register();
     isAutoplay = options.autoplay;
     battleLimit = options.battles;
 }

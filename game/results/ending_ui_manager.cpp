@@ -118,8 +118,7 @@ void EndingUIManager::Init() {
 
     // Trophies are banked before any animation, so leaving at once still keeps them.
     if (data) {
-        data->i_trophy += trophies;
-        data->DataSaveTrophy();
+        data->AddTrophy(trophies);
     }
     LeaderboardUpload();
     StartAnimation();

@@ -12,6 +12,7 @@
 #include "game/results/ending_ui_manager.h"
 #include "game/saved/count_up.h"
 #include "game/saved/game_data_manager.h"
+#include "game/saved/pending_payment.h"
 
 using namespace EndingUI;
 
@@ -76,6 +77,8 @@ void EndingUIManager::GetBtnResultCoinGetBtn() {
     if (isPaymentPending_ || (button && !button->interactable)) return;
     if (button) button->interactable = false;
     isPaymentPending_ = true;
+    // Saved at the press: the coins are added some frames later, and a crash in between loses nothing.
+    PendingPayment::Save(PaymentSource::Results, resultCoinValue);
     PlayEffect("edrulletget");
     StartRoutine(CoinUIIMGAnim());
     BottomAnimation();
@@ -138,8 +141,10 @@ void EndingUIManager::PayResult() {
         Log("EndingUIManager: no GameDataManager, {} coins not paid", resultCoinValue);
         return;
     }
-    // Saturates instead of wrapping a huge balance negative.
+    // Saturates instead of wrapping a huge balance negative. The record goes in the same frame, so in the
+    // same commit as the coins.
     GameDataManager::Instance->AddCoin(resultCoinValue);
+    PendingPayment::Clear();
 }
 
 Routine EndingUIManager::rulletCoinAnim() {

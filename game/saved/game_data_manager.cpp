@@ -5,13 +5,15 @@
 #include "engine/core/time.h"
 #include "engine/core/screen.h"
 #include "engine/store/pref_store.h"
-#include "game/saved/coin_balance.h"
+#include "game/saved/saturated_total.h"
+#include "game/saved/pending_payment.h"
 #include "game/saved/saved_keys.h"
 
 void GameDataManager::OnEnable() {
     Instance = this;
     Time::targetFrameRate = 60;
     DataLoad();
+    PendingPayment::PayOnStart(*this);
     Screen::SetNeverSleep(true);
     DontDestroyOnLoad(gameObject);
 }
@@ -46,6 +48,11 @@ void GameDataManager::DataReset() {
 }
 
 void GameDataManager::AddCoin(long long amount) {
-    i_coin = CoinBalanceAfter(i_coin, amount);
+    i_coin = SaturatedTotal(i_coin, amount);
     DataSaveCoin();
+}
+
+void GameDataManager::AddTrophy(long long amount) {
+    i_trophy = SaturatedTotal(i_trophy, amount);
+    DataSaveTrophy();
 }

@@ -16,7 +16,8 @@ class GameDataManager : public Component {
     void OnEnable() override;
     void OnDestroy() override;
 
-    /// Stage to 0, then coins, trophies and battle count from the store.
+    /// Stage to 0, then coins, trophies and battle count from the store. The first activation then pays a
+    /// reward that was collected but not yet paid when the last run ended (PendingPayment).
     void DataLoad();
     void DataSaveCoin();
     void DataSaveTrophy();
@@ -27,4 +28,6 @@ class GameDataManager : public Component {
     /// Every change of the balance goes through here: saturating sum, then DataSaveCoin().
     /// Spending passes a negative amount after the caller has compared the price.
     void AddCoin(long long amount);
+    /// Trophies change the same way: saturating sum, then DataSaveTrophy().
+    void AddTrophy(long long amount);
 };

@@ -56,6 +56,10 @@ inline constexpr bool kEffectOnDefault = true;
 inline constexpr std::string_view kBGMOn = "BGMOn";
 inline constexpr bool kBGMOnDefault = true;
 
+// A collected reward not yet added to the balance (see pending_payment.h); absent when none.
+inline constexpr std::string_view kPendingPaymentCoins = "i_pendingPaymentCoins";
+inline constexpr std::string_view kPendingPaymentSource = "i_pendingPaymentSource";
+
 /// An indexed key: the literal followed by the index, no separator, no leading zeros.
 inline std::string Indexed(std::string_view literal, int index) {
     std::string key(literal);

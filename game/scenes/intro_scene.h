@@ -1,7 +1,13 @@
 #pragma once
-// "Intro", the first-run demonstration. Until the demonstration battle exists, the scene goes straight
-// on to the hangar and leaves "isIntroOnce" alone, so the real intro still plays on a first run.
+// The first-run demonstration scene "Intro": a fixed camera on the world origin, the ship and three
+// hidden enemy ships, the whole screen as the drag area, the hand guide and the closing caption.
 namespace IntroScene {
 inline constexpr const char* kName = "Intro";
+inline constexpr const char* kCaption = "Well flown! Now build your ship.";
+/// Half the visible height in world units.
+inline constexpr float kViewHalfHeight = 7;
+inline constexpr int kEnemyCount = 3;
+void Build();
+/// Registers "Intro" with the scene manager.
 void Register();
 }  // namespace IntroScene

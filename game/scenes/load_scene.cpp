@@ -21,6 +21,7 @@
 #include "game/saved/game_data_manager.h"
 #include "game/saved/player_data_manager.h"
 #include "game/saved/saved_keys.h"
+#include "game/saved/store_notice.h"
 #include "game/saved/turret_data_manager.h"
 #include "game/results/results_games_service.h"
 #include "game/services/games_service_local.h"
@@ -152,6 +153,7 @@ void BuildLoadScene() {
         BuildSocialPlatformManager(Settings::Current()),
     };
 
+    BuildStoreNotice();
     // Wired while inactive, so that Loading's activation sees its load order.
     GameObject* root = GameObject::Create("Loading", nullptr, /*active=*/false);
     Image* logo = BuildLogo(root);

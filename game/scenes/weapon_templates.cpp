@@ -38,7 +38,8 @@ using TemplateKit::Sprite;
 constexpr float kTurretSize = 0.6f;
 constexpr int kTurretOrder = 5;
 constexpr int kShotOrder = 8;
-constexpr TemplateKit::TurretFrame kTurret{kTurretSize, 0.12f, kShotOrder + 1};
+constexpr TemplateKit::TurretFrame kTurret = kPlayerTurretFrame;
+static_assert(kTurret.size == kTurretSize && kTurret.fxOrder == kShotOrder + 1);
 const Color kCyan = Color::Hex(0x39F5E0);
 const Color kEnemyOrange = Color::Hex(0xFF7A2A);
 
@@ -95,6 +96,12 @@ SpriteRenderer* Beam(GameObject& turret, const TemplateKit::TurretFrame& frame, 
     return sprite;
 }
 
+}  // namespace
+
+ParticleSystem* PlayerShotHitEffect(GameObject& root) { return HitEffect(root, kCyan, 12); }
+GameObject* ShotBody(GameObject& root, std::string_view sprite, Vector2 size) { return Body(root, sprite, size); }
+
+namespace {
 void PlayerShot(GameObject& root, const ProjectileTuning& t, std::string_view sprite, Vector2 size,
                 Color hit) {
     root.tag = Tags::PlayerMissile(0);  // the firing turret names its own slot

@@ -1,15 +1,23 @@
 #pragma once
 // Templates of the player's turrets (in turret type order) and of every projectile and explosion.
 #include <array>
+#include <string_view>
 
 #include "engine/core/game_object.h"
+#include "game/scenes/template_kit.h"
 #include "game/weapons/turret_type.h"
 
-class PoolManager;
-
+class ParticleSystem;
 class PoolManager;
 
 namespace WeaponTemplates {
+/// How the player's turrets are drawn: 0.6 units square, parts placed by art pixel, flashes above shots.
+inline constexpr TemplateKit::TurretFrame kPlayerTurretFrame{0.6f, 0.12f, 9};
+/// The burst a player's shot plays where it hits, under `root`.
+ParticleSystem* PlayerShotHitEffect(GameObject& root);
+/// The body of a shot: a child "Body" drawing `sprite` at `size` above the ships.
+GameObject* ShotBody(GameObject& root, std::string_view sprite, Vector2 size);
+
 // Player turrets, one per type 0..9. Each carries a TurretIndex and its weapon class; the beam and
 // saw kinds carry their art and muzzle points only, their behaviour comes with those weapons.
 void PlayerTurret0(GameObject& root);          // 0 single gun

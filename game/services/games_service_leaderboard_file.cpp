@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -125,8 +126,9 @@ bool LeaderboardFile::Save(const GamesServiceRecords& records) {
     const std::filesystem::path target(path_);
     std::error_code ec;
     if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
-    const std::string temp = path_ + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // A fresh name made exclusively: a link or a file someone left at a fixed name is never written through.
+    std::string temp = path_ + ".tmp-XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         Log("Leaderboard file {} not written: {}", temp, std::strerror(errno));
         return false;

@@ -23,6 +23,9 @@ void Play(Kind kind) {
         case Kind::Hit:
             sound->PlayEffect("hit");
             break;
+        case Kind::PlayerHit:
+            sound->PlayerHit();
+            break;
         case Kind::FireLazor:
             sound->PlayFireLazor();
             break;

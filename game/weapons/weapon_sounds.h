@@ -8,6 +8,7 @@ enum class Kind {
     Big,
     Explosion,
     Hit,
+    PlayerHit,  ///< the dedicated hit source of a shot striking a ship (refuses to restart while playing)
     // Beam and saw sounds: the laser's flash, the steady beam's hit, and the two looping hums.
     FireLazor,
     StayLazorHit,

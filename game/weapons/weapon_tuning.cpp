@@ -6,6 +6,9 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "game/config/asset_root.h"
+#include "game/config/config_reader.h"
+#include "game/config/json_guard.h"
 
 namespace {
 using nlohmann::json;
@@ -13,52 +16,56 @@ using nlohmann::json;
 constexpr float kArenaStartHalf = 20;
 constexpr float kArtSize = 96;  // a turret's drawing is 96 art pixels square
 
+// Messages in the form every config file uses: "<file>: field '<path>': expected ..., found ...".
 struct Reader {
     const std::string& file;
     std::string& error;
 
-    bool Fail(const std::string& field, const std::string& expected) {
-        if (error.empty()) error = file + ": field '" + field + "' " + expected;
+    bool Fail(const std::string& field, const std::string& expected, const std::string& found) {
+        if (error.empty()) error = file + ": field '" + field + "': expected " + expected + ", found " + found;
         return false;
+    }
+    bool Missing(const std::string& field, const std::string& expected) {
+        return Fail(field, expected, "nothing (the field is missing)");
     }
     bool Number(const json& parent, const std::string& key, const std::string& path, float& out, float min,
                 float max, bool required = true) {
+        const std::string expected = "a number from " + Format(min) + " to " + Format(max);
         auto it = parent.find(key);
-        if (it == parent.end()) return required ? Fail(path, "is missing") : true;
-        if (!it->is_number()) return Fail(path, "must be a number");
-        float v = it->get<float>();
-        if (!(v >= min && v <= max))
-            return Fail(path, "must be between " + Format(min) + " and " + Format(max));
-        out = v;
+        if (it == parent.end()) return required ? Missing(path, expected) : true;
+        if (!it->is_number() || !(it->get<double>() >= min && it->get<double>() <= max))
+            return Fail(path, expected, ConfigReader::Describe(*it));
+        out = it->get<float>();
         return true;
     }
     bool Count(const json& parent, const std::string& key, const std::string& path, int& out, int min,
                int max) {
+        const std::string expected = "a whole number from " + std::to_string(min) + " to " + std::to_string(max);
         auto it = parent.find(key);
-        if (it == parent.end()) return Fail(path, "is missing");
-        if (!it->is_number_integer()) return Fail(path, "must be a whole number");
-        long long v = it->get<long long>();
-        if (v < min || v > max)
-            return Fail(path, "must be between " + std::to_string(min) + " and " + std::to_string(max));
-        out = static_cast<int>(v);
+        if (it == parent.end()) return Missing(path, expected);
+        if (!it->is_number_integer() || it->get<long long>() < min || it->get<long long>() > max)
+            return Fail(path, expected, ConfigReader::Describe(*it));
+        out = static_cast<int>(it->get<long long>());
         return true;
     }
     bool Points(const json& parent, const std::string& key, std::vector<Vector2>& out, std::size_t minCount,
                 float limit) {
+        const std::string expected = "a list of at least " + std::to_string(minCount) + " [x, y] points";
         auto it = parent.find(key);
-        if (it == parent.end()) return Fail(key, "is missing");
+        if (it == parent.end()) return Missing(key, expected);
         if (!it->is_array() || it->size() < minCount)
-            return Fail(key, "must be a list of at least " + std::to_string(minCount) + " [x, y] points");
+            return Fail(key, expected,
+                        it->is_array() ? std::to_string(it->size()) + " points" : ConfigReader::Describe(*it));
         out.clear();
         for (std::size_t i = 0; i < it->size(); ++i) {
             const json& p = (*it)[i];
             std::string path = key + "[" + std::to_string(i) + "]";
+            const std::string within = "an [x, y] pair of numbers within " + Format(limit) + " of the centre";
             if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
-                return Fail(path, "must be an [x, y] pair of numbers");
-            Vector2 v{p[0].get<float>(), p[1].get<float>()};
-            if (!(std::abs(v.x) <= limit && std::abs(v.y) <= limit))
-                return Fail(path, "must lie within " + Format(limit) + " of the centre");
-            out.push_back(v);
+                return Fail(path, within, ConfigReader::Describe(p));
+            const double x = p[0].get<double>(), y = p[1].get<double>();
+            if (!(std::abs(x) <= limit && std::abs(y) <= limit)) return Fail(path, within, ConfigReader::Describe(p));
+            out.push_back({static_cast<float>(x), static_cast<float>(y)});
         }
         return true;
     }
@@ -66,8 +73,8 @@ struct Reader {
                     bool hasStun) {
         std::string path = "projectiles." + key;
         auto it = group.find(key);
-        if (it == group.end()) return Fail(path, "is missing");
-        if (!it->is_object()) return Fail(path, "must be an object");
+        if (it == group.end()) return Missing(path, "an object of projectile numbers");
+        if (!it->is_object()) return Fail(path, "an object of projectile numbers", ConfigReader::Describe(*it));
         if (hasSpeed && !Number(*it, "moveSpeed", path + ".moveSpeed", out.moveSpeed, 0.001f, 5))
             return false;
         if (!Number(*it, "radius", path + ".radius", out.radius, 0.01f, 5)) return false;
@@ -77,10 +84,11 @@ struct Reader {
     }
     bool Pixel(const json& p, const std::string& path, Vector2& out) {
         if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
-            return Fail(path, "must be an [x, y] pair of numbers");
-        Vector2 v{p[0].get<float>(), p[1].get<float>()};
-        if (!(v.x >= 0 && v.x <= kArtSize && v.y >= 0 && v.y <= kArtSize))
-            return Fail(path, "must be an art pixel from 0 to " + Format(kArtSize));
+            return Fail(path, "an [x, y] pair of numbers", ConfigReader::Describe(p));
+        const double x = p[0].get<double>(), y = p[1].get<double>();
+        if (!(x >= 0 && x <= kArtSize && y >= 0 && y <= kArtSize))
+            return Fail(path, "an art pixel from 0 to " + Format(kArtSize), ConfigReader::Describe(p));
+        const Vector2 v{static_cast<float>(x), static_cast<float>(y)};
         out = v;
         return true;
     }
@@ -89,26 +97,28 @@ struct Reader {
         auto it = parent.find(key);
         if (it == parent.end()) {
             if (count == 0) return true;
-            return Fail(path, "is missing");
+            return Missing(path, "a list of " + std::to_string(count) + " [x, y] art pixels");
         }
         if (!it->is_array() || it->size() != static_cast<std::size_t>(count))
-            return Fail(path, "must be a list of " + std::to_string(count) + " [x, y] art pixels");
+            return Fail(path, "a list of " + std::to_string(count) + " [x, y] art pixels",
+                        it->is_array() ? std::to_string(it->size()) + " entries" : ConfigReader::Describe(*it));
         out.assign(static_cast<std::size_t>(count), {});
         for (std::size_t i = 0; i < out.size(); ++i)
             if (!Pixel((*it)[i], path + "[" + std::to_string(i) + "]", out[i])) return false;
         return true;
     }
     bool Geometry(const json& list, TurretGeometryTable& out) {
+        const std::string expected = "a list of " + std::to_string(out.size()) + " entries, one per turret kind";
         if (!list.is_array() || list.size() != out.size())
-            return Fail("turretGeometry", "must be a list of " + std::to_string(out.size()) +
-                                              " entries, one per turret kind");
+            return Fail("turretGeometry", expected,
+                        list.is_array() ? std::to_string(list.size()) + " entries" : ConfigReader::Describe(list));
         for (int type = 0; type < TurretType::kCount; ++type) {
             const json& entry = list[static_cast<std::size_t>(type)];
             const std::string path = "turretGeometry[" + std::to_string(type) + "]";
-            if (!entry.is_object()) return Fail(path, "must be an object");
+            if (!entry.is_object()) return Fail(path, "an object", ConfigReader::Describe(entry));
             TurretGeometry& g = out[static_cast<std::size_t>(type)];
             auto centre = entry.find("centre");
-            if (centre == entry.end()) return Fail(path + ".centre", "is missing");
+            if (centre == entry.end()) return Missing(path + ".centre", "an [x, y] art pixel");
             if (!Pixel(*centre, path + ".centre", g.centre) ||
                 !Pixels(entry, "muzzles", path + ".muzzles", g.muzzles, TurretGeometry::MuzzleCount(type)) ||
                 !Pixels(entry, "beamBases", path + ".beamBases", g.beamBases, TurretGeometry::BeamCount(type)))
@@ -124,6 +134,37 @@ struct Reader {
         return s.str();
     }
 };
+
+// A misspelt or stray field would otherwise be ignored without a word. Enemy shots take no speed of their
+// own and only EMP shots a stun radius, so those fields are stray elsewhere.
+bool OnlyKnownFields(const json& root, const std::string& file, std::string& error) {
+    ConfigReader r(file, root);
+    r.OnlyKnownFields("", {"projectiles", "enemyDestroyPoolSize", "enemyShipRadius", "enemyStartPositions",
+                           "enemySlotPositions", "beams", "turretGeometry"});
+    r.OnlyKnownFields("projectiles", {"playerNormal", "playerBig", "playerEMP", "playerMissile", "enemyNormal",
+                                      "enemyBig", "enemyEMP", "enemyMissile"});
+    for (const char* side : {"player", "enemy"}) {
+        for (const char* kind : {"Normal", "Big", "EMP", "Missile"}) {
+            std::vector<std::string_view> known = {"radius", "poolSize"};
+            if (std::string_view(side) == "player") known.push_back("moveSpeed");
+            if (std::string_view(kind) == "EMP") known.push_back("stunRadius");
+            r.OnlyKnownFields(std::string("projectiles.") + side + kind, known);
+        }
+    }
+    r.OnlyKnownFields("beams", {"laserLength", "laserWidth", "stayLaserLevel", "sawRadius", "assistRadius",
+                                "enemyTemplateDMG"});
+    if (const nlohmann::json* geometry = r.Find("turretGeometry"); geometry && geometry->is_array())
+        for (size_t i = 0; i < geometry->size(); ++i)
+            if ((*geometry)[i].is_object())
+                for (auto it = (*geometry)[i].begin(); it != (*geometry)[i].end(); ++it)
+                    if (it.key() != "kind" && it.key() != "centre" && it.key() != "muzzles" &&
+                        it.key() != "beamBases" && it.key() != "loadedMissile" && !it.key().starts_with("_"))
+                        r.Fail("turretGeometry[" + std::to_string(i) + "]." + it.key(), "a known field",
+                               "an unknown one (a misspelt name?)");
+    if (r.Ok()) return true;
+    error = r.Errors().front();
+    return false;
+}
 }  // namespace
 
 WeaponTuning WeaponTuning::Defaults() {
@@ -162,20 +203,19 @@ WeaponTuning WeaponTuning::Defaults() {
 std::optional<WeaponTuning> WeaponTuning::Parse(const std::string& text, const std::string& fileName,
                                                 std::string& error) {
     error.clear();
-    json root = json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        error = fileName + ": not valid JSON";
-        return std::nullopt;
-    }
+    std::optional<json> parsed = ParseConfigJson(text, fileName, error);
+    if (!parsed) return std::nullopt;
+    const json& root = *parsed;
     if (!root.is_object()) {
-        error = fileName + ": the top level must be an object";
+        error = fileName + ": field '(top level)': expected an object, found " + ConfigReader::Describe(root);
         return std::nullopt;
     }
     Reader r{fileName, error};
     WeaponTuning t = Defaults();
     auto group = root.find("projectiles");
     if (group == root.end() || !group->is_object()) {
-        r.Fail("projectiles", "must be an object");
+        r.Fail("projectiles", "an object of projectiles",
+               group == root.end() ? "nothing (the field is missing)" : ConfigReader::Describe(*group));
         return std::nullopt;
     }
     bool ok =
@@ -191,12 +231,12 @@ std::optional<WeaponTuning> WeaponTuning::Parse(const std::string& text, const s
         r.Number(root, "enemyShipRadius", "enemyShipRadius", t.enemyShipRadius, 0.05f, 5) &&
         r.Points(root, "enemyStartPositions", t.enemyStartPositions, 1, kArenaStartHalf - 0.5f) &&
         r.Points(root, "enemySlotPositions", t.enemySlotPositions, 6, 3);
-    if (!ok) return std::nullopt;
+    if (!ok || !OnlyKnownFields(root, fileName, error)) return std::nullopt;
     // The beam group came later than the rest: a file without it keeps the default sizes.
     auto beams = root.find("beams");
     if (beams == root.end()) return t;
     if (!beams->is_object()) {
-        r.Fail("beams", "must be an object");
+        r.Fail("beams", "an object of beam sizes", ConfigReader::Describe(*beams));
         return std::nullopt;
     }
     BeamTuning& b = t.beams;
@@ -245,7 +285,7 @@ const WeaponTuning& WeaponTuning::Get() {
 }
 
 std::string WeaponTuning::ShippedPath() {
-    return std::string(TA_ASSET_DIR) + "/config/weapon_tuning.json";
+    return AssetPath("config/weapon_tuning.json");
 }
 
 bool WeaponTuning::LoadShipped(std::string& error) {

@@ -43,3 +43,10 @@ TEST(AppScreenshot, RunEndingBeforeTheFrameFails) {
     const AppRun run = RunGame("--headless --screenshot /nonexistent-dir/x.png --at 2 --frames 3");
     EXPECT_NE(run.exitCode, 0) << run.output;  // the file cannot be written: not reported as success
 }
+
+TEST(AppScreenshot, WriteThatFailsIsReportedAndExitsOne) {
+    const AppRun run = RunGame("--headless --screenshot /dev/full --at 2 --frames 3");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("Cannot write screenshot /dev/full"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Screenshot written"), std::string::npos) << run.output;
+}

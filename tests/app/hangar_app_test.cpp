@@ -87,6 +87,8 @@ TEST(HangarAppTest, ScreenshotsShowTheLogoThenTheHangarCounters) {
         EXPECT_GT(logo.Count(-500, -330, 500, -190, 0xFFFFFF), 200) << "the name in white";
         std::remove(path.c_str());
     }
+    // A first start plays the intro; once its battle has begun, later starts open the hangar.
+    ASSERT_EQ(RunGame("--headless --seed 1 --frames 600 --data-dir " + dir.string()).exitCode, 0);
     {
         const std::string path = Shoot("hangar", 240, dir);
         const Picture hangar(path);

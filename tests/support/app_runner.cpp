@@ -4,10 +4,37 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <regex>
 
+namespace {
+// Runs without --data-dir get a data folder of this test process's own, never the player's real one:
+// a game holds its folder for the length of its run, so tests running side by side must not share one.
+// Never destroyed: the exit handler that removes the folder runs after static destructors would have.
+const std::string& PrivateDataHome() {
+    static const std::string* home = [] {
+        const char* tmp = std::getenv("TMPDIR");
+        auto* path = new std::string(std::string(tmp && *tmp ? tmp : "/tmp") + "/ta-app-XXXXXX");
+        if (!mkdtemp(path->data())) {
+            path->clear();
+            return path;
+        }
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(*home, ignored);
+        });
+        return path;
+    }();
+    return *home;
+}
+}  // namespace
+
 AppRun RunExecutable(const std::string& executable, const std::string& args) {
-    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + executable + " " + args + " 2>&1";
+    std::string environment = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ";
+    if (args.find("--data-dir") == std::string::npos && !PrivateDataHome().empty())
+        environment += "XDG_DATA_HOME=" + PrivateDataHome() + " ";
+    const std::string command = environment + executable + " " + args + " 2>&1";
     AppRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;

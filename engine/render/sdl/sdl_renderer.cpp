@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/render/sdl/png_file.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_library.h"
 
@@ -123,9 +124,11 @@ bool SdlRenderer::SaveScreenshot(const std::string& path) {
     bool ok =
         SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
     if (!ok) Log("Cannot read the frame for screenshot {}: {}", path, SDL_GetError());
-    if (ok && IMG_SavePNG(surface, path.c_str()) != 0) {
-        Log("Cannot write screenshot {}: {}", path, IMG_GetError());
-        ok = false;
+    if (ok) {
+        if (const std::string error = WritePngFile(surface, path); !error.empty()) {
+            Log("Cannot write screenshot {}: {}", path, error);
+            ok = false;
+        }
     }
     SDL_FreeSurface(surface);
     if (ok) Log("Screenshot written: {}", path);

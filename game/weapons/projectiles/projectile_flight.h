@@ -9,9 +9,12 @@
 
 namespace ProjectileFlight {
 
-/// Moves the shot by `moveDir * moveSpeed` in its own frame; true when it is now outside the arena.
+/// Moves the shot by `moveDir * moveSpeed` in its own frame (the scene decides where its bounds are).
+inline void Step(Transform& t, Vector3 moveDir, float moveSpeed) { t.Translate(moveDir * moveSpeed, true); }
+
+/// One step; true when the shot is now outside the arena.
 inline bool StepLeavesArena(Transform& t, Vector3 moveDir, float moveSpeed) {
-    t.Translate(moveDir * moveSpeed, true);
+    Step(t, moveDir, moveSpeed);
     return ArenaBounds::IsOutside(t.position());
 }
 

@@ -27,6 +27,7 @@ class SqlitePrefStoreTest : public ::testing::Test {
         ASSERT_TRUE(store->IsOpen());
         store->SetInt("I_coin", 777);
         store->SetBool("isIntroOnce", true);
+        store->Commit();
     }
 
     int LinesMentioning(std::string_view text) const {
@@ -39,7 +40,8 @@ class SqlitePrefStoreTest : public ::testing::Test {
     std::string OnlyDatabaseAside() const {
         std::vector<std::string> names;
         for (const auto& name : dir.NamesStartingWith("prefs.db.damaged-"))
-            if (!name.ends_with("-wal") && !name.ends_with("-shm")) names.push_back(name);
+            if (!name.ends_with("-wal") && !name.ends_with("-shm") && !name.ends_with("-seq"))
+                names.push_back(name);
         EXPECT_EQ(names.size(), 1u);
         return names.empty() ? std::string() : names.front();
     }
@@ -55,6 +57,7 @@ TEST_F(SqlitePrefStoreTest, CreatesTheDatabaseInWalModeAndAPrivateKeyFile) {
     EXPECT_EQ(ReadWholeFile(KeyPath()).size(), 32u);
     EXPECT_EQ(FileMode(KeyPath()), 0600);
     store->SetInt("I_coin", 1);
+    store->Commit();
     StoreSql sql(DbPath());
     EXPECT_EQ(sql.Text("PRAGMA journal_mode"), "wal");
     EXPECT_EQ(sql.Int("SELECT count(*) FROM prefs"), 1);
@@ -68,6 +71,7 @@ TEST_F(SqlitePrefStoreTest, ValuesSurviveReopening) {
         store->SetInt("min", INT_MIN);
         store->SetBool("BGMOn", false);
         store->SetBool("isRated", true);
+        store->Commit();
     }
     const auto keyBefore = ReadWholeFile(KeyPath());
     auto store = Open();
@@ -84,6 +88,7 @@ TEST_F(SqlitePrefStoreTest, DeleteAllSurvivesReopening) {
     {
         auto store = Open();
         store->SetInt("I_coin", 9);
+        store->Commit();
         store->DeleteAll();
     }
     EXPECT_EQ(Open()->GetInt("I_coin", 5000), 5000);
@@ -92,6 +97,7 @@ TEST_F(SqlitePrefStoreTest, DeleteAllSurvivesReopening) {
 TEST_F(SqlitePrefStoreTest, StoredValuesAreSealedWithAFreshNonceEachWrite) {
     auto store = Open();
     store->SetInt("I_coin", 0x11223344);
+    store->Commit();
     StoreSql sql(DbPath());
     const auto first = sql.Blob("SELECT nonce FROM prefs WHERE key = 'I_coin'");
     const auto sealed = sql.Blob("SELECT sealed FROM prefs WHERE key = 'I_coin'");
@@ -100,6 +106,7 @@ TEST_F(SqlitePrefStoreTest, StoredValuesAreSealedWithAFreshNonceEachWrite) {
     const std::vector<uint8_t> plain = {0x44, 0x33, 0x22, 0x11};
     EXPECT_EQ(std::search(sealed.begin(), sealed.end(), plain.begin(), plain.end()), sealed.end());
     store->SetInt("I_coin", 0x11223344);
+    store->Commit();
     EXPECT_NE(sql.Blob("SELECT nonce FROM prefs WHERE key = 'I_coin'"), first);
     EXPECT_EQ(store->GetInt("I_coin", 0), 0x11223344);
 }
@@ -109,6 +116,7 @@ TEST_F(SqlitePrefStoreTest, ValueCopiedOntoAnotherKeyIsRejected) {
         auto store = Open();
         store->SetInt("I_coin", 100);
         store->SetInt("I_trophy", 999999);
+        store->Commit();
     }
     {
         StoreSql sql(DbPath());
@@ -129,6 +137,7 @@ TEST_F(SqlitePrefStoreTest, ValueCopiedOntoAnotherKeyIsRejected) {
 TEST_F(SqlitePrefStoreTest, FlippedByteIsRejectedKeptInQuarantineAndALaterWriteWorks) {
     auto store = Open();
     store->SetInt("I_coin", 4321);
+    store->Commit();
     StoreSql sql(DbPath());
     auto sealed = sql.Blob("SELECT sealed FROM prefs WHERE key = 'I_coin'");
     sealed[5] ^= 0x01;
@@ -147,6 +156,7 @@ TEST_F(SqlitePrefStoreTest, FlippedByteIsRejectedKeptInQuarantineAndALaterWriteW
 
     Logger::StartCapture();
     store->SetInt("I_coin", 10);
+    store->Commit();
     EXPECT_EQ(store->GetInt("I_coin", 5000), 10);
     EXPECT_TRUE(Logger::Captured().empty());
     EXPECT_EQ(sql.Blob("SELECT sealed FROM quarantine WHERE key = 'I_coin'"), sealed);
@@ -155,12 +165,14 @@ TEST_F(SqlitePrefStoreTest, FlippedByteIsRejectedKeptInQuarantineAndALaterWriteW
 TEST_F(SqlitePrefStoreTest, DamagedRowIsKeptInQuarantineBeforeAWriteReplacesIt) {
     auto store = Open();
     store->SetInt("I_trophy", 50);
+    store->Commit();
     StoreSql sql(DbPath());
     auto nonce = sql.Blob("SELECT nonce FROM prefs WHERE key = 'I_trophy'");
     nonce[0] ^= 0x80;
     sql.ExecWithBlob("UPDATE prefs SET nonce = ?1 WHERE key = 'I_trophy'", nonce);
 
     store->SetInt("I_trophy", 60);  // never read in between
+    store->Commit();
     EXPECT_EQ(store->GetInt("I_trophy", 0), 60);
     EXPECT_EQ(sql.Blob("SELECT nonce FROM quarantine WHERE key = 'I_trophy'"), nonce);
     EXPECT_EQ(LinesMentioning("\"I_trophy\""), 1);
@@ -170,6 +182,7 @@ TEST_F(SqlitePrefStoreTest, DamagedRowIsKeptInQuarantineBeforeAWriteReplacesIt) 
 TEST_F(SqlitePrefStoreTest, ReadingTheWrongTypeLogsAndKeepsTheValue) {
     auto store = Open();
     store->SetBool("isRated", true);
+    store->Commit();
     EXPECT_EQ(store->GetInt("isRated", 3), 3);
     EXPECT_EQ(LinesMentioning("\"isRated\""), 1);
     EXPECT_TRUE(Logger::CapturedContains("\"isRated\" has the wrong type"));
@@ -204,6 +217,7 @@ TEST_F(SqlitePrefStoreTest, TamperedRowsOfEveryKindGiveTheDefault) {
         StoreTestDir caseDir;
         auto store = SqlitePrefStore::Open(caseDir.Path());
         store->SetInt("k", 5);
+        store->Commit();
         StoreSql(caseDir.File("prefs.db")).Exec(c.sql);
         Logger::StartCapture();
         if (c.readAsBool)
@@ -213,6 +227,7 @@ TEST_F(SqlitePrefStoreTest, TamperedRowsOfEveryKindGiveTheDefault) {
         EXPECT_EQ(Logger::Captured().size(), 1u);
         EXPECT_TRUE(Logger::CapturedContains(std::string("\"k\" ") + c.logged));
         store->SetInt("k", 6);
+        store->Commit();
         EXPECT_EQ(store->GetInt("k", -3), 6);
     }
 }
@@ -220,6 +235,7 @@ TEST_F(SqlitePrefStoreTest, TamperedRowsOfEveryKindGiveTheDefault) {
 TEST_F(SqlitePrefStoreTest, DeleteAllKeepsTheQuarantine) {
     auto store = Open();
     store->SetBool("EffectOn", true);
+    store->Commit();
     store->GetInt("EffectOn", 0);
     store->DeleteAll();
     EXPECT_FALSE(store->HasKey("EffectOn"));
@@ -248,15 +264,20 @@ TEST_F(SqlitePrefStoreTest, GarbageDatabaseIsMovedAsideAndAFreshStoreStarts) {
 
     EXPECT_EQ(store->GetInt("I_coin", 5000), 5000);
     store->SetInt("I_coin", 8);
+    store->Commit();
     store.reset();
     EXPECT_EQ(Open()->GetInt("I_coin", 5000), 8);
-    EXPECT_EQ(dir.NamesStartingWith("prefs.db.damaged-").size(), 3u);  // nothing moved the second time
+    // Nothing moved the second time: still the database, its WAL and its SHM file (and perhaps its record).
+    const auto aside2 = dir.NamesStartingWith("prefs.db.damaged-");
+    EXPECT_EQ(std::count_if(aside2.begin(), aside2.end(), [](const std::string& n) { return !n.ends_with("-seq"); }),
+              3);
 }
 
 TEST_F(SqlitePrefStoreTest, DatabaseWithDamagedPagesIsMovedAside) {
     {
         auto store = Open();
         for (int i = 0; i < 400; ++i) store->SetInt("str_turretLevel" + std::to_string(i), i);
+        store->Commit();
     }
     auto bytes = ReadWholeFile(DbPath());
     ASSERT_GT(bytes.size(), 4u * 4096u);
@@ -283,6 +304,7 @@ TEST_F(SqlitePrefStoreTest, ForeignDatabaseIsMovedAsideNotWrittenInto) {
     EXPECT_TRUE(Logger::CapturedContains("has an unexpected layout"));
     EXPECT_EQ(StoreSql(dir.File(aside)).Int("SELECT value FROM prefs WHERE name = 'I_coin'"), 10);
     store->SetInt("I_coin", 11);
+    store->Commit();
     EXPECT_EQ(store->GetInt("I_coin", 0), 11);
 }
 
@@ -296,6 +318,7 @@ TEST_F(SqlitePrefStoreTest, WalFileWithoutItsDatabaseIsMovedAside) {
     EXPECT_TRUE(names[0].ends_with("-wal"));
     EXPECT_EQ(ReadWholeFile(dir.File(names[0])), (std::vector<uint8_t>{9, 9, 9}));
     store->SetBool("EffectOn", false);
+    store->Commit();
     EXPECT_FALSE(store->GetBool("EffectOn", true));
 }
 
@@ -306,7 +329,7 @@ TEST_F(SqlitePrefStoreTest, DatabaseLockedByAnotherProgramIsLeftAlone) {
         other.Exec("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT");
         auto store = Open();  // waits out its busy timeout, then gives up
         EXPECT_FALSE(store->IsOpen());
-        EXPECT_TRUE(Logger::CapturedContains("left it as it is"));
+        EXPECT_TRUE(Logger::CapturedContains("nothing on disk was changed"));
         EXPECT_EQ(store->GetInt("I_coin", 5000), 5000);
     }
     EXPECT_TRUE(dir.NamesStartingWith("prefs.db.damaged").empty());
@@ -328,6 +351,7 @@ TEST_F(SqlitePrefStoreTest, MissingKeyFileBesideSavedValuesMovesTheDatabaseAside
     EXPECT_EQ(store->GetInt("I_coin", 5000), 5000);
     EXPECT_EQ(ReadWholeFile(KeyPath()).size(), 32u);
     store->SetInt("I_coin", 1);
+    store->Commit();
     EXPECT_EQ(store->GetInt("I_coin", 5000), 1);
 }
 
@@ -369,6 +393,7 @@ TEST_F(SqlitePrefStoreTest, MissingKeyFileWithNothingSavedJustMakesANewKey) {
     ASSERT_TRUE(store->IsOpen());
     EXPECT_TRUE(dir.NamesStartingWith("prefs.db.damaged").empty());
     store->SetInt("I_coin", 2);
+    store->Commit();
     store.reset();
     EXPECT_EQ(Open()->GetInt("I_coin", 0), 2);
 }
@@ -388,6 +413,7 @@ TEST_F(SqlitePrefStoreTest, KeyFileCanLiveElsewhere) {
         auto store = SqlitePrefStore::Open(dir.Path(), keyFile);
         EXPECT_EQ(store->KeyFilePath(), keyFile);
         store->SetInt("I_coin", 31);
+        store->Commit();
     }
     EXPECT_EQ(ReadWholeFile(keyFile).size(), 32u);
     EXPECT_EQ(FileMode(KeyPath()), -1);
@@ -407,10 +433,14 @@ TEST_F(SqlitePrefStoreTest, UnusableFolderGivesAClosedStoreThatNeverCrashes) {
     EXPECT_EQ(store->GetInt("I_coin", 5000), 5000);
     EXPECT_TRUE(store->GetBool("EffectOn", true));
     EXPECT_FALSE(store->HasKey("I_coin"));
+    EXPECT_EQ(store->Health(), PrefStoreHealth::Unavailable);
+    // This run goes on with what it changes, in memory only.
     store->SetInt("I_coin", 1);
     store->SetBool("EffectOn", false);
+    store->Commit();
+    EXPECT_EQ(store->GetInt("I_coin", 5000), 1);
     store->DeleteAll();
     EXPECT_EQ(store->GetInt("I_coin", 5000), 5000);
-    EXPECT_TRUE(Logger::CapturedContains("key \"I_coin\" was not saved"));
+    EXPECT_TRUE(Logger::CapturedContains("kept in memory only and not saved"));
 }
 }  // namespace

@@ -1,7 +1,8 @@
 // Crash safety of the SQLite preference store: a child process writes an increasing counter to several
-// keys and is killed with SIGKILL at a random moment; after every kill the store must hold, for each key,
-// the last write the child saw acknowledged or the one after it (which may have committed just before the
-// kill), never a torn, foreign or lost value.
+// keys, one frame at a time (a write is acknowledged once its frame's commit has returned), and is killed
+// with SIGKILL at a random moment; after every kill the store must hold, for each key, the last value
+// acknowledged or the one after it (which may have committed just before the kill), never a torn, foreign
+// or lost value.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -34,15 +35,17 @@ std::string KeyName(int index) {
     return "i_crashCounter" + std::to_string(index);
 }
 
-// Never returns: writes counter values start, start+1, ... to every key in turn, acknowledging each
-// write on `ackFd` after the call has returned.
+// Never returns: writes counter values start, start+1, ... to every key, one frame per value, acknowledging
+// the frame's writes on `ackFd` once its commit has returned.
 [[noreturn]] void RunWriter(const std::string& dataDir, int start, int ackFd) {
     Logger::SetEcho(false);
     auto store = SqlitePrefStore::Open(dataDir);
     if (!store->IsOpen()) _exit(3);
     for (int value = start;; ++value) {
+        for (int key = 0; key < kKeys; ++key) store->SetInt(KeyName(key), value);
+        store->Commit();
+        if (store->Health() != PrefStoreHealth::Ok) _exit(5);
         for (int key = 0; key < kKeys; ++key) {
-            store->SetInt(KeyName(key), value);
             const Ack ack{key, value};
             if (write(ackFd, &ack, sizeof ack) != sizeof ack) _exit(4);
         }

@@ -7,6 +7,7 @@
 #include "engine/core/number_format.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
+#include "engine/core/display_settings.h"
 #include "engine/store/pref_store.h"
 #include "engine/store/sqlite_pref_store.h"
 #include "game/config/startup.h"
@@ -107,4 +108,19 @@ TEST_F(GameSetupTest, InvalidSettingsOrUnknownSceneStopTheGameWithExitCodeTwo) {
     unknownScene.scene = "Nowhere";
     EXPECT_EXIT(GameSetup(unknownScene), ::testing::ExitedWithCode(2),
                 "--scene Nowhere: no scene of that name");
+}
+
+TEST_F(GameSetupTest, WindowSizeAndFontOfTheSettingsReachTheDisplay) {
+    constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    options.settingsFile =
+        Write("mine.json", std::string(R"({"window": {"width": 600, "height": 800}, "fontPath": ")") + kFont + "\"}");
+    GameSetup(options);
+    EXPECT_EQ(DisplaySettings::windowWidth, 600);
+    EXPECT_EQ(DisplaySettings::windowHeight, 800);
+    EXPECT_EQ(DisplaySettings::fontPath, kFont);
+    EXPECT_EQ(DisplaySettings::boldFontPath, kFont);
+    DisplaySettings::windowWidth = 540;
+    DisplaySettings::windowHeight = 960;
+    DisplaySettings::fontPath.clear();
+    DisplaySettings::boldFontPath.clear();
 }

@@ -14,7 +14,7 @@ nlohmann::json ValidSettings() {
         {"leaderboardId", "BEST_SCORE_LEADER_BOARD"},
         {"locale", "en_US.UTF-8"},
         {"window", {{"width", 540}, {"height", 960}}},
-        {"fontPath", "fonts/a.ttf"},
+        {"fontPath", "config/settings.json"},  // a file under the asset root; the window opens it as a font
         {"storeKeyFile", nullptr},
     };
 }
@@ -42,7 +42,7 @@ TEST_F(SettingsTest, ReadsEveryField) {
     EXPECT_EQ(s->locale, "en_US.UTF-8");
     EXPECT_EQ(s->windowWidth, 540);
     EXPECT_EQ(s->windowHeight, 960);
-    EXPECT_EQ(s->fontPath, AssetPath("fonts/a.ttf"));
+    EXPECT_EQ(s->fontPath, AssetPath("config/settings.json"));
     EXPECT_FALSE(s->storeKeyFile);
 }
 
@@ -92,7 +92,7 @@ TEST_F(SettingsTest, UnreadableOrBrokenFilesAreRefused) {
 
     const std::string broken = Write("broken.json", "{\"locale\": \"en\",\n  \"window\": }");
     EXPECT_FALSE(Settings::Load(broken, "", error));
-    EXPECT_NE(error.find("broken.json: not valid JSON"), std::string::npos) << error;
+    EXPECT_NE(error.find("broken.json: field 'window': expected valid JSON"), std::string::npos) << error;
     EXPECT_NE(error.find("line 2"), std::string::npos) << error;
 
     const std::string list = Write("list.json", "[1, 2]");

@@ -3,7 +3,9 @@
 #include <climits>
 #include <variant>
 
-#include "game/saved/coin_balance.h"
+#include "game/saved/pending_payment.h"
+#include "game/saved/saved_keys.h"
+#include "game/saved/saturated_total.h"
 #include "saved_data_fixture.h"
 
 
@@ -128,7 +130,7 @@ TEST_F(GameDataManagerTest, CoinChangesSaturateInsteadOfWrapping) {
     };
     GameDataManager* game = StartGameData();
     for (const Case& c : cases) {
-        EXPECT_EQ(CoinBalanceAfter(c.balance, c.change), c.expected) << c.balance << " + " << c.change;
+        EXPECT_EQ(SaturatedTotal(c.balance, c.change), c.expected) << c.balance << " + " << c.change;
         game->i_coin = c.balance;
         game->AddCoin(c.change);
         EXPECT_EQ(game->i_coin, c.expected);
@@ -157,4 +159,25 @@ TEST_F(GameDataManagerTest, LaterActivationTakesOverAndDestroyClearsOnlyItsOwnIn
     Destroy(second->gameObject);
     World::FlushDestroys();
     EXPECT_EQ(GameDataManager::Instance, nullptr);
+}
+
+TEST_F(GameDataManagerTest, PendingRewardIsPaidOnceAtStart) {
+    store().SetInt(SavedKeys::kCoin, 1000);
+    PendingPayment::Save(PaymentSource::Results, 70000);
+    GameDataManager* game = StartGameData();
+    EXPECT_EQ(game->i_coin, 71000);
+    EXPECT_EQ(store().GetInt(SavedKeys::kCoin, 0), 71000);
+    EXPECT_FALSE(PendingPayment::Read());
+    EXPECT_TRUE(Logger::CapturedContains("Paid 70000 coins from the results screen"));
+    game->DataLoad();  // loading again finds nothing more to pay
+    EXPECT_EQ(game->i_coin, 71000);
+}
+
+TEST_F(GameDataManagerTest, PendingRewardKeepsItsSource) {
+    PendingPayment::Save(PaymentSource::Tutorial, 300);
+    ASSERT_TRUE(PendingPayment::Read());
+    EXPECT_EQ(PendingPayment::Read()->source, PaymentSource::Tutorial);
+    EXPECT_EQ(PendingPayment::Read()->coins, 300);
+    PendingPayment::Clear();
+    EXPECT_FALSE(PendingPayment::Read());
 }

@@ -39,15 +39,15 @@ TEST(WeaponTuningTest, BadTurretGeometryIsNamedByKindAndField) {
         const char* message;
     };
     for (Case c : {Case{"\"muzzles\": [[38, 88], [58, 88]]", "\"muzzles\": [[38, 88]]",
-                        "'turretGeometry[1].muzzles' must be a list of 2"},
+                        "'turretGeometry[1].muzzles': expected a list of 2"},
                    Case{"\"muzzles\": [[48, 92]]", "\"muzzles\": [[48, 120]]",
-                        "'turretGeometry[9].muzzles[0]' must be an art pixel from 0 to 96"},
+                        "'turretGeometry[9].muzzles[0]': expected an art pixel from 0 to 96"},
                    Case{"\"centre\": [48, 40], \"beamBases\": [[48, 90]] },", "\"centre\": [48, 40] },",
-                        "'turretGeometry[3].beamBases' is missing"},
+                        "'turretGeometry[3].beamBases': expected a list of 1 [x, y] art pixels, found nothing"},
                    Case{"\"loadedMissile\": [48, 80]", "\"loadedMissile\": 50",
-                        "'turretGeometry[8].loadedMissile' must be an [x, y] pair"},
+                        "'turretGeometry[8].loadedMissile': expected an [x, y] pair"},
                    Case{"\"turretGeometry\": [", "\"turretGeometry\": [{\"centre\": [48, 40], \"muzzles\": [[48, 88]]},",
-                        "'turretGeometry' must be a list of 10 entries"}}) {
+                        "'turretGeometry': expected a list of 10 entries"}}) {
         SCOPED_TRACE(c.message);
         std::string text = valid;
         const std::size_t at = text.find(c.from);
@@ -95,15 +95,19 @@ TEST(WeaponTuningTest, BadFieldsAreNamedWithTheFile) {
     for (Case c :
          {Case{"\"poolSize\": 0", "\"poolSize\": 200", "'projectiles.playerNormal.poolSize'"},
           Case{"\"moveSpeed\": \"fast\"", "\"moveSpeed\": 0.18",
-               "'projectiles.playerBig.moveSpeed' must be a number"},
+               "'projectiles.playerBig.moveSpeed': expected a number"},
           Case{"\"radius\": 0.2, \"poolSize\": 80", "\"radius\": 0.2, \"stunRadius\": 0.7, \"poolSize\": 80",
-               "'projectiles.enemyEMP.stunRadius' is missing"},
+               "'projectiles.enemyEMP.stunRadius': expected a number from 0.01 to 10, found nothing"},
           Case{"[0, 25]", "[0, 15]", "'enemyStartPositions[1]'"},
           Case{"[[0, 0.75]]",
                "[[0, 0.75], [0.7, 0.25], [-0.7, 0.25], [0.45, -0.6], [-0.45, -0.6], [0, -0.8]]",
                "'enemySlotPositions'"},
           Case{"\"poolSize\": 2.5}", "\"poolSize\": 40}", "whole number"},
-          Case{"{", valid.c_str(), "not valid JSON"}}) {
+          Case{"{", valid.c_str(), "expected valid JSON"},
+          Case{"\"radius\": 0.35, \"moveSpeed\": 0.1, \"poolSize\": 120", "\"radius\": 0.35, \"poolSize\": 120",
+               "'projectiles.enemyBig.moveSpeed': not a known setting"},
+          Case{"\"enemyShipRadius\": 0.7, \"enemyShipRaduis\": 1", "\"enemyShipRadius\": 0.7",
+               "'enemyShipRaduis': not a known setting"}}) {
         SCOPED_TRACE(c.message);
         std::string text = valid;
         std::size_t at = text.find(c.from);

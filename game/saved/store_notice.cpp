@@ -1,0 +1,64 @@
+#include "game/saved/store_notice.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/store/pref_store.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/scenes/ui_kit.h"
+
+namespace {
+constexpr int kSortingOrder = 40;  // above the HUD and the results screen
+}
+
+void StoreNotice::OnEnable() {
+    Instance = this;
+    DontDestroyOnLoad(gameObject);
+}
+
+void StoreNotice::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+// Unscaled time: the notice keeps its own pace in a paused battle.
+void StoreNotice::Update() {
+    bool show = false;
+    switch (PrefStore::Current().Health()) {
+        case PrefStoreHealth::Ok:
+            break;
+        case PrefStoreHealth::Behind:
+            show = true;
+            break;
+        case PrefStoreHealth::Unavailable:
+            if (!unavailableShown_) {
+                unavailableShown_ = true;
+                shownSince_ = Time::unscaledTime;
+            }
+            show = Time::unscaledTime - shownSince_ < kUnavailableSeconds;
+            break;
+    }
+    if (show == isShown) return;
+    isShown = show;
+    if (GameObject* banner = go_banner.get()) banner->SetActive(show);
+}
+
+void BuildStoreNotice() {
+    if (StoreNotice::Instance) return;
+    GameObject* root = GameObject::Create("StoreNotice", nullptr, false);
+    root->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
+    root->AddComponent<RectTransform>()->Stretch();
+    auto* notice = root->AddComponent<StoreNotice>();
+    RectTransform* banner =
+        UiKit::Element("StoreNoticeBanner", root, {0.5f, 1}, {0, -300}, {1032, 110}, false);
+    Image* back = banner->gameObject->AddComponent<Image>();
+    back->SetSprite("rounded_box");
+    back->sliceBorder = {26, 26, 26, 26};
+    back->color = Color::Hex(0xB3263A, 0.95f);
+    back->raycastTarget = false;
+    Label* text =
+        UiKit::Text("StoreNoticeText", banner->gameObject, {0, 0}, {1000, 90}, 40, StoreNotice::kText);
+    text->raycastTarget = false;
+    notice->go_banner = banner->gameObject;
+    root->SetActive(true);
+}

@@ -1,0 +1,68 @@
+// Files the game does not own are never written through, renamed or re-moded: links planted where the
+// log or the store's key would be, and a log that would grow forever.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/store/sqlite_pref_store.h"
+#include "tests/support/store_test_support.h"
+
+namespace {
+const std::vector<uint8_t> kVictim = {'k', 'e', 'e', 'p', ' ', 'm', 'e'};
+
+TEST(FileSafety, LogFileThatIsALinkIsNotFollowed) {
+    StoreTestDir dir;
+    WriteWholeFile(dir.File("victim"), kVictim);
+    ASSERT_EQ(symlink(dir.File("victim").c_str(), dir.File("game.log").c_str()), 0);
+    Logger::OpenFile(dir.File("game.log"));
+    Log("a line that must not land in the victim");
+    Logger::CloseFile();
+    EXPECT_EQ(ReadWholeFile(dir.File("victim")), kVictim);
+}
+
+TEST(FileSafety, LogFileIsCappedAndKeepsOneOldFile) {
+    StoreTestDir dir;
+    Logger::SetEcho(false);
+    Logger::OpenFile(dir.File("game.log"), 1000);
+    for (int i = 0; i < 100; ++i) Log("line {} of a long run, about forty bytes", i);
+    Logger::CloseFile();
+    Logger::SetEcho(true);
+    const auto current = ReadWholeFile(dir.File("game.log"));
+    const auto old = ReadWholeFile(dir.File("game.log.old"));
+    EXPECT_LE(current.size(), 1000u);
+    EXPECT_LE(old.size(), 1000u);
+    EXPECT_GT(old.size(), 900u);
+    const std::string last(current.begin(), current.end());
+    EXPECT_NE(last.find("line 99 of"), std::string::npos);
+    EXPECT_EQ(dir.NamesStartingWith("game.log").size(), 2u);
+}
+
+TEST(FileSafety, StoreNeverChangesTheModeOfALinkedKeyFile) {
+    StoreTestDir dir;
+    { SqlitePrefStore::Open(dir.Path())->SetInt("I_coin", 1); }
+    // The key now lives elsewhere, readable by others, and store.key links to it.
+    ASSERT_EQ(std::rename(dir.File("store.key").c_str(), dir.File("shared.key").c_str()), 0);
+    ASSERT_EQ(chmod(dir.File("shared.key").c_str(), 0644), 0);
+    ASSERT_EQ(symlink(dir.File("shared.key").c_str(), dir.File("store.key").c_str()), 0);
+    Logger::StartCapture();
+    auto store = SqlitePrefStore::Open(dir.Path());
+    EXPECT_EQ(store->GetInt("I_coin", 0), 1);
+    EXPECT_EQ(FileMode(dir.File("shared.key")), 0644);
+    EXPECT_TRUE(Logger::CapturedContains("is readable by others"));
+    Logger::StopCapture();
+}
+
+TEST(FileSafety, ConfiguredKeyFileThatIsNotAKeyIsLeftAlone) {
+    StoreTestDir dir;
+    WriteWholeFile(dir.File("notes.txt"), kVictim);
+    SqliteStoreOptions options;
+    options.keyFile = dir.File("notes.txt");
+    auto store = SqlitePrefStore::Open(dir.File("data"), options);
+    EXPECT_FALSE(store->IsOpen());
+    EXPECT_EQ(ReadWholeFile(dir.File("notes.txt")), kVictim);
+    EXPECT_TRUE(dir.NamesStartingWith("notes.txt.").empty());
+}
+}  // namespace
