@@ -83,6 +83,9 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
             unsigned long long seed = 0;
             if (p.Value(flag, inlineValue, hasInline, value) && p.Number(flag, value, 0ULL, seed))
                 o.seed = seed;
+        } else if (flag == "--career" || flag == "--careers" || flag == "--jobs") {
+            long long& target = flag == "--career" ? o.career : flag == "--careers" ? o.careers : o.jobs;
+            if (p.Value(flag, inlineValue, hasInline, value)) p.Number(flag, value, 1LL, target);
         } else if (flag == "--battles") {
             if (p.Value(flag, inlineValue, hasInline, value)) p.Number(flag, value, 1LL, o.battles);
         } else if (flag == "--stage") {
@@ -130,6 +133,15 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
         note(o.battles >= 0, "--battles");
         if (!clash.empty()) p.Error("--replay plays a recorded battle as it was; it takes no " + clash);
     }
+    // The career simulator runs piloted headless games of its own, each in a fresh folder under --data-dir.
+    if (o.career > 0) {
+        if (!o.headless || !o.autoplay || o.dataDir.empty())
+            p.Error("--career needs --headless --autoplay and --data-dir DIR (each career gets a folder under it)");
+        if (!o.replayFile.empty() || !o.scene.empty() || o.stage || o.loadout || o.battles >= 0 ||
+            !o.screenshotFile.empty() || !o.statsFile.empty())
+            p.Error("--career plays whole careers from a first start; it takes no --replay, --scene, --stage, "
+                    "--loadout, --battles, --screenshot or --stats");
+    }
     // A screenshot needs both its file and its frame, and the frame must be reached.
     if (!o.screenshotFile.empty() && !sawAt) p.Error("--screenshot needs --at N (the frame to capture)");
     if (o.screenshotFile.empty() && o.screenshotAt >= 0) p.Error("--at needs --screenshot FILE");
@@ -144,5 +156,6 @@ const char* AppOptions::Usage() {
            "[--autoplay]\n"
            "                    [--screenshot FILE --at N] [--data-dir DIR] [--settings FILE]\n"
            "                    [--loadout T0,...,T7[@L[,hp=H][,assist=A]]] [--exit-on-results]\n"
-           "                    [--stats FILE] [--battles N] [--replay FILE]\n";
+           "                    [--stats FILE] [--battles N] [--replay FILE]\n"
+           "                    [--career N [--careers C] [--jobs J]]\n";
 }

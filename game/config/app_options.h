@@ -22,6 +22,9 @@ struct AppOptions {
     bool exitOnResults = false;
     std::string statsFile;  ///< where a battle's statistics go as JSON; empty: none
     std::string replayFile;  ///< a recorded battle to play back instead of a run; empty: none
+    long long career = 0;   ///< battles per simulated career; 0: no simulation
+    long long careers = 1;  ///< careers to simulate
+    long long jobs = 1;     ///< careers played at once, one process each
     long long battles = -1;  ///< quit when the hangar opens after this many battles; -1: no limit
     bool help = false;
     std::vector<std::string> errors;  ///< unknown flags or bad values, one message each

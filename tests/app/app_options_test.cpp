@@ -107,6 +107,10 @@ TEST(AppOptions, BadInputGivesOneClearErrorEach) {
         {{"--loadout", "0,1,2,3,4,5,6,10"}, "bad turret type '10' for slot 7"},
         {{"--loadout", "0,1,2,3,4,5,6,x"}, "bad turret type 'x' for slot 7"},
         {{"--replay", ""}, "--replay needs a non-empty value"},
+        {{"--career", "0"}, "--career: expected a whole number of at least 1, got '0'"},
+        {{"--career", "5"}, "--career needs --headless --autoplay and --data-dir DIR"},
+        {{"--career", "5", "--headless", "--autoplay", "--data-dir", "d", "--stats", "s.json"},
+         "--career plays whole careers from a first start; it takes no"},
         // A replay brings its own seed, stage, loadout and pilot: flags that would choose them are refused.
         {{"--replay", "b.replay", "--seed", "3", "--autoplay", "--stage", "2"},
          "--replay plays a recorded battle as it was; it takes no --seed, --stage, --autoplay"},
