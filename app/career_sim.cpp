@@ -27,6 +27,7 @@ extern char** environ;
 namespace fs = std::filesystem;
 
 namespace {
+constexpr long long kStartingCoins = 5000;                 ///< a first start's balance
 constexpr int kStageTrophies[] = {0, 0, 5, 30, 100, 200};  ///< trophies that open stage s (1..5)
 
 struct BattleRow {
@@ -272,6 +273,7 @@ int RunCareerSimulator(const AppOptions& options) {
     std::vector<int> firstWin;
     std::array<int, 6> played{}, won{};
     std::map<std::string, long long> book;
+    long long unaccounted = 0;
     for (const Career& c : results) {
         std::array<bool, 6> seen{};
         bool wonOnce = false;
@@ -289,7 +291,14 @@ int RunCareerSimulator(const AppOptions& options) {
                 if (r.stage == 1) wonOnce = true;
             }
         }
-        for (const auto& [source, change] : c.coinChanges) book[source] += change;
+        long long logged = 0;
+        for (const auto& [source, change] : c.coinChanges) {
+            book[source] += change;
+            logged += change;
+        }
+        // What the coin book does not explain: grants or spends the pilot's log does not name.
+        if (!c.rows.empty())
+            unaccounted += static_cast<long long>(c.rows.back().coins) - kStartingCoins - logged;
     }
     nlohmann::json report;
     report["careers"] = careers;
@@ -312,6 +321,7 @@ int RunCareerSimulator(const AppOptions& options) {
     for (const auto& [source, change] : book)
         report[change >= 0 ? "coinsEarned" : "coinsSpent"][source] =
             std::llabs(change) / double(std::max(careers, 1));
+    report["coinsUnaccounted"] = unaccounted / double(std::max(careers, 1));
     std::ofstream(run / "careers.json") << report.dump(2) << "\n";
     const std::string plotError = DrawPlot(trophyPlot, coinPlot, (run / "careers.png").string());
 
@@ -337,6 +347,7 @@ int RunCareerSimulator(const AppOptions& options) {
     for (const auto& [source, change] : book)
         std::printf("coins %s %s: %.0f per career\n", change >= 0 ? "earned by" : "spent on", source.c_str(),
                     std::llabs(change) / double(std::max(careers, 1)));
+    std::printf("coins not in the pilot's book: %.0f per career\n", report["coinsUnaccounted"].get<double>());
     std::printf("written: %s/careers.csv, careers.json, careers.png%s\n", run.c_str(),
                 plotError.empty() ? "" : (" (plot NOT written: " + plotError + ")").c_str());
     return failed == 0 && plotError.empty() ? 0 : 1;

@@ -43,6 +43,8 @@ TEST(CareerAppTest, CareersFromAFirstStartAreReportedPerBattle) {
     EXPECT_GE(report["perBattle"][1]["rank"]["median"].get<double>(), 1);
     EXPECT_EQ(report["winRateByStage"]["1"]["battles"], 9);
     EXPECT_GT(report["coinsEarned"]["results"].get<double>(), 0);
+    // Every change of the balance is in the pilot's book (5,000 plus its lines is the saved balance).
+    EXPECT_EQ(report["coinsUnaccounted"], 0);
     std::ifstream csv(out / "careers.csv");
     std::string header, line;
     std::getline(csv, header);
