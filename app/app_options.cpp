@@ -75,6 +75,9 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
         } else if (flag == "--exit-on-results") {
             noValue();
             o.exitOnResults = true;
+        } else if (flag == "--no-atlas-cache") {
+            noValue();
+            o.atlasCache = false;
         } else if (flag == "--help" || flag == "-h") {
             o.help = true;
         } else if (flag == "--frames") {
@@ -156,6 +159,6 @@ const char* AppOptions::Usage() {
            "[--autoplay]\n"
            "                    [--screenshot FILE --at N] [--data-dir DIR] [--settings FILE]\n"
            "                    [--loadout T0,...,T7[@L[,hp=H][,assist=A]]] [--exit-on-results]\n"
-           "                    [--stats FILE] [--battles N] [--replay FILE]\n"
+           "                    [--stats FILE] [--battles N] [--no-atlas-cache] [--replay FILE]\n"
            "                    [--career N [--careers C] [--jobs J]]\n";
 }

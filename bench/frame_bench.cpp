@@ -4,15 +4,19 @@
 //     `allocs_per_frame` after a warm-up, counted by the global allocation functions replaced below;
 //     the goal is 0.
 //   BM_EmptyFrame: one frame of 1,000 objects with one trivial Update each.
+//   BM_SpriteChurn/N: N sprite objects created, then destroyed before their first frame (a pool
+//     filled and emptied at once). The cost per object (`ns_per_object`) should stay flat as N grows.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 #include "bench/support/alloc_counter.h"
 #include "engine/core/component.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/routine/delayed_calls.h"
 #include "engine/routine/routine_scheduler.h"
 #include "engine/tween/tweens.h"
@@ -120,5 +124,30 @@ static void BM_EmptyFrame(benchmark::State& state) {
     World::Reset();
 }
 BENCHMARK(BM_EmptyFrame);
+
+static void BM_SpriteChurn(benchmark::State& state) {
+    Logger::SetEcho(false);
+    World::Reset();
+    const int count = static_cast<int>(state.range(0));
+    std::vector<GameObject*> objects;
+    objects.reserve(static_cast<std::size_t>(count));
+    for (auto _ : state) {
+        objects.clear();
+        for (int i = 0; i < count; ++i) {
+            GameObject* o = GameObject::Create("sprite");
+            o->AddComponent<SpriteRenderer>()->sprite = 0;
+            objects.push_back(o);
+        }
+        for (GameObject* o : objects) Destroy(o);
+        World::FlushDestroys();
+        World::Frame(1 / 60.f);  // the frame that would have started them
+    }
+    const double objectsMade = static_cast<double>(state.iterations()) * count;
+    state.SetItemsProcessed(static_cast<int64_t>(objectsMade));
+    state.counters["ns_per_object"] =
+        benchmark::Counter(objectsMade * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    World::Reset();
+}
+BENCHMARK(BM_SpriteChurn)->Arg(2000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

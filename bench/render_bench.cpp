@@ -1,10 +1,17 @@
 // A battle-sized frame (2,000 sprites and 30 labels) through the batched renderer, against the
-// naive path of one SDL_RenderCopy per sprite from its own texture. Counters: draw calls per frame.
+// naive path of one SDL_RenderCopy per sprite: from a texture of its own (PerSpriteCopy), and from
+// one texture per shape shared by every sprite of that shape (PerSpriteCopyShared: the fair baseline,
+// as a renderer without an atlas would load each picture once). Counters: draw calls per frame.
 // Runs on SDL's dummy video driver (software renderer) by default; under a virtual X display, set
 // SDL_VIDEODRIVER=x11 to measure the opengl renderer too.
+//   Stage5BattleFrame/software: the real stage-5 battle scene (an armed player, mid-battle, HUD
+//     and all) at 1080 x 1920 with SDL's software renderer, drawn both ways in the same run: every
+//     quad as triangles (`triangles_ms`) and large axis-aligned quads as rectangle copies
+//     (`rects_ms`); `speedup` is their ratio.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -18,7 +25,10 @@
 #include "engine/render/sdl/sdl_renderer.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/core/screen.h"
 #include "engine/ui/label.h"
+#include "game/art/game_art.h"
+#include "tests/support/seeded_battle.h"
 
 namespace {
 constexpr int kSprites = 2000;
@@ -92,7 +102,7 @@ void Batched(benchmark::State& state, const char* driver) {
     World::Reset();
 }
 
-void PerSpriteCopy(benchmark::State& state, const char* driver) {
+void PerSpriteCopyFrom(benchmark::State& state, const char* driver, bool shared) {
     Display display(driver);
     if (!display.renderer) {
         state.SkipWithError("renderer not available");
@@ -100,10 +110,11 @@ void PerSpriteCopy(benchmark::State& state, const char* driver) {
     }
     std::vector<Label*> labels;
     std::vector<SpriteRenderer*> sprites = BuildScene(labels);
-    // Every sprite its own texture, as a renderer without an atlas would have it.
+    // Every sprite its own texture, or one texture per shape shared by its sprites.
     const SpriteAtlas& atlas = SpriteLibrary::Atlas();
     std::vector<SDL_Texture*> textures;
     for (SpriteRenderer* r : sprites) {
+        if (shared && textures.size() == std::size(kShapes)) break;
         const SpriteInfo& info = atlas.Info(r->sprite);
         const PixelImage& page = atlas.Page(info.page);
         SDL_Texture* t = SDL_CreateTexture(display.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
@@ -125,10 +136,10 @@ void PerSpriteCopy(benchmark::State& state, const char* driver) {
             const Vector2 centre = camera.WorldToScreenPoint(r.transform().position());
             const float w = r.size.x * 960 / 32, h = r.size.y * 960 / 32;
             const SDL_FRect dst{centre.x - w / 2, 960 - centre.y - h / 2, w, h};
-            SDL_SetTextureColorMod(textures[i], static_cast<uint8_t>(r.color.r * 255),
-                                   static_cast<uint8_t>(r.color.g * 255),
-                                   static_cast<uint8_t>(r.color.b * 255));
-            SDL_RenderCopyExF(display.renderer, textures[i], nullptr, &dst, -r.transform().rotation(),
+            SDL_Texture* texture = textures[shared ? i % std::size(kShapes) : i];
+            SDL_SetTextureColorMod(texture, static_cast<uint8_t>(r.color.r * 255),
+                                   static_cast<uint8_t>(r.color.g * 255), static_cast<uint8_t>(r.color.b * 255));
+            SDL_RenderCopyExF(display.renderer, texture, nullptr, &dst, -r.transform().rotation(),
                               nullptr, SDL_FLIP_NONE);
             ++calls;
         }
@@ -148,6 +159,13 @@ void PerSpriteCopy(benchmark::State& state, const char* driver) {
     World::Reset();
 }
 
+void PerSpriteCopy(benchmark::State& state, const char* driver) {
+    PerSpriteCopyFrom(state, driver, false);
+}
+void PerSpriteCopyShared(benchmark::State& state, const char* driver) {
+    PerSpriteCopyFrom(state, driver, true);
+}
+
 // The CPU side alone: sorting and building the vertices of the frame, no back end.
 void BuildGeometryOnly(benchmark::State& state) {
     std::vector<Label*> labels;
@@ -163,6 +181,55 @@ void BuildGeometryOnly(benchmark::State& state) {
     World::Reset();
 }
 
+void Stage5BattleFrame(benchmark::State& state) {
+    constexpr int kWidth = 1080, kHeight = 1920;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* target = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!target) {
+        state.SkipWithError("no software renderer");
+        if (surface) SDL_FreeSurface(surface);
+        return;
+    }
+    Screen::width = kWidth;
+    Screen::height = kHeight;
+    StartSeededBattle(5, 5, StrongLoadout());
+    for (int f = 0; f < 600; ++f) World::Frame(1 / 60.f);  // past the countdown, ships fighting
+    {
+        SdlRenderer renderer(target, {});
+        double triangles = 0, rects = 0;
+        int trianglesCalls = 0, rectCalls = 0;
+        using Clock = std::chrono::steady_clock;
+        const auto draw = [&](bool rectangles, double& total, int& calls) {
+            renderer.SetSoftwareRectangles(rectangles);
+            const auto t0 = Clock::now();
+            renderer.Render();
+            SDL_RenderPresent(target);
+            total += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+            calls = renderer.drawCalls();
+        };
+        draw(false, triangles, trianglesCalls);  // warm-up: text textures, atlas upload
+        draw(true, rects, rectCalls);
+        triangles = rects = 0;
+        for (auto _ : state) {
+            draw(false, triangles, trianglesCalls);
+            draw(true, rects, rectCalls);
+        }
+        const double n = static_cast<double>(state.iterations());
+        state.counters["triangles_ms"] = triangles / n;
+        state.counters["rects_ms"] = rects / n;
+        state.counters["speedup"] = rects > 0 ? triangles / rects : 0;
+        state.counters["triangles_calls"] = trianglesCalls;
+        state.counters["rects_calls"] = rectCalls;
+        if (const char* shot = std::getenv("RENDER_BENCH_SHOT")) renderer.SaveScreenshot(shot);
+    }
+    EndSeededBattle();
+    RenderList::Clear();
+    SDL_DestroyRenderer(target);
+    SDL_FreeSurface(surface);
+    Screen::width = Screen::kReferenceWidth;
+    Screen::height = Screen::kReferenceHeight;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -170,6 +237,7 @@ int main(int argc, char** argv) {
     Logger::SetEcho(false);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     RegisterBuiltInSprites();
+    GameArt::RegisterAll();
     SpriteLibrary::Build();
     benchmark::RegisterBenchmark("BuildGeometryOnly", BuildGeometryOnly)->Unit(benchmark::kMicrosecond);
     for (const char* driver : {"software", "opengl"}) {
@@ -177,7 +245,11 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((std::string("PerSpriteCopy/") + driver).c_str(), PerSpriteCopy, driver)
             ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("PerSpriteCopyShared/") + driver).c_str(), PerSpriteCopyShared,
+                                     driver)
+            ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("Stage5BattleFrame/software", Stage5BattleFrame)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

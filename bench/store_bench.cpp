@@ -1,14 +1,19 @@
 // Cost of the preference store: one committed write and one read through the SQLite store, next to a
-// plain single-file store (write temp, fsync, rename, fsync folder) so that the database's share shows,
-// and the AEAD alone (seal and open of one value).
+// plain single-file store (write temp, fsync, rename, fsync folder: two syncs) and an append-only log
+// (append one line, one fdatasync: the same single sync a WAL commit pays), so that the database's
+// share shows, and the AEAD alone (seal and open of one value).
 //
 // Files go under $TMPDIR (default /tmp); point it at the disk you care about, since fsync dominates.
 // Each benchmark reports the median over repetitions; the timed ones also report "op_median_us", the median
 // of single operations, which fsync's long tail would otherwise hide.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -56,6 +61,46 @@ class FileStore {
 
   private:
     std::string path;
+    std::map<std::string, int> values;
+};
+
+// The fair one-sync comparison: each write appends "key=value" to a log kept open and syncs its data
+// once; loading replays the log, the last line of a key winning.
+class AppendLogStore {
+  public:
+    explicit AppendLogStore(std::string path_) : path(std::move(path_)) {
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        if (fd < 0) std::abort();
+    }
+    ~AppendLogStore() { ::close(fd); }
+    AppendLogStore(const AppendLogStore&) = delete;
+    AppendLogStore& operator=(const AppendLogStore&) = delete;
+
+    int GetInt(const std::string& key, int defaultValue) const {
+        auto it = values.find(key);
+        return it == values.end() ? defaultValue : it->second;
+    }
+    void SetInt(const std::string& key, int value) {
+        values[key] = value;
+        const std::string line = key + '=' + std::to_string(value) + '\n';
+        if (::write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size()) || ::fdatasync(fd) != 0)
+            std::abort();
+    }
+    void Load() {
+        values.clear();
+        const std::vector<uint8_t> bytes = ReadWholeFile(path);
+        const std::string text(bytes.begin(), bytes.end());
+        for (size_t start = 0; start < text.size();) {
+            const size_t end = text.find('\n', start);
+            const size_t equals = text.find('=', start);
+            values[text.substr(start, equals - start)] = std::stoi(text.substr(equals + 1, end - equals - 1));
+            start = end + 1;
+        }
+    }
+
+  private:
+    std::string path;
+    int fd = -1;
     std::map<std::string, int> values;
 };
 
@@ -143,6 +188,21 @@ void BM_FileStoreLoad(benchmark::State& state) {
     TimeEach(state, [&] { store.Load(); });
 }
 
+void BM_AppendLogStoreWrite(benchmark::State& state) {
+    StoreTestDir dir;
+    AppendLogStore store(dir.File("prefs.log"));
+    for (int i = 0; i < kKeys; ++i) store.SetInt(KeyName(i), i);
+    int value = 0;
+    TimeEach(state, [&] { store.SetInt("I_coin", ++value); });
+}
+
+void BM_AppendLogStoreLoad(benchmark::State& state) {
+    StoreTestDir dir;
+    AppendLogStore store(dir.File("prefs.log"));
+    for (int i = 0; i < kKeys; ++i) store.SetInt(KeyName(i), i);
+    TimeEach(state, [&] { store.Load(); });
+}
+
 void BM_SealValue(benchmark::State& state) {
     const SealKey key = SealKey::Generate();
     const std::array<uint8_t, 4> plain = {1, 2, 3, 4};
@@ -167,10 +227,12 @@ void Configure(benchmark::internal::Benchmark* bench) {
 BENCHMARK(BM_SqliteStoreWrite)->Apply(Configure);
 BENCHMARK(BM_SqliteBattleEndFrame)->Apply(Configure);
 BENCHMARK(BM_FileStoreWrite)->Apply(Configure);
+BENCHMARK(BM_AppendLogStoreWrite)->Apply(Configure);
 BENCHMARK(BM_SqliteStoreRead)->Apply(Configure);
 BENCHMARK(BM_FileStoreRead)->Apply(Configure);
 BENCHMARK(BM_SqliteStoreOpen)->Apply(Configure);
 BENCHMARK(BM_FileStoreLoad)->Apply(Configure);
+BENCHMARK(BM_AppendLogStoreLoad)->Apply(Configure);
 BENCHMARK(BM_SealValue)->Apply(Configure);
 BENCHMARK(BM_OpenValue)->Apply(Configure);
 }  // namespace

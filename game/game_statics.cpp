@@ -19,6 +19,7 @@
 #include "game/saved/game_data_manager.h"
 #include "game/saved/player_data_manager.h"
 #include "game/saved/turret_data_manager.h"
+#include "game/services/motion_prefs.h"
 #include "game/services/social_platform_manager.h"
 #include "game/services/sound_manager.h"
 #include "game/weapons/pool_manager.h"
@@ -51,4 +52,5 @@ void ResetGameStatics() {
     ClearBattleRank();
     BattleData::Fallback() = {};
     WeaponData::Fallback() = {};
+    MotionPrefs::Reset();
 }

@@ -70,6 +70,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool startQueued_ = false;
+    uint32_t startQueueIndex_ = 0;  ///< position in the world's start queue while startQueued_
     bool enabledHookRan_ = false;  ///< OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;
     uint8_t passes_ = 0;  ///< component_passes flags: the per-frame passes that visit it

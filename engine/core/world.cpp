@@ -81,6 +81,7 @@ void World::RegisterComponent(Component* c, uint8_t passes) {
 void World::QueueStart(Component* c) {
     if (c->started_ || c->startQueued_) return;
     c->startQueued_ = true;
+    c->startQueueIndex_ = static_cast<uint32_t>(startQueue_.size());
     startQueue_.push_back(c);
 }
 
@@ -134,7 +135,10 @@ void World::FreeTree(GameObject* root, std::vector<GameObject*>& order) {
                     ++pass.holes;
                 }
             }
-            if (c->startQueued_) std::replace(startQueue_.begin(), startQueue_.end(), c.get(), (Component*)nullptr);
+            // Its queue entry is blanked where it stands (the queue runs in order, so it is not moved).
+            const uint32_t queued = c->startQueueIndex_;
+            if (c->startQueued_ && queued < startQueue_.size() && startQueue_[queued] == c.get())
+                startQueue_[queued] = nullptr;
         }
         Slot& slot = slots_[o->handle_.index];
         std::unique_ptr<GameObject> doomed = std::move(slot.object);

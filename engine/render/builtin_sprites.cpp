@@ -19,6 +19,7 @@ PixelImage Draw(int width, int height, void (*paint)(Painter&, int, int)) {
 }  // namespace
 
 void RegisterBuiltInSprites() {
+    if (SpriteLibrary::IsBuilt()) return;  // taken from the atlas cache: nothing to draw
     SpriteLibrary::Register("white", PixelImage(8, 8, Rgba8{255, 255, 255, 255}));
     SpriteLibrary::Register("circle", Draw(kSize, kSize, [](Painter& p, int, int) {
                                 p.Fill(Shape::Circle(kCentre, kSize / 2.0f - 1), Color::White());

@@ -61,21 +61,23 @@ void FrameBuilder::AddWorld(RenderBatch& batch, ITextSource* text) {
     batch.SetClip(false);
 
     world_.clear();
-    for (const SpriteRenderer* r : RenderList::Sprites())
-        if (r->sprite >= 0 && r->color.a > 0 && r->isActiveAndEnabled())
-            world_.push_back({r->sortingOrder, r->creationSerial(), r, nullptr});
+    for (const SpriteRenderer* r : RenderList::Sprites()) {
+        if (r->sprite < 0 || r->color.a <= 0 || !r->isActiveAndEnabled()) continue;
+        WorldEntry entry{r->sortingOrder, r->creationSerial(), r, nullptr, {}, {}, 0};
+        if (Place(*r, entry)) world_.push_back(entry);
+    }
     // Particle systems have no creation serial: at equal sorting order they draw above sprites, in
     // the order they were enabled.
     const auto& systems = ParticleSystem::All();
     for (std::size_t i = 0; i < systems.size(); ++i)
         if (systems[i]->aliveCount() > 0 && systems[i]->isActiveAndEnabled())
-            world_.push_back({systems[i]->sortingOrder, kParticleSerialBase + i, nullptr, systems[i]});
+            world_.push_back({systems[i]->sortingOrder, kParticleSerialBase + i, nullptr, systems[i], {}, {}, 0});
     std::sort(world_.begin(), world_.end(), [](const WorldEntry& a, const WorldEntry& b) {
         return a.order != b.order ? a.order < b.order : a.serial < b.serial;
     });
     for (const WorldEntry& e : world_) {
         if (e.sprite)
-            AddSprite(batch, *e.sprite);
+            AddSprite(batch, e);
         else
             AddParticles(batch, *e.particles);
     }
@@ -101,18 +103,36 @@ void FrameBuilder::AddWorld(RenderBatch& batch, ITextSource* text) {
     }
 }
 
-void FrameBuilder::AddSprite(RenderBatch& batch, const SpriteRenderer& r) {
+bool FrameBuilder::Place(const SpriteRenderer& r, WorldEntry& entry) const {
     const SpriteInfo& info = SpriteLibrary::Atlas().Info(r.sprite);
-    if (info.page < 0) return;
+    if (info.page < 0) return false;
     const Transform& t = r.transform();
     const Vector3 scale = t.lossyScale();
+    entry.position = t.position();
+    entry.scale = {scale.x, scale.y};
+    entry.rotation = t.rotation();
+    // However it turns about its pivot, the sprite stays within this distance of its position.
+    const Vector2 pivot = r.useSpritePivot ? info.pivot : r.pivot;
+    const float reachX = std::abs(r.size.x * scale.x) * std::max(std::abs(pivot.x), std::abs(1 - pivot.x));
+    const float reachY = std::abs(r.size.y * scale.y) * std::max(std::abs(pivot.y), std::abs(1 - pivot.y));
+    const float reach = std::sqrt(reachX * reachX + reachY * reachY);
+    const float halfW = Screen::width * 0.5f / pixelsPerUnit_, halfH = Screen::height * 0.5f / pixelsPerUnit_;
+    const float margin = RenderBatch::kClipMargin / pixelsPerUnit_;
+    return std::abs(entry.position.x - cameraCentre_.x) <= halfW + reach + margin &&
+           std::abs(entry.position.y - cameraCentre_.y) <= halfH + reach + margin;
+}
+
+void FrameBuilder::AddSprite(RenderBatch& batch, const WorldEntry& entry) {
+    const SpriteRenderer& r = *entry.sprite;
+    const SpriteInfo& info = SpriteLibrary::Atlas().Info(r.sprite);
+    const Vector2 scale = entry.scale;
     const Vector2 size{r.size.x * scale.x, r.size.y * scale.y};
     const Vector2 pivot = r.useSpritePivot ? info.pivot : r.pivot;
-    const Vector2 position = t.position();
-    const float rotation = t.rotation();
+    const Vector2 position = entry.position;
+    const float rotation = entry.rotation;
     const float c = std::cos(rotation * kDeg2Rad), s = std::sin(rotation * kDeg2Rad);
     if (r.tileSize.x > 0 && r.tileSize.y > 0) {
-        AddTiles(batch, r, info, {scale.x, scale.y}, position, c, s, pivot);
+        AddTiles(batch, r, info, scale, position, c, s, pivot);
         return;
     }
     const Vector2 local[4] = {{-pivot.x * size.x, -pivot.y * size.y},

@@ -42,10 +42,17 @@ class FrameBuilder {
         uint64_t serial;
         const SpriteRenderer* sprite;
         const ParticleSystem* particles;
+        // A sprite's world placement, worked out once while culling.
+        Vector2 position;
+        Vector2 scale;
+        float rotation;
     };
 
     void AddWorld(RenderBatch& batch, ITextSource* text);
-    void AddSprite(RenderBatch& batch, const SpriteRenderer& renderer);
+    /// The sprite's world placement when any of it can reach the view; false when it is wholly off
+    /// screen (it is then left out before sorting).
+    bool Place(const SpriteRenderer& r, WorldEntry& entry) const;
+    void AddSprite(RenderBatch& batch, const WorldEntry& entry);
     /// A tiled sprite: one quad per tile on screen.
     void AddTiles(RenderBatch& batch, const SpriteRenderer& r, const SpriteInfo& info, Vector2 scale,
                   Vector2 position, float c, float s, Vector2 pivot);

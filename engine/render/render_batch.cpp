@@ -38,7 +38,7 @@ RenderCommand& RenderBatch::CommandFor(int texture) {
         const bool sameClip = last.clipped == clipped_ &&
                               (!clipped_ || (last.clipX == clip_[0] && last.clipY == clip_[1] &&
                                              last.clipWidth == clip_[2] && last.clipHeight == clip_[3]));
-        if (last.texture == texture && sameClip) return last;
+        if (last.texture == texture && sameClip && !last.rect) return last;
     }
     RenderCommand c;
     c.texture = texture;
@@ -69,6 +69,7 @@ void RenderBatch::AddVertex(Vector2 screen, Vector2 uv, Color color) {
 
 void RenderBatch::Quad(int texture, const Vector2 corners[4], const UvRect& uv, Color color) {
     const Vector2 uvs[4] = {{uv.u0, uv.v1}, {uv.u1, uv.v1}, {uv.u1, uv.v0}, {uv.u0, uv.v0}};
+    if (minRectArea > 0 && RectQuad(texture, corners, uvs, color)) return;
     if (maxQuadExtent > 0) {
         // A sprite is a parallelogram: split it along its own two edges into cells no larger than
         // maxQuadExtent, with positions and texture coordinates interpolated exactly.
@@ -116,6 +117,39 @@ void RenderBatch::ClippedQuad(int texture, const Vector2 corners[4], const Vecto
     for (int i = 0; i < 4; ++i) AddVertex(corners[i], uvs[i], color);
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
     command.indexCount += 6;
+}
+
+bool RenderBatch::RectQuad(int texture, const Vector2 corners[4], const Vector2 uvs[4], Color color) {
+    constexpr float kSquare = 1e-3f;  // pixels: what still counts as square to the screen
+    // Mirrored quads (a negative scale) count too: their corners run the other way along an axis.
+    const float ax = corners[0].x, bx = corners[1].x, ay = corners[0].y, by = corners[3].y;
+    if (std::abs(corners[1].y - ay) > kSquare || std::abs(corners[2].y - by) > kSquare ||
+        std::abs(corners[2].x - bx) > kSquare || std::abs(corners[3].x - ax) > kSquare)
+        return false;
+    const float x0 = std::min(ax, bx), x1 = std::max(ax, bx), y0 = std::min(ay, by), y1 = std::max(ay, by);
+    if (!(x1 > x0 && y1 > y0) || (x1 - x0) * (y1 - y0) < minRectArea) return false;  // empty or small
+    if (!(uvs[1].x > uvs[0].x && uvs[0].y > uvs[3].y)) return false;                   // texture flipped
+    if (viewportWidth_ > 0) {
+        // Wholly off screen: nothing. Reaching far outside: the clipped polygon keeps coordinates sane.
+const float lo = -kClipMargin, hiX = viewportWidth_ + kClipMargin, hiY = viewportHeight_ + kClipMargin;
+        if (x1 < lo || x0 > hiX || y1 < lo || y0 > hiY) return true;
+        const float farX = 4 * viewportWidth_, farY = 4 * viewportHeight_;
+        if (x0 < -farX || x1 > farX || y0 < -farY || y1 > farY) return false;
+    }
+    RenderCommand& command = CommandFor(texture);
+    if (command.indexCount > 0) {  // joined a run: start a command of its own
+        RenderCommand own = command;
+        own.firstIndex = static_cast<int>(indices_.size());
+        own.indexCount = 0;
+        commands_.push_back(own);
+    }
+    RenderCommand& own = commands_.back();
+    own.rect = true;
+    const int base = static_cast<int>(vertices_.size());
+    for (int i = 0; i < 4; ++i) AddVertex(corners[i], uvs[i], color);
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    own.indexCount = 6;
+    return true;
 }
 
 namespace {

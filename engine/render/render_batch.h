@@ -20,6 +20,9 @@ struct RenderCommand {
     int firstIndex = 0;
     int indexCount = 0;
     bool clipped = false;
+    /// One axis-aligned, unflipped quad on its own (4 vertices, 6 indices), which a back end may draw
+    /// as a rectangle copy instead of two triangles.
+    bool rect = false;
     int clipX = 0, clipY = 0, clipWidth = 0, clipHeight = 0;  ///< viewport pixels, top-left origin
 };
 
@@ -39,6 +42,9 @@ class RenderBatch {
     /// SDL's software rasteriser loses precision on big textured triangles (gaps, stray strips);
     /// the SDL back end sets this when it draws in software.
     float maxQuadExtent = 0;
+    /// Axis-aligned, unflipped quads covering at least this many pixels become commands of their own
+    /// marked `rect` (0: never). A software back end copies them far faster than it fills triangles.
+    float minRectArea = 0;
     /// Clip for what follows, in screen pixels (origin bottom-left); off draws everywhere.
     void SetClip(bool clipped, const Rect& screenClip = {});
     /// A quad: corners bottom-left, bottom-right, top-right, top-left in screen points.
@@ -58,6 +64,8 @@ class RenderBatch {
     void AddVertex(Vector2 screen, Vector2 uv, Color color);
     /// One quad, clipped to the viewport when it reaches outside it.
     void ClippedQuad(int texture, const Vector2 corners[4], const Vector2 uvs[4], Color color);
+    /// A quad large enough and square to the screen for a rectangle command; false leaves it alone.
+    bool RectQuad(int texture, const Vector2 corners[4], const Vector2 uvs[4], Color color);
     /// Clips a convex polygon (screen points with their texture coordinates) to the viewport and
     /// emits it as a fan; false when nothing is left.
     void ClippedPolygon(int texture, const Vector2* points, const Vector2* uvs, int count, Color color);

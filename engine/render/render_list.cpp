@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/sprite_renderer.h"
+
 namespace {
 std::vector<SpriteRenderer*> gSprites;
 std::vector<const Label*> gLabels;
@@ -23,11 +25,22 @@ void AddOnce(std::vector<T>& list, T value) {
 
 namespace RenderList {
 
+// Each renderer remembers where it stands, so registering and unregistering cost the same with
+// fifty thousand sprites as with ten. An index that does not point back at its renderer (after
+// Clear) means "not registered".
 void Add(SpriteRenderer* renderer) {
-    AddOnce(gSprites, renderer);
+    const uint32_t at = renderer->listIndex_;
+    if (at < gSprites.size() && gSprites[at] == renderer) return;
+    renderer->listIndex_ = static_cast<uint32_t>(gSprites.size());
+    gSprites.push_back(renderer);
 }
 void Remove(SpriteRenderer* renderer) {
-    SwapRemove(gSprites, [renderer](SpriteRenderer* r) { return r == renderer; });
+    const uint32_t at = renderer->listIndex_;
+    if (at >= gSprites.size() || gSprites[at] != renderer) return;
+    SpriteRenderer* last = gSprites.back();
+    gSprites[at] = last;
+    last->listIndex_ = at;
+    gSprites.pop_back();
 }
 void Add(const Label* label) {
     AddOnce(gLabels, label);

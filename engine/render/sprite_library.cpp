@@ -52,6 +52,20 @@ void SpriteLibrary::Build() {
     ++s.version;
 }
 
+bool SpriteLibrary::Adopt(SpriteAtlas atlas, std::vector<Image::Border> borders) {
+    LibraryState& s = State();
+    if (s.built || s.builder->Count() > 0) return false;
+    s.atlas = std::move(atlas);
+    s.borders = std::move(borders);
+    s.built = true;
+    ++s.version;
+    return true;
+}
+
+const std::vector<Image::Border>& SpriteLibrary::SliceBorders() {
+    return State().borders;
+}
+
 bool SpriteLibrary::IsBuilt() {
     return State().built;
 }

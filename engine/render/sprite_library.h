@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/raster/pixel_image.h"
@@ -23,6 +24,12 @@ class SpriteLibrary {
     static Image::Border SliceBorder(int id);
     /// Packs every registered sprite into the atlas. Later calls do nothing.
     static void Build();
+    /// Takes an atlas packed earlier (read back from a cache) with the slice margins by sprite id, in
+    /// place of registering and packing; false, changing nothing, once an atlas is built or while
+    /// sprites wait to be packed.
+    static bool Adopt(SpriteAtlas atlas, std::vector<Image::Border> borders);
+    /// Every sprite's default margins, by id (shorter than the sprite count when the last have none).
+    static const std::vector<Image::Border>& SliceBorders();
     static bool IsBuilt();
     /// The sprite's id, or -1 with one log line per missing name.
     static int Find(std::string_view name);

@@ -7,6 +7,12 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
+class SpriteRenderer;
+namespace RenderList {
+void Add(SpriteRenderer* renderer);
+void Remove(SpriteRenderer* renderer);
+}  // namespace RenderList
+
 class SpriteRenderer : public Component {
 public:
     int sprite = -1;            ///< id in the sprite library (-1: nothing drawn)
@@ -28,5 +34,8 @@ public:
     uint64_t creationSerial() const { return serial_; }
 
 private:
+    friend void RenderList::Add(SpriteRenderer*);
+    friend void RenderList::Remove(SpriteRenderer*);
     uint64_t serial_ = 0;
+    uint32_t listIndex_ = 0;  ///< its position in the render list while registered
 };

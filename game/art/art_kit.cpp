@@ -29,4 +29,11 @@ PixelImage EMPShot(Color glow, Color ring, Color core) {
     p.Fill(Shape::Circle({24, 24}, 6), core);
     return emp;
 }
+
+PixelImage Silhouette(const PixelImage& source) {
+    PixelImage white(source.Width(), source.Height());
+    for (int y = 0; y < source.Height(); ++y)
+        for (int x = 0; x < source.Width(); ++x) white.SetPixel(x, y, {255, 255, 255, source.GetPixel(x, y).a});
+    return white;
+}
 }  // namespace ArtKit

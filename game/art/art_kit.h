@@ -30,6 +30,9 @@ PixelImage MissileShot(Color glow, Color tail, Color head, Color fins);
 /// An EMP shot, 48 px square: a glowing ring around a bright core.
 PixelImage EMPShot(Color glow, Color ring, Color core);
 
+/// The same picture in plain white, its alpha kept: drawn over a sprite for a one-frame hit flash.
+PixelImage Silhouette(const PixelImage& source);
+
 /// A named picture waiting for the sprite library.
 struct NamedImage {
     std::string name;

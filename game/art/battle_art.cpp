@@ -66,6 +66,52 @@ PixelImage Grid() {
     return img;
 }
 
+/// Scatter for the far layers: a small fixed sequence, so the same pixels every run.
+struct Scatter {
+    uint32_t state;
+    float Next(float lo, float hi) {
+        state = state * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+    }
+};
+
+PixelImage FarStars() {
+    PixelImage img = Blank(256, 256);
+    Painter p(img);
+    Scatter s{0x51A75u};
+    for (int i = 0; i < 46; ++i) {
+        // Kept off the tile's edge so filtering never cuts a star at a seam.
+        const Vector2 at{s.Next(6, 250), s.Next(6, 250)};
+        const float r = s.Next(0.8f, 2.6f);
+        const float a = s.Next(0.35f, 1);
+        if (r > 2) p.Glow(Shape::Circle(at, r), 3, Color::White().WithAlpha(0.35f * a));
+        p.Fill(Shape::Circle(at, r), Paint(Color::White().WithAlpha(a)));
+    }
+    return img;
+}
+
+PixelImage FarShapes() {
+    PixelImage img = Blank(256, 256);
+    Painter p(img);
+    Scatter s{0xC0FFEu};
+    for (int i = 0; i < 7; ++i) {
+        const Vector2 at{s.Next(40, 216), s.Next(40, 216)};
+        const float r = s.Next(14, 34);
+        const int sides = 3 + static_cast<int>(s.Next(0, 4));
+        p.Stroke(Shape::RegularPolygon(at, r, sides, s.Next(0, 90)), 2.5f, Paint(Color::White().WithAlpha(0.9f)));
+    }
+    return img;
+}
+
+PixelImage Shockwave() {
+    PixelImage img = Blank(256, 256);
+    Painter p(img);
+    const Shape band = Shape::Ring({128, 128}, 112, 120);
+    p.Glow(band, 7, Color::White().WithAlpha(0.5f));
+    p.Fill(band, Paint(Color::White()));
+    return img;
+}
+
 PixelImage Panel() {
     PixelImage img = Blank(96, 96);
     Painter p(img);
@@ -115,16 +161,20 @@ PixelImage Coin() {
 std::vector<ArtKit::NamedImage> DrawAll() {
     std::vector<ArtKit::NamedImage> all;
     all.push_back({kPlayerHull, Hull()});
+    all.push_back({kPlayerHullFlash, ArtKit::Silhouette(all.back().image)});
     all.push_back({kPlayerBar, Bar()});
     all.push_back({kWall, Wall(true)});
     all.push_back({kWallHorizontal, Wall(false)});
     all.push_back({kReachRing, Ring()});
     all.push_back({kGrid, Grid()});
+    all.push_back({kFarStars, FarStars()});
+    all.push_back({kFarShapes, FarShapes()});
     all.push_back({kHudPanel, Panel(), kPanelSlice});
     all.push_back({kTouchPad, Pad()});
     all.push_back({kIconHome, HomeIcon()});
     all.push_back({kIconStar, StarIcon()});
     all.push_back({kCoin, Coin()});
+    all.push_back({kShockwave, Shockwave()});
     return all;
 }
 }  // namespace BattleArt

@@ -93,13 +93,20 @@ Color HullColor(int look) {
 std::string HullName(int look) {
     return "enemy_hull_" + std::to_string(look);
 }
+std::string HullFlashName(int look) {
+    return HullName(look) + "_flash";
+}
 std::string FlagName(int flagIndex) {
     return "flag_" + std::to_string(flagIndex);
 }
 
 std::vector<ArtSprite> Sprites() {
     std::vector<ArtSprite> out;
-    for (int look = 0; look < kHullLooks; ++look) out.push_back({HullName(look), Hull(look)});
+    for (int look = 0; look < kHullLooks; ++look) {
+        PixelImage hull = Hull(look);
+        out.push_back({HullFlashName(look), ArtKit::Silhouette(hull)});
+        out.push_back({HullName(look), std::move(hull)});
+    }
     for (int flag = 0; flag < kFlagCount; ++flag) out.push_back({FlagName(flag), Flag(flag)});
     out.push_back({kShotNormal, Dot(24, Color::Hex(0xFF9A5A), Color::Hex(0xFF2A1A))});
     out.push_back({kShotBig, Dot(48, Color::Hex(0xFFB060), Color::Hex(0xFF4A00))});

@@ -13,6 +13,7 @@ inline constexpr int kFlagCount = 18;
 /// The hull's main colour of each look: red, orange, magenta.
 Color HullColor(int look);
 std::string HullName(int look);       ///< "enemy_hull_<n>"
+std::string HullFlashName(int look);  ///< the hull's white silhouette, "enemy_hull_<n>_flash"
 std::string FlagName(int flagIndex);  ///< "flag_<n>"
 inline constexpr const char* kShotNormal = "enemy_shot";
 inline constexpr const char* kShotBig = "enemy_shot_big";

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/render/sprite_library.h"
+#include "game/art/art_register.h"
 #include "game/art/battle_art.h"
 #include "game/art/enemy_art.h"
 #include "game/art/hangar_art.h"
@@ -12,12 +13,8 @@
 #include "game/art/turret_art.h"
 
 namespace GameArt {
-void RegisterAll() {
-    static bool done = false;
-    if (done || SpriteLibrary::IsBuilt()) return;
-    done = true;
-    EnemyArt::Register();  // includes the 18 flags
-    TurretArt::Register();
+namespace {
+void RegisterNamed() {
     std::vector<ArtKit::NamedImage> drawn = BattleArt::DrawAll();
     for (ArtKit::NamedImage& art : ResultsArt::DrawAll()) drawn.push_back(std::move(art));
     for (ArtKit::NamedImage& art : IntroArt::DrawAll()) drawn.push_back(std::move(art));
@@ -28,5 +25,21 @@ void RegisterAll() {
         const int id = SpriteLibrary::Register(std::move(art.name), std::move(art.image));
         if (slice > 0) SpriteLibrary::SetSliceBorder(id, {slice, slice, slice, slice});
     }
+}
+}  // namespace
+
+void RegisterAll() {
+    static bool done = false;
+    if (done || SpriteLibrary::IsBuilt()) return;
+    done = true;
+    EnemyArt::Register();  // includes the 18 flags
+    TurretArt::Register();
+    RegisterNamed();
+}
+
+void RegisterAgain() {
+    ArtRegister::Add(EnemyArt::Sprites());
+    ArtRegister::Add(TurretArt::Sprites());
+    RegisterNamed();
 }
 }  // namespace GameArt

@@ -3,4 +3,6 @@
 namespace GameArt {
 /// Registers the battle, enemy and turret pictures once; later calls do nothing.
 void RegisterAll();
+/// Registers every picture into a library that was reset since, whatever was registered before.
+void RegisterAgain();
 }  // namespace GameArt

@@ -141,7 +141,17 @@ std::vector<ArtSprite> Sprites() {
         out.push_back({name, std::move(beam), {0.5f, 0}});
     };
     beamArt(kBeam, Color::Hex(0x2FE6FF));
-    beamArt(kEnemyBeam, Color::Hex(0xFF3B30));
+    {
+        // The enemies' beam reads as red energy: a red body with only a thin hot-pink core.
+        const Color red = Color::Hex(0xFF2A2A), hot = Color::Hex(0xFFA090);
+        PixelImage beam(16, 64);
+        Painter p(beam);
+        p.Fill(Shape::Box({3, 32}, {6, 64}, 0), Paint::Linear({0, 32}, red.WithAlpha(0), {6, 32}, red));
+        p.Fill(Shape::Box({13, 32}, {6, 64}, 0), Paint::Linear({10, 32}, red, {16, 32}, red.WithAlpha(0)));
+        p.Fill(Shape::Box({7, 32}, {2, 64}, 0), Paint::Linear({6, 32}, red, {8, 32}, hot));
+        p.Fill(Shape::Box({9, 32}, {2, 64}, 0), Paint::Linear({8, 32}, hot, {10, 32}, red));
+        out.push_back({kEnemyBeam, std::move(beam), {0.5f, 0}});
+    }
     return out;
 }
 

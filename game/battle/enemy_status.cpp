@@ -10,6 +10,8 @@
 #include "game/battle/battle_stats.h"
 #include "game/battle/enemy_manager.h"
 #include "game/battle/enemy_move_auto.h"
+#include "game/battle/explosion_fx.h"
+#include "game/battle/hit_flash.h"
 #include "game/battle/in_game_manager.h"
 #include "game/battle/in_game_ui_mgr.h"
 #include "game/battle/player_move_manager.h"
@@ -80,7 +82,10 @@ void EnemyStatus::OnTriggerEnter(Collider& other) {
     if (!isLive) return;
     const std::string& tag = other.gameObject->tag;
     BattleStats::ChargeFrom source(ChargedKind(tag));
+    const float before = f_hp;
     HPChange(DamageForTag(tag));
+    if (f_hp < before && myCircleColr2d)
+        if (HitFlash* flash = hitFlash.get()) flash->SparkToward(other.transform().position(), myCircleColr2d->radius);
 }
 
 void EnemyStatus::HPChange(float value) {
@@ -94,6 +99,7 @@ void EnemyStatus::HPChange(float value) {
 
     f_hp -= value;
     BattleStats::EnemyDamaged(value);
+    if (HitFlash* white = hitFlash.get()) white->Flash();
     SpriteRenderer* bar = spr_HPBar.get();
     SpriteRenderer* flash = spr_HPDMG.get();
     if (bar) Tweens::Kill(bar->gameObject);
@@ -126,7 +132,9 @@ void EnemyStatus::HPChange(float value) {
 void EnemyStatus::DeadAnim() {
     if (!isLive) return;
     WeaponSounds::Play(WeaponSounds::Kind::Explosion);
-    if (PoolManager* pools = PoolManager::Instance) pools->pool_EnemyDestroy.Get(transform().position(), 0);
+    if (PoolManager* pools = PoolManager::Instance)
+        if (GameObject* boom = pools->pool_EnemyDestroy.Get(transform().position(), 0))
+            if (ExplosionFx* fx = boom->GetComponent<ExplosionFx>()) fx->Tint(color_explosion);
     isLive = false;
     if (InGameUIMgr* hud = InGameUIMgr::Instance) hud->RankingTextUpdate();
     Ref<GameObject> ship = gameObject;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/tween/tweens.h"
 
@@ -12,6 +13,7 @@ class ParticleSystem;
 class Label;
 class SpriteRenderer;
 class EnemyMoveAuto;
+class HitFlash;
 
 class EnemyStatus : public Component {
   public:
@@ -33,6 +35,9 @@ class EnemyStatus : public Component {
     Ref<SpriteRenderer> spr_HPDMG;
     Ref<GameObject> go_endPos;
     Ref<EnemyMoveAuto> enemyMoveAuto;
+    /// Looks only: the hull's white flash and spark on a hit, and the colour its explosion's debris takes.
+    Ref<HitFlash> hitFlash;
+    Color color_explosion = Color::Hex(0xFF7A2A);
 
     void OnEnable() override;
     void OnTriggerEnter(Collider& other) override;

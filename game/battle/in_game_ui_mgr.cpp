@@ -32,6 +32,16 @@ void SetActive(const Ref<GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
+/// The countdown's pop: each step's text springs in from small, on the label's own holder (the label
+/// keeps its own grow and fade).
+void PopCount(const Ref<GameObject>& holder, float size = 1) {
+    GameObject* o = holder.get();
+    if (!o) return;
+    Tweens::Kill(o);
+    o->transform.localScale = {0.45f, 0.45f, 1};
+    Tweens::Scale(o->transform, size, InGameUIMgr::kCountPopSeconds).SetEase(Ease::OutBack);
+}
+
 void ShowRow(Label* place, Label* name, bool alive, int placeNumber) {
     const Color colour = alive ? Color::White() : Color::White().WithAlpha(kDeadAlpha);
     if (place) {
@@ -71,6 +81,7 @@ Routine InGameUIMgr::Countdown() {
             label->transform().localScale = {1, 1, 1};
             label->color = hud.color_Count;
             label->text = static_cast<char>('0' + n);
+            PopCount(hud.go_countPop);
             Tween grow = Tweens::Scale(label->transform(), 3.0f, 1);
             Tween fade = Tweens::Alpha(label->gameObject, &label->color, 0, 1);
             if (n == 3) {
@@ -104,6 +115,7 @@ void InGameUIMgr::StartSignal() {
         label->color = color_Start;
         label->transform().localScale = {1, 1, 1};
         label->text = "Start!";
+        PopCount(go_countPop, 0.6f);  // a word, not a digit: smaller, so its grow stays on screen
         Tweens::Scale(label->transform(), 3.0f, 1);
         Tweens::Alpha(label->gameObject, &label->color, 0, 1);
     }
@@ -153,6 +165,8 @@ void InGameUIMgr::RankingImgLoadingOnce() {
 }
 
 void InGameUIMgr::RankingTextUpdate() {
+    // The board shows from its first refresh on, with every row filled (until the results put it away).
+    if (GameObject* board = go_rankingBoard.get(); board && resultsOpened_ == 0) board->SetActive(true);
     const EnemyManager* roster = EnemyManager::Instance;
     const int rows = static_cast<int>(text_rank.size());
     for (int i = 0; i < rows; ++i) {

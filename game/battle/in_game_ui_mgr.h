@@ -29,8 +29,14 @@ public:
     Ref<GameObject> go_InternetFailed;
     Ref<GameObject> go_adLoading;
     Ref<GameObject> go_adLoadFail;
+    // Looks only, no rule reads them.
+    Ref<GameObject> go_rankingBoard;  ///< hidden until its first refresh, so it never shows empty rows
+    Ref<GameObject> go_countPop;      ///< holds the countdown label; pops as each step shows
+    Ref<GameObject> go_coinGroup;     ///< the coin counter and its icon, lifted above the results
+    Ref<GameObject> go_optionHolder;  ///< where the pause button goes, among the other HUD buttons
 
     static constexpr float kNoticeSeconds = 5;
+    static constexpr float kCountPopSeconds = 0.25f;
 
     void EndingPopupOpen();
     void RankingTextUpdate();

@@ -6,6 +6,7 @@
 #include "engine/ui/input.h"
 #include "game/battle/in_game_ui_mgr.h"
 #include "game/config/settings.h"
+#include "game/services/motion_prefs.h"
 #include "game/services/store_page.h"
 #include "game/services/sound_manager.h"
 
@@ -89,6 +90,12 @@ void Pause::GetBtnEffect() {
     LoadUpdate();
 }
 
+void Pause::GetBtnMotion() {
+    PlayButton();
+    MotionPrefs::SetReduced(!MotionPrefs::Reduced());
+    LoadUpdate();
+}
+
 void Pause::GetBtnRate() {
     PlayButton();
     StorePage::Open(Settings::Current().storePageUrl);
@@ -121,6 +128,9 @@ void Pause::LoadUpdate() {
     Show(goBtnBGMOFF, !music);
     Show(goBtnEffectON, effects);
     Show(goBtnEffectOFF, !effects);
+    const bool reduced = MotionPrefs::Reduced();
+    Show(goBtnMotionON, reduced);
+    Show(goBtnMotionOFF, !reduced);
 }
 
 void PausePopupTime::OnEnable() {

@@ -18,10 +18,14 @@ public:
     Ref<RectTransform> rtPausePopup;  ///< the panel; the menu is open while it is active
     Ref<GameObject> goBtnEffectON, goBtnEffectOFF;
     Ref<GameObject> goBtnBGMON, goBtnBGMOFF;
+    /// The "reduced motion" switch's faces: ON while the view does not shake and hits do not flash.
+    Ref<GameObject> goBtnMotionON, goBtnMotionOFF;
 
     void GetBtnOption();
     void GetBtnBGM();
     void GetBtnEffect();
+    /// Flips "reduced motion" and saves it at once.
+    void GetBtnMotion();
     void GetBtnRate();
     void GetBtnClose();
     void GetBtnHome();
@@ -29,7 +33,8 @@ public:
     void TimePause();
     void TimeResume();
     void CheckTimeScale();
-    /// Shows the ON or OFF face of each toggle from the sound manager's flags: music first, then effects.
+    /// Shows the ON or OFF face of each toggle from the sound manager's flags: music first, then effects;
+    /// then the reduced-motion switch.
     void LoadUpdate();
 
     bool isOpen() const;

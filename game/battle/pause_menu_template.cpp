@@ -33,11 +33,12 @@ GameObject* ButtonAt(const std::string& name, GameObject* parent, Vector2 positi
     GameObject* o =
         UiKit::ButtonFace(name, parent, UiKit::kCentre, position, size, ResultsArt::kButton, kAccent, std::move(onClick))
             ->gameObject;
-    constexpr float kFont = 48, kIcon = 60, kGap = 16;
+    constexpr float kFont = 48, kIcon = 60, kGap = 22;
     float captionX = 0;
     if (icon) {
-        // The caption's width is estimated from its length: close enough to centre the pair.
-        const float textWidth = 0.7f * kFont * static_cast<float>(caption.size());
+        // The caption's width is estimated from its length (bold capitals run wide): close enough to
+        // centre the pair and keep the icon off the first letter.
+        const float textWidth = 0.8f * kFont * static_cast<float>(caption.size());
         const float left = -(kIcon + kGap + textWidth) / 2;
         Icon("Icon", o, icon, {left + kIcon / 2, 0}, {kIcon, kIcon}, kDarkText);
         captionX = left + kIcon + kGap + textWidth / 2;
@@ -49,8 +50,8 @@ GameObject* ButtonAt(const std::string& name, GameObject* parent, Vector2 positi
 /// A named toggle: the caption left, the button right with its two faces; exactly one face shows.
 /// ON is the filled accent face, OFF a dark outlined one, so the state reads at a glance.
 void Toggle(const std::string& name, GameObject* panel, float y, const std::string& caption,
-            std::function<void()> onClick, Ref<GameObject>& onFace, Ref<GameObject>& offFace) {
-    Label* label = Text(name + "Caption", panel, {-110, y}, {440, 100}, 56, caption, Color::White());
+            std::function<void()> onClick, Ref<GameObject>& onFace, Ref<GameObject>& offFace, float fontSize = 56) {
+    Label* label = Text(name + "Caption", panel, {-110, y}, {440, 100}, fontSize, caption, Color::White());
     label->alignment = TextAlign::Left;
     GameObject* button = Element(name, panel, {0.5f, 0.5f}, {200, y}, {240, 110})->gameObject;
     Fill(button, Color::Clear());  // the faces draw; this catches the press whichever face shows
@@ -75,22 +76,24 @@ GameObject* Build(GameObject* parent) {
 
     pause->imgFade = UiKit::FullScreen("PauseFade", root, Color::Black().WithAlpha(kDimAlpha), false);
 
-    RectTransform* popup = Element("PausePopup", root, {0.5f, 0.5f}, {0, 0}, {800, 1120}, false);
+    RectTransform* popup = Element("PausePopup", root, {0.5f, 0.5f}, {0, 0}, {800, 1260}, false);
     pause->rtPausePopup = popup;
     GameObject* panel = popup->gameObject;
-    UiKit::Panel(panel, {800, 1120}, "PanelMiddle");
+    UiKit::Panel(panel, {800, 1260}, "PanelMiddle");
     panel->AddComponent<PausePopupTime>()->pause = pause;
 
-    Text("Title", panel, {0, 430}, {700, 120}, 72, "PAUSE", Color::White())->fontStyle = FontStyle::Bold;
+    Text("Title", panel, {0, 500}, {700, 120}, 72, "PAUSE", Color::White())->fontStyle = FontStyle::Bold;
     // A thin rule under the title.
-    Fill(Element("TitleRule", panel, UiKit::kCentre, {0, 350}, {640, 3})->gameObject, kMuted.WithAlpha(0.4f))
+    Fill(Element("TitleRule", panel, UiKit::kCentre, {0, 420}, {640, 3})->gameObject, kMuted.WithAlpha(0.4f))
         ->raycastTarget = false;
-    Toggle("BtnBGM", panel, 260, "Music", [pause] { pause->GetBtnBGM(); }, pause->goBtnBGMON, pause->goBtnBGMOFF);
-    Toggle("BtnEffect", panel, 110, "Effects", [pause] { pause->GetBtnEffect(); }, pause->goBtnEffectON,
+    Toggle("BtnBGM", panel, 330, "Music", [pause] { pause->GetBtnBGM(); }, pause->goBtnBGMON, pause->goBtnBGMOFF);
+    Toggle("BtnEffect", panel, 190, "Effects", [pause] { pause->GetBtnEffect(); }, pause->goBtnEffectON,
            pause->goBtnEffectOFF);
-    ButtonAt("BtnRate", panel, {0, -80}, kButtonSize, "RATE", [pause] { pause->GetBtnRate(); }, BattleArt::kIconStar);
-    ButtonAt("BtnHome", panel, {0, -250}, kButtonSize, "HOME", [pause] { pause->GetBtnHome(); }, BattleArt::kIconHome);
-    ButtonAt("BtnClose", panel, {0, -420}, kButtonSize, "CLOSE", [pause] { pause->GetBtnClose(); });
+    Toggle("BtnMotion", panel, 50, "Reduce motion", [pause] { pause->GetBtnMotion(); }, pause->goBtnMotionON,
+           pause->goBtnMotionOFF, 44);  // a longer caption, kept clear of its button
+    ButtonAt("BtnRate", panel, {0, -130}, kButtonSize, "RATE", [pause] { pause->GetBtnRate(); }, BattleArt::kIconStar);
+    ButtonAt("BtnHome", panel, {0, -290}, kButtonSize, "HOME", [pause] { pause->GetBtnHome(); }, BattleArt::kIconHome);
+    ButtonAt("BtnClose", panel, {0, -450}, kButtonSize, "CLOSE", [pause] { pause->GetBtnClose(); });
     return root;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/tween/tweens.h"
 #include "game/battle/battle_data.h"
 #include "game/battle/battle_stats.h"
+#include "game/battle/hit_flash.h"
 #include "game/battle/in_game_manager.h"
 #include "game/battle/in_game_ui_mgr.h"
 #include "game/services/sound_manager.h"
@@ -42,6 +43,7 @@ void PlayerMoveManager::HitEnemy(float dmg) {
     if (!isPlayerLive) return;
     f_myHP -= dmg;
     BattleStats::PlayerDamaged(dmg);
+    if (HitFlash* white = hitFlash.get()) white->Flash();
     SpriteRenderer* bar = spr_HPbar.get();
     SpriteRenderer* flash = spr_HPbarDMG.get();
     if (bar) Tweens::Kill(bar->gameObject);
@@ -57,6 +59,11 @@ void PlayerMoveManager::HitEnemy(float dmg) {
     if (f_myHP <= 0) {
         isPlayerLive = false;
         if (bar) bar->transform().localScale = {0, 1, 1};
+        // The ship's own explosion plays under the results as they open.
+        if (GameObject* boom = go_deathFx.get()) {
+            boom->transform.SetPosition(transform().position());
+            boom->SetActive(true);
+        }
         if (InGameUIMgr::Instance) InGameUIMgr::Instance->EndingPopupOpen();
     }
     if (flash) {

@@ -7,6 +7,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 
+class HitFlash;
+
 class PlayerMoveManager : public Component {
 public:
     static inline PlayerMoveManager* Instance = nullptr;
@@ -22,6 +24,9 @@ public:
     Ref<SpriteRenderer> spr_HPbarDMG;
     Ref<GameObject> go_hpBarEndPos;
     Ref<ParticleSystem> ptcl_EMP;
+    /// Looks only: the hull's white flash on a hit, and the explosion shown where the ship dies.
+    Ref<HitFlash> hitFlash;
+    Ref<GameObject> go_deathFx;
 
     static constexpr float kEMPStunSeconds = 3;
     static constexpr float kWallMargin = 0.5f;

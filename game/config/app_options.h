@@ -20,6 +20,7 @@ struct AppOptions {
     std::string settingsFile;
     std::optional<Loadout> loadout;  ///< from "T0,...,T7[@L[,hp=H][,assist=A]]"
     bool exitOnResults = false;
+    bool atlasCache = true;  ///< keep the packed sprite atlas in the cache folder between runs
     std::string statsFile;  ///< where a battle's statistics go as JSON; empty: none
     std::string replayFile;  ///< a recorded battle to play back instead of a run; empty: none
     long long career = 0;   ///< battles per simulated career; 0: no simulation

@@ -10,7 +10,9 @@
 #include "game/art/battle_art.h"
 #include "game/art/results_art.h"
 #include "game/battle/in_game_ui_mgr.h"
+#include "game/results/confetti.h"
 #include "game/results/ending_ui_manager.h"
+#include "game/results/results_moment.h"
 #include "game/scenes/ui_kit.h"
 
 namespace ResultsScreen {
@@ -123,12 +125,18 @@ GameObject* Build(GameObject* parent) {
     };
 
     ui->img_fade = FullScreen("Fade", root, Color::Clear(), false);
+    auto* moment = root->AddComponent<ResultsMoment>();
+    moment->ending = ui;
+    moment->img_backdrop = FullScreen("Backdrop", root, Color::Clear(), false);
 
     GameObject* group = GameObject::Create("EndingPopupGroup", root, false);
     group->AddComponent<RectTransform>()->Stretch();
     ui->go_endingPopupGroup = group;
 
-    ui->rt_textRanking = Text("TextRanking", group, {0, 800}, {600, 80}, 60, "RANK", kMuted)
+    // The title sits under the coin counter's row and clear of it, the rank caption under the title.
+    moment->text_title = Text("Title", group, {0, 845}, {760, 110}, 88);
+    moment->text_title->fontStyle = FontStyle::Bold;
+    ui->rt_textRanking = Text("TextRanking", group, {0, 762}, {600, 64}, 48, "RANK", kMuted)
                              ->gameObject->GetComponent<RectTransform>();
     // The number ends where its suffix starts, so "1st" and "10th" both read as one word.
     ui->text_rankingValue = Text("RankingValue", group, {kRankJoinX - 200, 620}, {400, 240}, 220);
@@ -148,7 +156,8 @@ GameObject* Build(GameObject* parent) {
     ui->rt_rulletNormal = Wheel("RulletNormal", group, kNormalCaptions, &ui->imgRulletNormal, true);
     ui->rt_rulletAds = Wheel("RulletAds", group, kAdsCaptions, nullptr, false);
     // Fixed above the wheel, its tip just over the rim: it reads the segment at the top.
-    Icon("Pointer", group, ResultsArt::kPointer, {0, kWheelY + kWheelSize / 2 + 22}, {80, 94});
+    moment->go_pointer =
+        Icon("Pointer", group, ResultsArt::kPointer, {0, kWheelY + kWheelSize / 2 + 22}, {80, 94})->gameObject;
 
     ui->rt_btnNormalRulletStart = ButtonAt("BtnNormalRulletStart", group, {0.5f, 0.5f}, {0, -440}, {520, 120},
                                            {}, call(&EndingUIManager::GetBtnRulletNormal));
@@ -156,6 +165,11 @@ GameObject* Build(GameObject* parent) {
     ui->rt_btnAdsRulletStart = ButtonAt("BtnAdsRulletStart", group, {0.5f, 0.5f}, {0, -440}, {520, 120}, {},
                                         call(&EndingUIManager::GetBtnRulletStartAd), false);
     ui->text_btnRewardCoinValueAds = StartCaption("BtnRewardCoinValueAds", ui->rt_btnAdsRulletStart->gameObject);
+    // The ad wheel's button says what its spin costs: it is not a free second spin.
+    RectTransform* adTag =
+        Element("AdTag", ui->rt_btnAdsRulletStart->gameObject, {1, 1}, {-14, -6}, {96, 52});
+    Sprite(adTag->gameObject, ResultsArt::kButton, kGold)->raycastTarget = false;
+    Text("AdTagText", adTag->gameObject, {0, 0}, {96, 52}, 32, "AD", kDarkText)->fontStyle = FontStyle::Bold;
 
     // The coin result, over the wheel while it counts.
     ui->imgCoinResultBG = FullScreen("CoinResultBG", group, Color::Clear(), false);
@@ -188,16 +202,38 @@ GameObject* Build(GameObject* parent) {
     ui->rt_btnRate = ButtonAt("BtnRate", group, bottom, {356, kBottomButtonsStartY}, kBottomSize, "RATE",
                               call(&EndingUIManager::GetBtnRateBtn), false, BattleArt::kIconStar);
 
+    // A win's confetti, over the screen and under the rate prompt.
+    RectTransform* confettiLayer = Element("Confetti", root, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* confetti = confettiLayer->gameObject->AddComponent<Confetti>();
+    static constexpr Color kConfettiColours[] = {kGold, kAccent, Color::Hex(0xFF3DBE), Color::Hex(0xFF8A3D),
+                                                 Color::Hex(0x3D7BFF), Color::White()};
+    for (int i = 0; i < 64; ++i) {
+        RectTransform* piece = Element("Piece" + std::to_string(i), confettiLayer->gameObject, {0.5f, 0.5f},
+                                       {0, 0}, i % 3 == 0 ? Vector2{14, 26} : Vector2{20, 12}, false);
+        Image* image = UiKit::Fill(piece->gameObject, kConfettiColours[i % 6]);
+        image->raycastTarget = false;
+        confetti->pieces.emplace_back(image);
+    }
+    moment->confetti = confetti;
+
     // The rate prompt.
     Image* rateDim = FullScreen("RateGroup", root, Color::Black().WithAlpha(0.6f), false);
     ui->go_rateGroup = rateDim->gameObject;
-    RectTransform* ratePopup = Element("RatePopup", rateDim->gameObject, {0.5f, 0.5f}, {0, 0}, {860, 560});
-    UiKit::Panel(ratePopup->gameObject, {860, 560}, "RatePopupMiddle");
+    // Laid out as the pause menu is: a bold title over a thin rule, then the ask, then the buttons.
+    RectTransform* ratePopup = Element("RatePopup", rateDim->gameObject, {0.5f, 0.5f}, {0, 0}, {860, 760});
+    UiKit::Panel(ratePopup->gameObject, {860, 760}, "RatePopupMiddle");
     ui->rt_ratePopup = ratePopup;
-    Text("RateText", ratePopup->gameObject, {0, 120}, {800, 200}, 48, "Enjoying the game?\nRate it!");
-    ButtonAt("BtnRateRate", ratePopup->gameObject, {0.5f, 0.5f}, {-190, -160}, {320, 120}, "RATE",
-             call(&EndingUIManager::GetBtnRateBtn));
-    ButtonAt("BtnRateClose", ratePopup->gameObject, {0.5f, 0.5f}, {190, -160}, {320, 120}, "LATER",
+    Text("RateTitle", ratePopup->gameObject, {0, 290}, {780, 110}, 64, "RATE THE GAME")->fontStyle = FontStyle::Bold;
+    UiKit::Fill(Element("RateRule", ratePopup->gameObject, {0.5f, 0.5f}, {0, 220}, {700, 3})->gameObject,
+                kMuted.WithAlpha(0.4f))
+        ->raycastTarget = false;
+    for (int i = 0; i < 5; ++i)
+        Icon("RateStar" + std::to_string(i), ratePopup->gameObject, BattleArt::kIconStar,
+             {-240.0f + 120.0f * static_cast<float>(i), 120}, {88, 88}, kGold);
+    Text("RateText", ratePopup->gameObject, {0, -20}, {780, 140}, 44, "Enjoying the game?\nA rating helps a lot!");
+    ButtonAt("BtnRateRate", ratePopup->gameObject, {0.5f, 0.5f}, {-195, -250}, {330, 120}, "RATE",
+             call(&EndingUIManager::GetBtnRateBtn), true, BattleArt::kIconStar);
+    ButtonAt("BtnRateClose", ratePopup->gameObject, {0.5f, 0.5f}, {195, -250}, {330, 120}, "LATER",
              call(&EndingUIManager::RatePopupOff));
 
     // Where burst coins fly: over the HUD's coin counter, in the coin images' own anchor space.

@@ -13,6 +13,7 @@
 #include "game/battle/enemy_move_auto.h"
 #include "game/battle/enemy_status.h"
 #include "game/battle/enemy_turret_spawner.h"
+#include "game/battle/hit_flash.h"
 #include "game/scenes/enemy_turret_templates.h"
 #include "game/scenes/template_kit.h"
 #include "game/weapons/collision_tags.h"
@@ -46,8 +47,33 @@ void Build(GameObject& root, int slots) {
     status->enemyMoveAuto = move;
     move->enemystatus = status;
 
+    const int look = slots - kMinSlots;
     GameObject* hull = GameObject::Create("Hull", &root);
-    Sprite(*hull, EnemyArt::HullName(slots - kMinSlots), {kHullSize, kHullSize}, kHullOrder);
+    Sprite(*hull, EnemyArt::HullName(look), {kHullSize, kHullSize}, kHullOrder);
+    status->color_explosion = EnemyArt::HullColor(look);
+    // A hit whitens the hull for a moment and sparks where it landed.
+    auto* hitFlash = hull->AddComponent<HitFlash>();
+    GameObject* white = GameObject::Create("HullFlash", hull);
+    hitFlash->spr_flash = Sprite(*white, EnemyArt::HullFlashName(look), {kHullSize, kHullSize}, kHullOrder + 1,
+                                 Color::White().WithAlpha(0.85f));
+    hitFlash->spr_flash->SetEnabled(false);
+    GameObject* sparkObject = GameObject::Create("HitSpark", &root);
+    auto* spark = sparkObject->AddComponent<ParticleSystem>();
+    spark->sprite = SpriteLibrary::Find("soft_circle");
+    spark->playOnEnable = false;
+    spark->burstCount = 10;
+    spark->maxParticles = 24;
+    spark->lifetimeMin = 0.12f;
+    spark->lifetimeMax = 0.3f;
+    spark->speedMin = 2;
+    spark->speedMax = 5;
+    spark->spreadDegrees = 120;
+    spark->sizeStart = 0.2f;
+    spark->colorStart = Color::Hex(0xFFF2C0);
+    spark->colorEnd = EnemyArt::HullColor(look).WithAlpha(0);
+    spark->sortingOrder = kBarOrder - 2;
+    hitFlash->ptcl_spark = spark;
+    status->hitFlash = hitFlash;
 
     for (int s = 0; s < slots; ++s) {
         GameObject* slot = GameObject::Create("Slot" + std::to_string(s), &root);
@@ -61,11 +87,13 @@ void Build(GameObject& root, int slots) {
     GameObject* bar = GameObject::Create("HPBar", &root);
     bar->transform.localPosition = {-kBarWidth / 2, kBarY, 0};
     status->spr_HPBar = Sprite(*bar, EnemyArt::kBar, {kBarWidth, kBarHeight}, kBarOrder);
-    GameObject* end = GameObject::Create("HPBarEnd", &root);
-    end->transform.localPosition = {kBarWidth / 2, kBarY, 0};
+    // The end marker rides the bar's right end as the bar shrinks; the damage flash starts there and
+    // stretches right over the piece just lost.
+    GameObject* end = GameObject::Create("HPBarEnd", bar);
+    end->transform.localPosition = {kBarWidth, 0, 0};
     status->go_endPos = end;
     GameObject* flash = GameObject::Create("HPDMG", &root, false);
-    status->spr_HPDMG = Sprite(*flash, EnemyArt::kBarFlash, {kBarWidth, kBarHeight}, kBarOrder + 1);
+    status->spr_HPDMG = Sprite(*flash, EnemyArt::kBar, {kBarWidth, kBarHeight}, kBarOrder + 1);
 
     GameObject* flagPos = GameObject::Create("FlagPos", &root);
     flagPos->transform.localPosition = {-kBarWidth / 2 - 0.22f, kBarY + 0.25f, 0};

@@ -20,12 +20,17 @@
 #include "game/battle/battle_stats.h"
 #include "game/battle/arena_wall.h"
 #include "game/battle/camera_move_ctrl.h"
+#include "game/battle/camera_shake.h"
+#include "game/battle/stage_backdrop.h"
 #include "game/battle/enemy_manager.h"
 #include "game/battle/in_game_manager.h"
 #include "game/battle/in_game_ui_mgr.h"
 #include "game/battle/pause.h"
+#include "game/battle/player_move_manager.h"
 #include "game/battle/pause_menu_template.h"
 #include "game/saved/game_data_manager.h"
+#include "game/services/motion_prefs.h"
+#include "game/scenes/explosion_template.h"
 #include "game/battle/touch_pad.h"
 #include "game/battle/touch_pannel.h"
 #include "game/results/results_screen_template.h"
@@ -38,9 +43,28 @@
 namespace GameScene {
 namespace {
 constexpr int kStageCount = 5;
-constexpr Color kStageTints[kStageCount] = {Color::Hex(0x2A3A66, 0.5f), Color::Hex(0x2A5A66, 0.5f),
-                                            Color::Hex(0x4A2A66, 0.5f), Color::Hex(0x66402A, 0.5f),
-                                            Color::Hex(0x662A3A, 0.5f)};
+
+/// What sets one stage apart: the colour behind everything, the grid's tint and a far layer.
+struct StageLook {
+    Color background;
+    Color grid;
+    const char* far;
+    Color farTint;
+    float farTile;    ///< world units per repeat of the far picture
+    float farFollow;  ///< how much of the camera's motion the far layer takes (deeper: more)
+};
+constexpr StageLook kStageLooks[kStageCount] = {
+    // Navy night with a thin starfield.
+    {Color::Hex(0x0B1020), Color::Hex(0x2A3A66, 0.5f), BattleArt::kFarStars, Color::Hex(0xBFD4FF, 0.55f), 9, 0.6f},
+    // Deep teal with drifting outlines.
+    {Color::Hex(0x061A1D), Color::Hex(0x2A5A66, 0.5f), BattleArt::kFarShapes, Color::Hex(0x3FD9C8, 0.12f), 11, 0.45f},
+    // Violet with a dense lilac starfield.
+    {Color::Hex(0x120A26), Color::Hex(0x4A2A66, 0.55f), BattleArt::kFarStars, Color::Hex(0xD9B8FF, 0.6f), 6.5f, 0.7f},
+    // Ember dusk with amber outlines.
+    {Color::Hex(0x1A0E08), Color::Hex(0x66402A, 0.55f), BattleArt::kFarShapes, Color::Hex(0xFFA040, 0.14f), 8, 0.5f},
+    // Crimson depths with red stars.
+    {Color::Hex(0x1A0710), Color::Hex(0x662A3A, 0.6f), BattleArt::kFarStars, Color::Hex(0xFF8A9A, 0.5f), 7.5f, 0.65f},
+};
 constexpr float kHudButton = 120;
 constexpr Color kHudIcon = Color::Hex(0xDDE6FF);
 
@@ -79,13 +103,26 @@ Button* HudButton(const std::string& name, GameObject* hudObject, Vector2 positi
 }
 
 GameObject* Background(int stage) {
+    const StageLook& look = kStageLooks[stage];
     GameObject* bg = GameObject::Create("Bg" + std::to_string(stage + 1), nullptr, false);
+    bg->AddComponent<StageBackdrop>()->backgroundColor = look.background;
+    // The far layer: big enough to fill the view wherever the camera goes in the arena.
+    GameObject* far = GameObject::Create("Far", bg);
+    far->AddComponent<ParallaxLayer>()->follow = look.farFollow;
+    auto* farSprite = far->AddComponent<SpriteRenderer>();
+    farSprite->SetSprite(look.far);
+    farSprite->size = {72, 72};
+    farSprite->tileSize = {look.farTile, look.farTile};
+    farSprite->useSpritePivot = false;
+    farSprite->pivot = {0.5f, 0.5f};
+    farSprite->color = look.farTint;
+    farSprite->sortingOrder = -110;
     auto* grid = bg->AddComponent<SpriteRenderer>();
     grid->SetSprite(BattleArt::kGrid);
     grid->size = {48, 48};  // a 1-unit grid over the whole arena and its margin
     grid->tileSize = {1, 1};
     bg->transform.localPosition = {0.5f, 0.5f};  // the cells' lines fall on whole units
-    grid->color = kStageTints[stage];
+    grid->color = look.grid;
     grid->sortingOrder = -100;
     return bg;
 }
@@ -126,6 +163,7 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
         UiElement("Ranking", hudObject, {0, 1}, {24, -24}, {kBoardWidth, kRowPitch * rows + 2 * kBoardPad}, {0, 1});
     board->AddComponent<Image>()->SetSprite(BattleArt::kHudPanel);
     board->GetComponent<Image>()->raycastTarget = false;
+    hud.go_rankingBoard = board;
     for (int i = 0; i < rows; ++i) {
         const float mid = -kBoardPad - kRowPitch * (i + 0.5f);
         const bool player = i == rows - 1;
@@ -157,14 +195,22 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
         image->SetSprite(EnemyArt::FlagName(f));
         hud.img_flag_sources.push_back(image);
     }
+    board->SetActive(false);  // shown, filled, at its first refresh
 
     // Coins, top-right: the count, then the coin.
-    hud.text_coinValue = Text("Coins", hudObject, {1, 1}, {-240, -60}, {280, 64}, 48, TextAlign::Right);
+    GameObject* coinGroup = GameObject::Create("CoinGroup", hudObject);
+    coinGroup->AddComponent<RectTransform>()->Stretch();
+    hud.go_coinGroup = coinGroup;
+    hud.text_coinValue = Text("Coins", coinGroup, {1, 1}, {-240, -60}, {280, 64}, 48, TextAlign::Right);
     hud.text_coinValue->color = ArtKit::kGold;
-    Icon("CoinIcon", hudObject, {1, 1}, {-56, -60}, 60, BattleArt::kCoin, Color::White());
+    Icon("CoinIcon", coinGroup, {1, 1}, {-56, -60}, 60, BattleArt::kCoin, Color::White());
 
-    // The option (pause) button sits right under the coins (added by the scene with the pause menu);
-    // the hangar and rating buttons follow below it.
+    // The option (pause) button sits right under the coins (added by the scene with the pause menu, on
+    // this holder so that it lies under the covers and dimmers as its neighbours do); the hangar and
+    // rating buttons follow below it.
+    GameObject* optionHolder = GameObject::Create("OptionHolder", hudObject);
+    optionHolder->AddComponent<RectTransform>()->Stretch();
+    hud.go_optionHolder = optionHolder;
     InGameUIMgr* hudPtr = &hud;
     HudButton("BtnHome", hudObject, {-80, -290}, BattleArt::kIconHome)->onClick = [hudPtr] { hudPtr->GetBtnHome(); };
     HudButton("BtnRating", hudObject, {-80, -430}, BattleArt::kIconStar)->onClick = [hudPtr] {
@@ -176,15 +222,21 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
     fade->AddComponent<RectTransform>()->Stretch();
     hud.img_fade = fade->AddComponent<Image>();
     hud.img_fade->color = Color::Black().WithAlpha(0.7f);
-    hud.text_count = Text("Count", hudObject, {0.5f, 0.5f}, {0, 120}, {800, 300}, 200);
+    // The countdown: large bold digits on a holder that pops each one in; "Start!" in the accent.
+    GameObject* countPop = UiElement("CountPop", hudObject, {0.5f, 0.5f}, {0, 120}, {800, 300});
+    hud.go_countPop = countPop;
+    hud.text_count = Text("Count", countPop, {0.5f, 0.5f}, {0, 0}, {900, 340}, 260);
+    hud.text_count->fontStyle = FontStyle::Bold;
     hud.text_count->gameObject->SetActive(false);
+    hud.color_Start = ArtKit::kPlayerCyan;
     GameObject* cover = GameObject::Create("LoadingCover", hudObject, false);
     cover->AddComponent<RectTransform>()->Stretch();
     cover->AddComponent<Image>()->color = Color::Hex(0x0B1020);
     Text("Loading", cover, {0.5f, 0.5f}, {0, 0}, {800, 100}, 64)->text = "Loading...";
     hud.go_loadingScene = cover;
-    // The connection notice: a rounded red banner across the top, over the board and the coins.
-    GameObject* notice = UiElement("InternetFailed", hudObject, {0.5f, 1}, {0, -70}, {1032, 100});
+    // The connection notice: a rounded red banner across the screen just under the board and the HUD
+    // buttons, so it hides neither the coins nor a button, and stays out of the drag area.
+    GameObject* notice = UiElement("InternetFailed", hudObject, {0.5f, 1}, {0, -582}, {1032, 96});
     auto* banner = notice->AddComponent<Image>();
     banner->SetSprite("rounded_box");
     banner->sliceBorder = {26, 26, 26, 26};  // its 24-pixel corners
@@ -209,6 +261,7 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
 void Build() {
     BattleReplay::OnBattleSceneBuild();  // before anything draws from the random source
     const int stage = BattleData::ClampStageAtBattleStart();
+    MotionPrefs::Load();
     BattleStats::BeginBattle(stage, Random::SeedValue());
     RulletResting::NoteBattleStart();
     GameObject* managerObject = GameObject::Create("InGameManager", nullptr, false);
@@ -237,7 +290,7 @@ void Build() {
     // The pause menu: its own canvas above the HUD, running from the start so that a focus loss or the
     // back button can open it; the HUD's option button opens it too.
     GameObject* pauseObject = PauseMenu::Build();
-    GameObject* option = PauseMenu::OptionButton(hudObject, *pauseObject->GetComponent<Pause>());
+    GameObject* option = PauseMenu::OptionButton(hud->go_optionHolder.get(), *pauseObject->GetComponent<Pause>());
     // Its bars match the other HUD buttons' light icons.
     for (GameObject* bar : option->children())
         if (Image* image = bar->GetComponent<Image>()) image->color = kHudIcon;
@@ -256,11 +309,19 @@ void Build() {
     // Portrait view of about the 6.5-unit reach around the ship.
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->transform.localPosition = {0, 0, -10};
-    auto* camera = cameraObject->AddComponent<Camera>();
-    camera->orthographicSize = 8.5f;
-    camera->backgroundColor = Color::Hex(0x0B1020);
     auto* follow = cameraObject->AddComponent<CameraMoveCtrl>();
     follow->target = player;
+    // The camera that draws sits on its own object under the follow, which carries the shake.
+    GameObject* shakeObject = GameObject::Create("Shake", cameraObject);
+    auto* camera = shakeObject->AddComponent<Camera>();
+    camera->orthographicSize = 8.5f;
+    camera->backgroundColor = Color::Hex(0x0B1020);
+    shakeObject->AddComponent<CameraShake>();
+
+    // The player's own explosion, larger than an enemy's, shown where the ship dies.
+    GameObject* playerBoom = GameObject::Create("PlayerExplosion", nullptr, false);
+    ExplosionTemplate::Build(*playerBoom, 1.8f, ArtKit::kPlayerCyan, false);
+    player->GetComponent<PlayerMoveManager>()->go_deathFx = playerBoom;
 
     if (BattleStartup::isAutoplay) GameObject::Create("Autopilot")->AddComponent<Autopilot>();
 

@@ -5,6 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/art/battle_art.h"
 #include "game/art/turret_art.h"
+#include "game/battle/hit_flash.h"
 #include "game/battle/player_move_manager.h"
 #include "game/weapons/player/assist_ctrl.h"
 #include "game/weapons/collision_tags.h"
@@ -38,6 +39,16 @@ void Build(GameObject& root) {
     hull->SetSprite(BattleArt::kPlayerHull);
     hull->size = {1.3f, 1.3f};
     hull->sortingOrder = 5;
+    // A hit whitens the hull for a moment.
+    auto* hitFlash = body->AddComponent<HitFlash>();
+    GameObject* white = GameObject::Create("HullFlash", body);
+    auto* whiteSprite = white->AddComponent<SpriteRenderer>();
+    whiteSprite->SetSprite(BattleArt::kPlayerHullFlash);
+    whiteSprite->size = hull->size;
+    whiteSprite->color = Color::White().WithAlpha(0.85f);
+    whiteSprite->sortingOrder = hull->sortingOrder;
+    whiteSprite->SetEnabled(false);
+    hitFlash->spr_flash = whiteSprite;
 
     GameObject* ring = GameObject::Create("ReachRing", &root);
     for (int quarter = 0; quarter < 4; ++quarter) {
@@ -82,7 +93,7 @@ void Build(GameObject& root) {
     auto* flashSprite = flash->AddComponent<SpriteRenderer>();
     flashSprite->SetSprite(BattleArt::kPlayerBar);
     flashSprite->useSpritePivot = false;
-    flashSprite->pivot = {1, 0.5f};  // placed at the bar's end, stretches back over the lost part
+    flashSprite->pivot = {0, 0.5f};  // placed at the bar's new end, stretches right over the lost part
     flashSprite->size = {1.2f, 0.14f};
     flashSprite->sortingOrder = 22;
 
@@ -115,5 +126,6 @@ void Build(GameObject& root) {
     ship->spr_HPbarDMG = flashSprite;
     ship->go_hpBarEndPos = end;
     ship->ptcl_EMP = emp;
+    ship->hitFlash = hitFlash;
 }
 }  // namespace PlayerShipTemplate

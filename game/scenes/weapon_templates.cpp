@@ -7,6 +7,7 @@
 #include "game/art/enemy_art.h"
 #include "game/art/turret_art.h"
 #include "game/battle/turret_index.h"
+#include "game/scenes/explosion_template.h"
 #include "game/scenes/template_kit.h"
 #include "game/weapons/projectiles/bullet_missile_move.h"
 #include "game/weapons/collision_tags.h"
@@ -59,8 +60,9 @@ ParticleSystem* HitEffect(GameObject& root, Color color, int burst) {
     p->lifetimeMax = 0.35f;
     p->speedMin = 1;
     p->speedMax = 3;
-    p->sizeStart = 0.15f;
-    p->colorStart = color;
+    p->sizeStart = 0.22f;
+    // White-hot where the shot meets its target, cooling to the side's colour.
+    p->colorStart = Color(0.5f + 0.5f * color.r, 0.5f + 0.5f * color.g, 0.5f + 0.5f * color.b, 1);
     p->colorEnd = color.WithAlpha(0);
     p->sortingOrder = kShotOrder + 1;
     return p;
@@ -276,20 +278,8 @@ void EnemyMissileMissile(GameObject& root) {
 
 void EnemyDestroyExplosion(GameObject& root) {
     root.name = "EnemyExplosion";
-    auto* p = root.AddComponent<ParticleSystem>();
-    p->sprite = SpriteLibrary::Find("soft_circle");
-    p->playOnEnable = true;
-    p->deactivateOnEnd = true;  // back to its pool once the burst has faded
-    p->burstCount = 40;
-    p->lifetimeMin = 0.4f;
-    p->lifetimeMax = 0.9f;
-    p->speedMin = 1.5f;
-    p->speedMax = 5;
-    p->sizeStart = 0.35f;
-    p->sizeEnd = 0.05f;
-    p->colorStart = Color::Hex(0xFFC070);
-    p->colorEnd = Color::Hex(0xFF2A1A, 0);
-    p->sortingOrder = kShotOrder + 2;
+    // Tinted with the dying ship's own colour when it is taken from the pool.
+    ExplosionTemplate::Build(root, 1, kEnemyOrange, true);
 }
 
 void PlayerBulletMissile(GameObject& root) {

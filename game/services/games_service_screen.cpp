@@ -91,6 +91,9 @@ GameObject* Open(const std::string& title, const std::vector<Line>& lines, const
     UiKit::Sprite(body, "white", ArtKit::kPanel);
     Text("Title", panel, {0, 680}, {kPanelSize.x - 80, 120}, 64, title, Color::White())->fontStyle =
         FontStyle::Bold;
+    // A thin rule under the title, as the pause menu has.
+    UiKit::Fill(Element("TitleRule", panel, {0, 612}, {kPanelSize.x - 160, 3}), kDimText.WithAlpha(0.4f))
+        ->raycastTarget = false;
 
     if (lines.empty()) {
         Text("Empty", panel, {0, 80}, {kListSize.x, 200}, 40, emptyText, kDimText);

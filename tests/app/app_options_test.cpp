@@ -40,7 +40,8 @@ TEST(AppOptions, ParsesEveryFlag) {
                                 "--battles",
                                 "2",
                                 "--stats",
-                                "s.json"});
+                                "s.json",
+                                "--no-atlas-cache"});
     EXPECT_TRUE(o.errors.empty()) << o.errors.front();
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 30);
@@ -56,6 +57,7 @@ TEST(AppOptions, ParsesEveryFlag) {
     EXPECT_EQ(o.loadout->types, (std::array<int, 8>{0, 1, -1, 2, -1, -1, 3, 4}));
     EXPECT_EQ(o.loadout->level, 2);
     EXPECT_TRUE(o.exitOnResults);
+    EXPECT_FALSE(o.atlasCache);
     EXPECT_EQ(o.battles, 2);
     EXPECT_EQ(o.statsFile, "s.json");
 }
@@ -70,6 +72,7 @@ TEST(AppOptions, ReplayKeepsTheFlagsThatOnlyShapeTheRun) {
 TEST(AppOptions, DefaultsWhenNothingIsGiven) {
     const AppOptions o = Parse({});
     EXPECT_TRUE(o.errors.empty());
+    EXPECT_TRUE(o.atlasCache);
     EXPECT_FALSE(o.headless);
     EXPECT_EQ(o.frames, -1);
     EXPECT_FALSE(o.seed.has_value());

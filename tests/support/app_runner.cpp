@@ -32,9 +32,15 @@ const std::string& PrivateDataHome() {
 
 AppRun RunExecutable(const std::string& executable, const std::string& args) {
     std::string environment = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ";
-    if (args.find("--data-dir") == std::string::npos && !PrivateDataHome().empty())
-        environment += "XDG_DATA_HOME=" + PrivateDataHome() + " ";
-    const std::string command = environment + executable + " " + args + " 2>&1";
+    std::string cache;
+    if (args.find("--data-dir") == std::string::npos) {
+        // The atlas cache goes with the data: into the private folder, or nowhere.
+        if (!PrivateDataHome().empty())
+            environment += "XDG_DATA_HOME=" + PrivateDataHome() + " XDG_CACHE_HOME=" + PrivateDataHome() + "/cache ";
+        else
+            cache = " --no-atlas-cache";
+    }
+    const std::string command = environment + executable + " " + args + cache + " 2>&1";
     AppRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;

@@ -9,7 +9,8 @@ struct AppRun {
     std::string output;  ///< stdout and stderr together
 };
 
-/// Runs `executable` with `args` (shell words) on the dummy video and audio drivers.
+/// Runs `executable` with `args` (shell words) on the dummy video and audio drivers; without a
+/// --data-dir among them the run keeps its data and atlas cache in a folder of this process's own.
 AppRun RunExecutable(const std::string& executable, const std::string& args);
 
 /// The whole number after `name=` on the run's "summary:" line; none when the line or field is missing.

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/audio_output.h"
@@ -9,6 +11,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/platform/app_quit.h"
+#include "engine/platform/frame_pacer.h"
 #include "engine/core/display_settings.h"
 #include "engine/platform/pointer_tracker.h"
 #include "engine/core/screen.h"
@@ -237,7 +240,10 @@ bool SdlAppHost::Run() {
     Impl& s = *impl_;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     uint64_t last = SDL_GetPerformanceCounter();
-    uint64_t deadline = last;
+    // Vsync alone runs at the display's rate; the pacer holds the target rate on top of it by
+    // sleeping, so a waiting frame costs no CPU.
+    FramePacer pacer({[] { return SDL_GetPerformanceCounter(); }, SDL_GetPerformanceFrequency(),
+                      [](double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }});
     while (!s.quit && !App::QuitRequested() && (s.options.frames < 0 || s.framesRun < s.options.frames)) {
         const bool wasMinimised = s.minimised;
         s.PumpEvents();
@@ -252,17 +258,8 @@ bool SdlAppHost::Run() {
         ++s.framesRun;
 
         SDL_RenderPresent(s.sdlRenderer);
-        // Vsync alone runs at the display's rate; hold the target rate with a deadline of our own.
-        if (Time::targetFrameRate <= 0) continue;
-        const auto period = static_cast<uint64_t>(frequency / Time::targetFrameRate);
-        deadline += period;
-        uint64_t now = SDL_GetPerformanceCounter();
-        if (now > deadline + period) deadline = now;  // fell behind (a long frame): start afresh
-        while (now < deadline) {
-            const double remainingMs = static_cast<double>(deadline - now) * 1000.0 / frequency;
-            if (remainingMs > 2.0) SDL_Delay(static_cast<uint32_t>(remainingMs - 1.0));
-            now = SDL_GetPerformanceCounter();
-        }
+        if (wasMinimised) pacer.Restart();
+        pacer.Wait(Time::targetFrameRate);
     }
     return ScreenshotOutcome(s.options, s.screenshotWritten, s.framesRun);
 }

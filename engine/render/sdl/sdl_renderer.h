@@ -4,7 +4,9 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/frame_builder.h"
@@ -26,6 +28,12 @@ class SdlRenderer : public IRenderer {
     void Render() override;
     bool SaveScreenshot(const std::string& path) override;
     int drawCalls() const override { return drawCalls_; }
+    /// With SDL's software renderer, large axis-aligned quads (backgrounds, walls, panels, dimmers,
+    /// text) are copied as rectangles rather than filled as triangles, and big rotated quads are
+    /// cut into cells its rasteriser draws cleanly. On by default there; off draws every quad as
+    /// triangles (for comparison).
+    void SetSoftwareRectangles(bool on);
+    bool software() const { return software_; }
 
     TextCache& text() { return text_; }
     const RenderBatch& lastBatch() const { return batch_; }
@@ -34,6 +42,12 @@ class SdlRenderer : public IRenderer {
     /// Uploads the atlas pages again when the sprite library was rebuilt.
     void SyncAtlas();
     SDL_Texture* TextureFor(int key) const;
+    /// Draws a `rect` command as one copy of its texture's rectangle.
+    void CopyRect(SDL_Texture* texture, const RenderCommand& command);
+    /// A mirrored copy of an atlas page's rectangle, made on first use: the software renderer's own
+    /// mirrored copy goes through a slow rotation path every time. Null for text textures.
+    SDL_Texture* MirroredRegion(int page, const SDL_Rect& src, int flip);
+    void ClearMirrored();
 
     SDL_Renderer* renderer_;
     TextCache text_;
@@ -44,4 +58,8 @@ class SdlRenderer : public IRenderer {
     uint64_t atlasVersion_ = 0;
     Viewport viewport_;
     int drawCalls_ = 0;
+    bool software_ = false;
+    bool rectCopies_ = false;
+    /// (page, x, y, width, height, flip) -> texture
+    std::map<std::tuple<int, int, int, int, int, int>, SDL_Texture*> mirrored_;
 };

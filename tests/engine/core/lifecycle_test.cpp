@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,25 @@ TEST_F(Lifecycle, StartNeverRunsForAComponentDestroyedBeforeItsFirstFrame) {
     Step(2);
     EXPECT_EQ(log, (Lines{"o.Awake", "o.OnEnable", "o.OnDisable", "p.Awake", "p.OnEnable", "p.OnDisable",
                           "o.OnDestroy", "p.OnDestroy"}));
+}
+
+TEST_F(Lifecycle, DestroyingSomeQueuedComponentsLeavesTheOthersToStartOnceInOrder) {
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 5; ++i) {
+        objects.push_back(GameObject::Create("o"));
+        Record(objects.back(), std::to_string(i));
+    }
+    Destroy(objects[1]);
+    Destroy(objects[3]);
+    World::FlushDestroys();  // freed while still waiting for their first frame
+    GameObject* late = GameObject::Create("late");
+    Record(late, "late");
+    log.clear();
+    Step();
+    Lines starts;
+    std::copy_if(log.begin(), log.end(), std::back_inserter(starts),
+                 [](const std::string& l) { return l.ends_with(".Start"); });
+    EXPECT_EQ(starts, (Lines{"0.Start", "2.Start", "4.Start", "late.Start"}));
 }
 
 TEST_F(Lifecycle, InstantiateBuildsInactiveRunsConfigureThenActivatesWithinTheCall) {

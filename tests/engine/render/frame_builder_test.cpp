@@ -160,3 +160,46 @@ TEST_F(FrameBuilderTest, TiledSpritesRepeatAndDrawOnlyWhatIsOnScreen) {
     World::Reset();
     RenderList::Clear();
 }
+
+TEST_F(FrameBuilderTest, SpritesWhollyOffScreenAreLeftOutButAnyThatReachInAreDrawn) {
+    // A 100 x 100 viewport showing 10 world units, the view spanning -5..5 on both axes.
+    Screen::width = Screen::height = 100;
+    GameObject::Create("Main Camera")->AddComponent<Camera>()->orthographicSize = 5;
+    struct Case {
+        const char* what;
+        Vector2 position, size, pivot;
+        float rotation;
+        Vector3 parentScale;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"far away", {40, 0}, {1, 1}, {0.5f, 0.5f}, 0, {1, 1, 1}, false},
+        {"just past the corner", {6, 6}, {1, 1}, {0.5f, 0.5f}, 0, {1, 1, 1}, false},
+        {"wide, its centre off screen", {12, 0}, {16, 1}, {0.5f, 0.5f}, 0, {1, 1, 1}, true},
+        {"a beam from its base, turned in", {0, -9}, {1, 6}, {0.5f, 0}, 0, {1, 1, 1}, true},
+        {"a beam from its base, turned away", {0, -9}, {1, 6}, {0.5f, 0}, 180, {1, 1, 1}, false},
+        {"small, under a parent that scales it up", {0, -7}, {1, 1}, {0.5f, 0.5f}, 0, {6, 6, 1}, true},
+        {"small, under a parent that scales it down", {0, -5.9f}, {1, 1}, {0.5f, 0.5f}, 0, {0.5f, 0.5f, 1}, false},
+        {"pivot outside the sprite", {9, 0}, {1, 1}, {6, 0.5f}, 0, {1, 1, 1}, true},
+    };
+    for (const Case& c : cases) {
+        GameObject* parent = GameObject::Create("parent");
+        parent->transform.localPosition = {c.position.x, c.position.y};
+        parent->transform.localScale = c.parentScale;
+        GameObject* o = GameObject::Create("s", parent);
+        o->transform.SetLocalRotation(c.rotation);
+        auto* r = o->AddComponent<SpriteRenderer>();
+        r->SetSprite("white");
+        r->size = c.size;
+        r->useSpritePivot = false;
+        r->pivot = c.pivot;
+        RenderBatch world;
+        builder.Build(world, nullptr, false);
+        EXPECT_EQ(!world.vertices().empty(), c.drawn) << c.what;
+        Destroy(parent);
+        World::FlushDestroys();
+    }
+    Screen::width = Screen::kReferenceWidth;
+    Screen::height = Screen::kReferenceHeight;
+    RenderList::Clear();
+}

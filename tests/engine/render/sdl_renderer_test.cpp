@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/game_object.h"
@@ -61,6 +62,7 @@ TEST_F(SdlRendererTest, DrawsSpritesBySortingOrderThenCreationInOneCall) {
     Box({0, -4}, {2, 2}, red)->gameObject->SetActive(false);
 
     SdlRenderer renderer(target.renderer, {});
+    renderer.SetSoftwareRectangles(false);  // every quad as triangles: the batching alone
     renderer.Render();
     EXPECT_EQ(Screen::width, 108);
     EXPECT_EQ(Screen::height, 192);
@@ -147,12 +149,69 @@ TEST_F(SdlRendererTest, CanvasItemsDrawOverTheWorldAndKeepTheirLabelsOutOfIt) {
     RenderList::Add(label);  // registered, but its canvas draws it: once, not also in the world
 
     SdlRenderer renderer(target.renderer, {});
+    renderer.SetSoftwareRectangles(false);
     renderer.Render();
     EXPECT_TRUE(Near(target.At(54, 96), blue));
     EXPECT_TRUE(Near(target.At(54 - 24, 96 + 24), blue));
     EXPECT_TRUE(Near(target.At(54 - 30, 96), red));
     EXPECT_EQ(renderer.drawCalls(), 2);  // world and panel share the atlas: one run; then the caption
     RenderList::Remove(label);
+}
+
+TEST_F(SdlRendererTest, RectangleCopiesDrawTheSamePictureAsTriangles) {
+    // Tinted and translucent boxes, one reaching far off screen, one turned, mirrored arrows, a
+    // scaled tiled grid, a translucent panel and a caption: what the software path copies as
+    // rectangles must look the same as the triangles it replaces, in the same order.
+    Box({0, 0}, {40, 40}, Color(0.2f, 0.3f, 0.9f), -5);
+    Box({-1, 1}, {3, 3}, Color(1, 0.5f, 0, 0.5f), 1);
+    Box({1.5f, -2}, {2.5f, 2}, green, 2)->transform().SetLocalRotation(30);
+    Box({2, 2}, {2, 2}, yellow, 3);
+    for (const Vector3 mirror : {Vector3{-1, 1, 1}, Vector3{1, -1, 1}}) {  // pointing left; upside down
+        SpriteRenderer* arrow = Box({-1.5f, mirror.x < 0 ? -2.5f : 3.2f}, {2.4f, 2}, Color(1, 1, 1, 0.8f), 3);
+        arrow->SetSprite("triangle");
+        arrow->transform().localScale = mirror;
+    }
+    GameObject* grid = GameObject::Create("grid");
+    auto* tiles = grid->AddComponent<SpriteRenderer>();
+    tiles->SetSprite("white");  // hard edges: the two paths may not pick different rim texels
+    tiles->color = Color(0.9f, 0.2f, 0.6f, 0.6f);
+    tiles->size = {6, 6};  // the last row and column of tiles are cut short
+    tiles->tileSize = {2.5f, 2.5f};
+    tiles->transform().localScale = {0.8f, 0.8f, 1};
+    tiles->sortingOrder = 4;
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* panel = GameObject::Create("Panel", canvas);
+    panel->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, -500}, {800, 400});
+    panel->AddComponent<Image>()->color = Color(1, 1, 1, 0.4f);
+    GameObject* caption = GameObject::Create("Caption", canvas);
+    caption->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 700}, {1000, 200});
+    auto* label = caption->AddComponent<Label>();
+    label->text = "TITLE";
+    label->fontSize = 150;
+
+    SdlTestSurface copied{108, 192}, filled{108, 192};
+    SdlRenderer fast(copied.renderer, {}), triangles(filled.renderer, {});
+    triangles.SetSoftwareRectangles(false);
+    fast.Render();
+    triangles.Render();
+    int rects = 0;
+    for (const RenderCommand& c : fast.lastBatch().commands()) rects += c.rect;
+    EXPECT_GE(rects, 4) << "the background, the boxes, the tiles and the panel are copied";
+    // The two may round an edge to the neighbouring pixel (the triangle rasteriser has rules of its
+    // own): a pixel matches when the other picture has its colour there or next to it.
+    int differing = 0;
+    for (int y = 0; y < 192; ++y)
+        for (int x = 0; x < 108; ++x) {
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx)
+                    near = Near(copied.At(x, y), filled.At(std::clamp(x + dx, 0, 107), std::clamp(y + dy, 0, 191)));
+            differing += !near;
+        }
+    // Where two translucent edges meet, both may be off by one: allow a few edge lines, far fewer
+    // than a seam between tiles, a wrong tint or a misplaced quad would leave.
+    EXPECT_LT(differing, 108 * 192 / 100) << differing << " pixels differ";
 }
 
 TEST_F(SdlRendererTest, LiveParticlesAreDrawnAtTheirPlaceWithTheirSystemsOrder) {

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/store/pref_store.h"
 #include "engine/platform/fake_services.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
@@ -17,6 +18,7 @@
 #include "game/battle/pause.h"
 #include "game/battle/pause_menu_template.h"
 #include "game/config/settings.h"
+#include "game/services/motion_prefs.h"
 #include "game/services/sound_manager.h"
 #include "game/services/sound_prefs.h"
 #include "game/weapons/projectiles/missile_move.h"
@@ -241,6 +243,32 @@ TEST_F(PauseTest, FacesMatchTheSavedSwitchesAfterARestart) {
         EXPECT_EQ(Shown("BtnEffectON"), !c.turnEffectsOff);
         EXPECT_EQ(Shown("BtnEffectOFF"), c.turnEffectsOff);
     }
+}
+
+TEST_F(PauseTest, ReducedMotionIsSavedInItsOwnKeyAndShownAfterARestart) {
+    MakeSound();
+    MakePause();
+    Click("BtnOption");
+    EXPECT_TRUE(Shown("BtnMotionOFF"));
+    EXPECT_FALSE(Shown("BtnMotionON"));
+    Click("BtnMotion");
+    EXPECT_TRUE(MotionPrefs::Reduced());
+    EXPECT_TRUE(PrefStore::Current().GetBool(MotionPrefs::kReducedMotionKey, false));
+    EXPECT_TRUE(Shown("BtnMotionON"));
+    // The sound switches are untouched by it.
+    EXPECT_TRUE(SoundManager::Instance->isBGMOn);
+    EXPECT_TRUE(SoundManager::Instance->isEffectOn);
+
+    World::Reset();  // the application ends: the next battle reads the switch back from the store
+    MotionPrefs::Reset();
+    MotionPrefs::Load();
+    MakeSound();
+    MakePause();
+    Click("BtnOption");
+    EXPECT_TRUE(Shown("BtnMotionON"));
+    EXPECT_FALSE(Shown("BtnMotionOFF"));
+    Click("BtnMotion");
+    EXPECT_FALSE(PrefStore::Current().GetBool(MotionPrefs::kReducedMotionKey, true));
 }
 
 struct CheckCase {

@@ -1,0 +1,45 @@
+// The game started from its atlas cache draws the same picture as one that drew its sprites, and
+// a damaged cache costs nothing but the drawing.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/app_runner.h"
+#include "tests/support/store_test_support.h"
+
+TEST(AtlasCacheApp, ACachedStartDrawsTheSamePictureAndADamagedCacheIsRedrawn) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("ta-atlas-app-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    const std::string data = (root / "data").string(), cache = data + "/cache/atlas.bin";
+    auto shot = [&](const std::string& name, const std::string& flags) {
+        const std::string png = (root / name).string();
+        const AppRun run =
+            RunGame("--headless --scene Gallery --frames 6 --screenshot " + png + " --at 5 " + flags);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        return std::make_pair(ReadWholeFile(png), run.output);
+    };
+
+    const auto drawn = shot("drawn.png", "--data-dir " + data);
+    ASSERT_FALSE(drawn.first.empty());
+    ASSERT_TRUE(std::filesystem::exists(cache)) << "the first start leaves the atlas in its data folder";
+    EXPECT_EQ(shot("cached.png", "--data-dir " + data).first, drawn.first);
+
+    const std::string other = (root / "other").string();
+    EXPECT_EQ(shot("uncached.png", "--no-atlas-cache --data-dir " + other).first, drawn.first);
+    EXPECT_FALSE(std::filesystem::exists(other + "/cache")) << "--no-atlas-cache leaves no cache";
+
+    std::vector<uint8_t> bytes = ReadWholeFile(cache);
+    bytes[bytes.size() / 3] ^= 0xFF;
+    WriteWholeFile(cache, bytes);
+    const auto redrawn = shot("redrawn.png", "--data-dir " + data);
+    EXPECT_EQ(redrawn.first, drawn.first);
+    EXPECT_NE(redrawn.second.find("is damaged"), std::string::npos) << redrawn.second;
+    const auto again = shot("again.png", "--data-dir " + data);
+    EXPECT_EQ(again.second.find("is damaged"), std::string::npos) << "the damaged file was replaced";
+    std::filesystem::remove_all(root);
+}
