@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "engine/platform/set_clock.h"
+
 namespace {
 
 template <typename T>
@@ -99,7 +101,7 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
             sawAt = true;
             if (p.Value(flag, inlineValue, hasInline, value)) p.Number(flag, value, 1LL, o.screenshotAt);
         } else if (flag == "--scene" || flag == "--screenshot" || flag == "--data-dir" ||
-                   flag == "--settings" || flag == "--loadout" || flag == "--stats" ||
+                   flag == "--settings" || flag == "--loadout" || flag == "--stats" || flag == "--date" ||
                    flag == "--replay") {
             if (!p.Value(flag, inlineValue, hasInline, value)) continue;
             if (value.empty()) {
@@ -112,6 +114,11 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
             if (flag == "--settings") o.settingsFile = value;
             if (flag == "--stats") o.statsFile = value;
             if (flag == "--replay") o.replayFile = value;
+            if (flag == "--date") {
+                o.date = ParseLocalMoment(value);
+                if (!o.date)
+                    p.Error("--date: expected a real local date YYYY-MM-DD or YYYY-MM-DDTHH:MM, got '" + value + "'");
+            }
             if (flag == "--loadout") {
                 std::string error;
                 o.loadout = ParseLoadout(value, error);
@@ -160,5 +167,5 @@ const char* AppOptions::Usage() {
            "                    [--screenshot FILE --at N] [--data-dir DIR] [--settings FILE]\n"
            "                    [--loadout T0,...,T7[@L[,hp=H][,assist=A]]] [--exit-on-results]\n"
            "                    [--stats FILE] [--battles N] [--no-atlas-cache] [--replay FILE]\n"
-           "                    [--career N [--careers C] [--jobs J]]\n";
+           "                    [--date YYYY-MM-DD[THH:MM]] [--career N [--careers C] [--jobs J]]\n";
 }

@@ -9,6 +9,9 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/core/display_settings.h"
+#include "engine/platform/local_rewarded_ads.h"
+#include "engine/platform/services.h"
+#include "engine/platform/set_clock.h"
 #include "engine/store/data_dir.h"
 #include "engine/store/data_dir_lock.h"
 #include "engine/store/memory_pref_store.h"
@@ -27,6 +30,7 @@
 #include "game/saved/game_data_manager.h"
 #include "game/scenes/intro_scene.h"
 #include "game/scenes/load_scene.h"
+#include "game/services/local_ad_overlay.h"
 
 namespace {
 [[noreturn]] void RefuseToStart(const std::string& message) {
@@ -128,6 +132,15 @@ std::string GameSetup(const AppOptions& options) {
     } else {
         PrefStore::Install(SqlitePrefStore::Open(dataDir.path, config->settings.storeKeyFile));
     }
+
+    // --date: the run sees a clock set to that moment, running on from there.
+    if (options.date) Platform::Install(std::make_unique<SetClock>(*options.date));
+
+    // The desktop's rewarded ads are our own: a local card drawn by the game, switched by the settings.
+    auto ads = std::make_unique<LocalRewardedAds>(
+        LocalAdOptions{config->settings.adNoFill, config->settings.adFailToShow});
+    ads->SetPresenter(LocalAdOverlay::Present);
+    Platform::Install(std::move(ads));
 
     RegisterScenes(options);
     GameArt::RegisterAll();  // before the app packs the sprite atlas

@@ -8,6 +8,7 @@
 #include "game/battle/in_game_manager.h"
 #include "game/battle/in_game_ui_mgr.h"
 #include "game/battle/player_move_manager.h"
+#include "game/hangar/free_gift.h"
 #include "game/hangar/home_ui.h"
 #include "game/hangar/turret_button_manager.h"
 #include "game/intro/intro.h"
@@ -19,6 +20,7 @@
 #include "game/saved/game_data_manager.h"
 #include "game/saved/player_data_manager.h"
 #include "game/saved/turret_data_manager.h"
+#include "game/services/admob_ad_manager.h"
 #include "game/services/motion_prefs.h"
 #include "game/services/social_platform_manager.h"
 #include "game/services/sound_manager.h"
@@ -39,6 +41,8 @@ void ResetGameStatics() {
     PoolManager::Instance = nullptr;
     EndingUIManager::Instance = nullptr;
     HomeUI::Instance = nullptr;
+    FreeGift::Instance = nullptr;
+    AdmobAdManager::Instance = nullptr;
     TurretButtonManager::Instance = nullptr;
     Intro::Instance = nullptr;
     IntroPlayerMove::Instance = nullptr;

@@ -26,3 +26,14 @@ class FakeClock : public IClock {
     std::tm now{};
     std::tm LocalNow() override { return now; }
 };
+
+/// A local moment for a fake clock: year, month 1..12, day 1..31, hour, minute.
+inline std::tm LocalMoment(int year, int month, int day, int hour = 12, int minute = 0) {
+    std::tm tm{};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    return tm;
+}

@@ -18,7 +18,11 @@
 //                    desktop: SDL's screen saver switch     headless: none (the request is only kept)
 //   clock            the frame time the loop hands World::Frame, and an IClock for the local date
 //                    desktop: the performance counter       headless: exactly 1/60 s per frame
-//                    (both: SystemClock for the date, a fake clock in tests)
+//                    (both: SystemClock for the date, SetClock for --date, a fake clock in tests)
+//   rewarded ads     an IRewardedAds (engine/platform/rewarded_ad.h, Platform::Install) whose events
+//                    reach the game on the main loop a frame later (engine/platform/main_loop_queue.h)
+//                    desktop and headless: LocalRewardedAds, its card drawn by the game; tests:
+//                    FakeRewardedAds; a phone port wraps its advertising SDK behind the same interface
 #include <string>
 
 struct AppHostOptions {

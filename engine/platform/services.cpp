@@ -34,6 +34,11 @@ std::unique_ptr<IClock>& ClockSlot() {
     return slot;
 }
 
+std::unique_ptr<IRewardedAds>& AdsSlot() {
+    static std::unique_ptr<IRewardedAds> slot = std::make_unique<NoRewardedAds>();
+    return slot;
+}
+
 struct FocusSubscriber {
     int id;
     void (*callback)(void*);
@@ -56,6 +61,10 @@ IClock& Clock() {
     return *ClockSlot();
 }
 
+IRewardedAds& Ads() {
+    return *AdsSlot();
+}
+
 void Install(std::unique_ptr<IUrlOpener> opener) {
     if (opener) UrlSlot() = std::move(opener);
 }
@@ -64,6 +73,10 @@ void Install(std::unique_ptr<INetworkStatus> network) {
 }
 void Install(std::unique_ptr<IClock> clock) {
     if (clock) ClockSlot() = std::move(clock);
+}
+
+void Install(std::unique_ptr<IRewardedAds> ads) {
+    if (ads) AdsSlot() = std::move(ads);
 }
 
 bool IsSafeHttpsUrl(std::string_view url) {

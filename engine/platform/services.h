@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/rewarded_ad.h"
+
 class IUrlOpener {
 public:
     virtual ~IUrlOpener() = default;
@@ -29,9 +31,12 @@ namespace Platform {
 IUrlOpener& Url();
 INetworkStatus& Network();
 IClock& Clock();
+/// The rewarded-advertising SDK; until one is installed, every load fails with a log-worthy message.
+IRewardedAds& Ads();
 void Install(std::unique_ptr<IUrlOpener> opener);
 void Install(std::unique_ptr<INetworkStatus> network);
 void Install(std::unique_ptr<IClock> clock);
+void Install(std::unique_ptr<IRewardedAds> ads);
 /// Checks that an address is https and well formed (no spaces or control characters).
 bool IsSafeHttpsUrl(std::string_view url);
 /// Called by the app when the window loses focus or the app goes to the background.

@@ -4,6 +4,7 @@
 
 #include "engine/platform/app_quit.h"
 #include "engine/ui/input.h"
+#include "game/autopilot/reward_popups_pilot.h"
 #include "game/hangar/home_ui.h"
 #include "game/hangar/stage_locks.h"
 #include "game/saved/game_data_manager.h"
@@ -18,8 +19,34 @@ GameObject* HangarAutopilot::Target() const {
     return home->rt_selectGroup->gameObject->FindChild("Stage" + std::to_string(stage));
 }
 
+bool HangarAutopilot::CollectRewards() {
+    if (isTapDown_) {
+        Input::Push({PointerPhase::Up, kPointerId, tapAt_});
+        isTapDown_ = false;
+        if (GameObject* button = popupButton_.get()) RewardPopupsPilot::Pressed(*button);
+        popupButton_ = nullptr;
+        settle_.Restart();
+        return true;
+    }
+    const RewardPopupsPilot::Next popup = RewardPopupsPilot::NextTap();
+    // Each popup's coins are booked once it is done, under its own source.
+    if (popupCoins_.pending() && (!popup.busy || popupSource_ != popup.source)) popupCoins_.End();
+    if (!popup.busy) return false;
+    if (!popupCoins_.pending()) {
+        popupSource_ = popup.source;
+        popupCoins_.Begin(popup.source);
+    }
+    if (!popup.tap || !settle_.Ready(*popup.tap, tapAt_)) return true;
+    popupButton_ = popup.tap;
+    Input::Push({PointerPhase::Down, kPointerId, tapAt_});
+    isTapDown_ = true;
+    return true;
+}
+
 void HangarAutopilot::Update() {
     if (App::QuitRequested() || step == Step::Done) return;
+    // The reward popups cover the hangar: they come first, whatever the pilot was about to do.
+    if ((popupButton_ || !isTapDown_) && CollectRewards()) return;
     if (step == Step::Shop) {
         if (shopper_.Step()) step = Step::Battle;
         return;

@@ -1,11 +1,14 @@
 #pragma once
-// The pilot's part of the hangar: it shops first (hangar_shopper.h), then taps the battle button and the
-// highest stage the trophies have opened, through the real input queue as a finger would. It stays idle
+// The pilot's part of the hangar: it collects the visit's reward popups first (reward_popups_pilot.h),
+// then shops (hangar_shopper.h), then taps the battle button and the highest stage the trophies have opened, through the real input queue as a finger would. It stays idle
 // once the run has been asked to end (the battle limit was reached when the hangar opened).
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "game/autopilot/hangar_shopper.h"
+#include "game/autopilot/pilot_coin_log.h"
 #include "game/autopilot/settled_tap.h"
 
 class HangarAutopilot : public Component {
@@ -23,4 +26,10 @@ class HangarAutopilot : public Component {
     SettledTap settle_;
     Vector2 tapAt_;
     bool isTapDown_ = false;
+    Ref<GameObject> popupButton_;  ///< the reward-popup button being pressed, if the tap is one
+    PilotCoinLog popupCoins_;      ///< what the reward popup being handled paid
+    std::string popupSource_;
+
+    /// Presses through the reward popups; true while one is on screen.
+    bool CollectRewards();
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Command-line options of the executable, as the game reads them. They are parsed by the executable
 // (app/app_options.cpp); the game only receives them.
+#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@ struct AppOptions {
     long long careers = 1;  ///< careers to simulate
     long long jobs = 1;     ///< careers played at once, one process each
     long long battles = -1;  ///< quit when the hangar opens after this many battles; -1: no limit
+    std::optional<std::tm> date;  ///< development aid: the local moment the run's clock starts at
     bool help = false;
     std::vector<std::string> errors;  ///< unknown flags or bad values, one message each
 

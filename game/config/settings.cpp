@@ -39,7 +39,7 @@ std::string NotAKeyFile(const std::string& path) {
 
 // A misspelt optional field would otherwise be ignored without a word.
 void CheckFieldNames(ConfigReader& r) {
-    r.OnlyKnownFields("", {"storePageUrl", "adAppId", "adRewardedUnitId", "leaderboardId", "gamesServiceSignIn", "locale", "window",
+    r.OnlyKnownFields("", {"storePageUrl", "adAppId", "adRewardedUnitId", "leaderboardId", "gamesServiceSignIn", "adNoFill", "adFailToShow", "locale", "window",
                            "fontPath", "storeKeyFile"});
     r.OnlyKnownFields("window", {"width", "height"});
 }
@@ -65,6 +65,16 @@ std::optional<Settings> Read(const std::string& file, const nlohmann::json& doc,
             s.gamesServiceSignIn = signIn->get<bool>();
         } else {
             r.Fail("gamesServiceSignIn", "true or false", ConfigReader::Describe(*signIn));
+        }
+    }
+    // Optional switches of the desktop's local ads, so that every advertising path can be seen.
+    for (auto [name, field] : {std::pair{"adNoFill", &s.adNoFill}, std::pair{"adFailToShow", &s.adFailToShow}}) {
+        if (const nlohmann::json* value = r.Find(name)) {
+            if (value->is_boolean()) {
+                *field = value->get<bool>();
+            } else {
+                r.Fail(name, "true or false", ConfigReader::Describe(*value));
+            }
         }
     }
     s.locale = r.String("locale", "a locale name such as \"en_US.UTF-8\"");

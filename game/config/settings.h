@@ -12,6 +12,8 @@ struct Settings {
     std::string adRewardedUnitId;  ///< rewarded advertisement unit id
     std::string leaderboardId;     ///< trophy leaderboard
     bool gamesServiceSignIn = true;  ///< whether the desktop games service's sign-in succeeds
+    bool adNoFill = false;           ///< the desktop's local ads: every load finds no ad to offer
+    bool adFailToShow = false;       ///< the desktop's local ads: every show fails
     std::string locale;            ///< number display ("en_US.UTF-8")
     int windowWidth = 540;
     int windowHeight = 960;

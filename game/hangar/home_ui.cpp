@@ -48,7 +48,7 @@ void HomeUI::Setting() {
     i_prevCoinValue = coins;
     if (Label* trophies = text_trophyValue.get()) trophies->text = FormatN0(data ? data->i_trophy : 0);
     if (SoundManager::Instance) SoundManager::Instance->StopBGM(false, 1);
-    // The daily check joins here (only once the tutorial is finished).
+    if (isTutorialFinished) Daily();
     SelectLockSetting();
 }
 

@@ -26,8 +26,11 @@ std::optional<PendingReward> Read() {
     const int source = store.GetInt(SavedKeys::kPendingPaymentSource, 0);
     PendingReward reward;
     reward.coins = coins;
-    reward.source = source == static_cast<int>(PaymentSource::Tutorial) ? PaymentSource::Tutorial
-                                                                        : PaymentSource::Results;
+    switch (source) {
+        case static_cast<int>(PaymentSource::Tutorial): reward.source = PaymentSource::Tutorial; break;
+        case static_cast<int>(PaymentSource::FreeGift): reward.source = PaymentSource::FreeGift; break;
+        default: reward.source = PaymentSource::Results; break;
+    }
     return reward;
 }
 
@@ -47,6 +50,11 @@ void PayOnStart(GameDataManager& data) {
 }
 
 std::string_view SourceName(PaymentSource source) {
-    return source == PaymentSource::Tutorial ? "tutorial" : "results screen";
+    switch (source) {
+        case PaymentSource::Tutorial: return "tutorial";
+        case PaymentSource::FreeGift: return "free gift";
+        case PaymentSource::Results: break;
+    }
+    return "results screen";
 }
 }  // namespace PendingPayment

@@ -8,7 +8,7 @@
 
 class GameDataManager;
 
-enum class PaymentSource { Results = 1, Tutorial = 2 };
+enum class PaymentSource { Results = 1, Tutorial = 2, FreeGift = 3 };
 
 struct PendingReward {
     PaymentSource source = PaymentSource::Results;

@@ -14,6 +14,7 @@
 #include "game/hangar/turret_button_manager.h"
 #include "game/hangar/ship_preview.h"
 #include "game/scenes/player_ship_template.h"
+#include "game/scenes/reward_popups_template.h"
 #include "game/scenes/turret_list_template.h"
 
 namespace HangarScene {
@@ -52,10 +53,15 @@ GameObject* World(GameObject*& upgradeAnchor, GameObject*& selectAnchor) {
 /// before the controller's activation reads them: the turret lists in parts.listArea with their
 /// manager under parts.visitRoot, the free gift and the tutorial under parts.visitRoot (set
 /// ui.go_freeGift, ui.go_tutorialScript, ui.go_tutorialGroup), their popups under parts.popupRoot.
-void AttachPieces(HomeUI& /*ui*/, const HangarScreen::Parts& parts) {
+void AttachPieces(HomeUI& ui, const HangarScreen::Parts& parts) {
     // The list manager wakes with the visit root, after the controller; its start-up builds the cards.
     if (parts.visitRoot && parts.listArea)
         TurretListTemplate::Build(parts.visitRoot, parts.listArea->gameObject)->gameObject->SetActive(true);
+    // The gift panel and the daily popup go under the visit root: outside the panels the switch
+    // toggles (the gift counts once per visit) and under the ad overlays, which must cover the gift's
+    // popup. The daily popup comes after the gift, so it lies on top when both open.
+    ui.go_freeGift = RewardPopups::BuildFreeGiftPanel(parts.visitRoot);
+    RewardPopups::BuildDailyPopup(parts.visitRoot, ui);
 }
 }  // namespace
 

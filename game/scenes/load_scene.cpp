@@ -24,6 +24,7 @@
 #include "game/saved/store_notice.h"
 #include "game/saved/turret_data_manager.h"
 #include "game/results/results_games_service.h"
+#include "game/services/admob_ad_manager.h"
 #include "game/services/games_service_local.h"
 #include "game/services/social_platform_manager.h"
 #include "game/services/sound_manager.h"
@@ -114,6 +115,13 @@ GameObject* BuildSocialPlatformManager(const Settings& settings) {
     return go;
 }
 
+// The persistent advertising manager, woken after the games service.
+GameObject* BuildAdmobAdManager(const Settings& settings) {
+    GameObject* go = ManagerObject("AdmobAdManager");
+    go->AddComponent<AdmobAdManager>(settings.adAppId, settings.adRewardedUnitId);
+    return go;
+}
+
 /// The logo: our emblem over the game's name set in heavy type, on the first scene's own canvas. The
 /// name follows the emblem's alpha, so the two fade out as one picture.
 Image* BuildLogo(GameObject* root) {
@@ -151,6 +159,8 @@ void BuildLoadScene() {
         BuildTurretDataManager(tuning),
         SoundManager::Instance ? Ref<GameObject>() : Ref<GameObject>(BuildSoundManager()),
         BuildSocialPlatformManager(Settings::Current()),
+        // One advertising manager for the whole run: a reset's "Load" keeps the one that lives.
+        AdmobAdManager::Instance ? Ref<GameObject>() : Ref<GameObject>(BuildAdmobAdManager(Settings::Current())),
     };
 
     BuildStoreNotice();

@@ -41,7 +41,9 @@ TEST(AppOptions, ParsesEveryFlag) {
                                 "2",
                                 "--stats",
                                 "s.json",
-                                "--no-atlas-cache"});
+                                "--no-atlas-cache",
+                                "--date",
+                                "2027-03-05T23:59"});
     EXPECT_TRUE(o.errors.empty()) << o.errors.front();
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 30);
@@ -59,6 +61,9 @@ TEST(AppOptions, ParsesEveryFlag) {
     EXPECT_TRUE(o.exitOnResults);
     EXPECT_FALSE(o.atlasCache);
     EXPECT_EQ(o.battles, 2);
+    ASSERT_TRUE(o.date);
+    EXPECT_EQ(o.date->tm_mday, 5);
+    EXPECT_EQ(o.date->tm_hour, 23);
     EXPECT_EQ(o.statsFile, "s.json");
 }
 
@@ -117,6 +122,8 @@ TEST(AppOptions, BadInputGivesOneClearErrorEach) {
         // A replay brings its own seed, stage, loadout and pilot: flags that would choose them are refused.
         {{"--replay", "b.replay", "--seed", "3", "--autoplay", "--stage", "2"},
          "--replay plays a recorded battle as it was; it takes no --seed, --stage, --autoplay"},
+        {{"--date", "2027-02-30"}, "--date: expected a real local date YYYY-MM-DD or YYYY-MM-DDTHH:MM, got '2027-02-30'"},
+        {{"--date=tomorrow"}, "--date: expected a real local date"},
     };
     for (const Case& c : cases) {
         const AppOptions o = Parse(c.args);

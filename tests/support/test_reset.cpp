@@ -3,6 +3,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
 #include "engine/platform/app_quit.h"
+#include "engine/platform/main_loop_queue.h"
 #include "game/game_statics.h"
 
 void ResetEveryStatic() {
@@ -11,4 +12,5 @@ void ResetEveryStatic() {
     SceneManager::ClearRegistry();
     ResetGameStatics();
     App::ResetQuit();
+    MainLoopQueue::Clear();
 }

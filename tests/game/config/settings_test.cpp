@@ -29,6 +29,8 @@ TEST_F(SettingsTest, ShippedFileIsValid) {
     EXPECT_EQ(s->leaderboardId, "BEST_SCORE_LEADER_BOARD");
     EXPECT_EQ(s->storePageUrl.rfind("https://", 0), 0u);
     EXPECT_FALSE(s->storeKeyFile);
+    EXPECT_FALSE(s->adNoFill);  // the shipped ads fill and show
+    EXPECT_FALSE(s->adFailToShow);
 }
 
 TEST_F(SettingsTest, ReadsEveryField) {
@@ -66,6 +68,7 @@ TEST_F(SettingsTest, BadFieldsAreNamedWithTheFileAndWhatWasExpected) {
         {"fontPath", 3, "field 'fontPath': expected a non-empty text or null"},
         {"storeKeyFile", "", "field 'storeKeyFile'"},
         {"leaderbordId", "x", "field 'leaderbordId': not a known setting"},
+        {"adNoFill", "yes", "field 'adNoFill': expected true or false, found \"yes\""},
     };
     for (const Case& c : cases) {
         nlohmann::json doc = ValidSettings();

@@ -1,11 +1,15 @@
 #include "game/scenes/load_scene.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
+#include "game/config/settings.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "game/saved/game_data_manager.h"
+#include "game/services/admob_ad_manager.h"
 #include "game/services/sound_manager.h"
 #include "saved_data_fixture.h"
 
@@ -165,6 +169,26 @@ TEST_F(LoadSceneTest, LogoSequenceOpensTheNextSceneAfterTwoPointSixSeconds) {
         StepSeconds(0.2f);
         EXPECT_EQ(SceneManager::ActiveSceneName(), c.opens) << "introOnce " << c.introOnce;
     }
+}
+
+// The advertising manager wakes after the games service and stays; a reset's "Load" builds no second one.
+TEST_F(LoadSceneTest, OneAdvertisingManagerWakesAfterTheGamesServiceAndOutlivesAReset) {
+    RegisterEmpty("Other");
+    SceneManager::LoadSceneNow("Load");
+    AdmobAdManager* manager = AdmobAdManager::Instance;
+    ASSERT_NE(manager, nullptr);
+    const std::vector<GameObject*> roots = World::Roots();
+    const auto at = [&](const char* name) {
+        return std::find_if(roots.begin(), roots.end(), [&](GameObject* o) { return o->name == name; }) - roots.begin();
+    };
+    EXPECT_LT(at("SocialPlatformManager"), at("AdmobAdManager"));
+    EXPECT_EQ(manager->rewardedUnitId(), Settings::Current().adRewardedUnitId);
+    SceneManager::LoadSceneNow("Load");
+    World::Frame(1.0f / 60);
+    EXPECT_EQ(AdmobAdManager::Instance, manager);
+    int copies = 0;
+    for (GameObject* o : World::Roots()) copies += o->name == "AdmobAdManager" ? 1 : 0;
+    EXPECT_EQ(copies, 1);
 }
 
 TEST_F(LoadSceneTest, LogoShowsOnItsOwnCanvasAndItsNameFadesWithIt) {
