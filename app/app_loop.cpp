@@ -74,7 +74,8 @@ int RunApp(const AppOptions& options) {
     int exitCode = 0;
     {
         const std::unique_ptr<AppHost> host =
-            OpenSdlAppHost({options.headless, options.frames, options.screenshotFile, options.screenshotAt});
+            OpenSdlAppHost({options.headless, options.frames, options.screenshotFile, options.screenshotAt,
+                            options.frameTimesFile});
         // Real sound only with a window; headless runs keep the null back end's timing.
         AudioClips::SetAssetRoot(TA_ASSET_DIR);
         if (!host->headless()) Audio::InstallSdlBackend();

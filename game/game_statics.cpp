@@ -15,6 +15,7 @@
 #include "game/hangar/turret_button_manager.h"
 #include "game/intro/intro.h"
 #include "game/intro/intro_player_move.h"
+#include "game/replay/battle_replay.h"
 #include "game/results/ending_ui_manager.h"
 #include "game/results/results_games_service.h"
 #include "game/saved/battle_rank.h"
@@ -55,6 +56,7 @@ void ResetGameStatics() {
     BattleOutcome::isExitOnResults = false;
     BattleStartup::isAutoplay = false;
     BattleStats::Reset();
+    BattleReplay::Reset();
     ClearBattleRank();
     BattleData::Fallback() = {};
     WeaponData::Fallback() = {};

@@ -30,13 +30,14 @@ struct AppHostOptions {
     long long frames = -1;        ///< stop after this many frames; -1: until quit
     std::string screenshotFile;   ///< empty: no screenshot
     long long screenshotAt = -1;  ///< frame to capture, counted from 1
+    std::string frameTimesFile;   ///< a window's frame durations go here when it closes; empty: none
 };
 
 class AppHost {
   public:
     virtual ~AppHost() = default;
     /// Runs frames until the window closes, App::RequestQuit or the frame limit. Returns false when a
-    /// requested screenshot was not written.
+    /// requested screenshot or frame-times file was not written.
     virtual bool Run() = 0;
     virtual bool headless() const = 0;
     virtual long long framesRun() const = 0;

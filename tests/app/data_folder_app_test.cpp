@@ -27,6 +27,23 @@ bool LockIsHeld(const std::string& dataDir) {
     return held;
 }
 
+// Waits until the first game's log has stopped growing for a while, so what it writes while starting
+// up (on a loaded machine that can take seconds) is never taken for the second game's doing.
+void WaitUntilLogSettles(const std::string& logPath) {
+    using Clock = std::chrono::steady_clock;
+    const auto giveUp = Clock::now() + std::chrono::seconds(30);
+    size_t lastSize = ReadWholeFile(logPath).size();
+    auto quietSince = Clock::now();
+    while (Clock::now() < giveUp && Clock::now() - quietSince < std::chrono::milliseconds(1500)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const size_t size = ReadWholeFile(logPath).size();
+        if (size != lastSize || size == 0) {
+            lastSize = size;
+            quietSince = Clock::now();
+        }
+    }
+}
+
 TEST(DataFolderApp, SecondGameOnTheSameFolderSaysSoAndWritesNothing) {
     StoreTestDir dir;
     {
@@ -41,15 +58,16 @@ TEST(DataFolderApp, SecondGameOnTheSameFolderSaysSoAndWritesNothing) {
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, 1);
         dup2(null, 2);
-        execl(TA_BINARY_DIR "/turret-arena", "turret-arena", "--headless", "--frames", "10000000",
-              "--data-dir", dir.Path().c_str(), static_cast<char*>(nullptr));
+        // The gallery: after its start-up it writes nothing more to the log.
+        execl(TA_BINARY_DIR "/turret-arena", "turret-arena", "--headless", "--frames", "1000000000000",
+              "--scene", "Gallery", "--data-dir", dir.Path().c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     const auto began = std::chrono::steady_clock::now();
     while (!LockIsHeld(dir.Path()) && std::chrono::steady_clock::now() - began < std::chrono::seconds(20))
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ASSERT_TRUE(LockIsHeld(dir.Path()));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // let the first one settle its files
+    WaitUntilLogSettles(dir.File("turret-arena.log"));
     const auto logBefore = ReadWholeFile(dir.File("turret-arena.log"));
 
     const AppRun second = RunGame("--headless --frames 30 --data-dir " + dir.Path());

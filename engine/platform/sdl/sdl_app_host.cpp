@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/app_quit.h"
 #include "engine/platform/frame_pacer.h"
+#include "engine/platform/frame_time_log.h"
 #include "engine/core/display_settings.h"
 #include "engine/platform/pointer_tracker.h"
 #include "engine/core/screen.h"
@@ -27,6 +29,8 @@
 namespace {
 // A frame back from a minimised sleep counts as one headless frame: the time away is not game time.
 constexpr double kResumeFrame = HeadlessHost::kFrameSeconds;
+// A frame longer than this is one a player may see as a stutter at 60 frames per second.
+constexpr double kSlowFrameMs = 20.0;
 
 FontFiles Fonts() {
     return {DisplaySettings::fontPath, DisplaySettings::boldFontPath};
@@ -45,6 +49,7 @@ struct SdlAppHost::Impl {
     bool quit = false;
     // Window state: the game runs (and audio plays) only while focused and in the foreground.
     bool focused = true, background = false, minimised = false, fullscreen = false;
+    int windowedWidth = 0, windowedHeight = 0;  // the window's size before it went fullscreen
     PointerTracker pointers;
     std::vector<RawPointerEvent> released;
 
@@ -53,6 +58,7 @@ struct SdlAppHost::Impl {
     void PumpEvents();
     void Handle(const SDL_Event& e);
     void SetActive(bool wasActive);
+    void ToggleFullscreen();
     Vector2 ToScreen(float windowX, float windowY, bool normalised) const;
     void Present();
 };
@@ -154,10 +160,7 @@ void SdlAppHost::Impl::Handle(const SDL_Event& e) {
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) Input::PushBack();
-            if (e.key.keysym.sym == SDLK_F11) {
-                fullscreen = !fullscreen;
-                SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-            }
+            if (e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
             break;
         case SDL_APP_WILLENTERBACKGROUND:
             background = true;
@@ -177,6 +180,9 @@ void SdlAppHost::Impl::Handle(const SDL_Event& e) {
                     focused = true;
                     SetActive(wasActive);
                     break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    if (renderer) renderer->UpdateViewport();
+                    break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN:
                     minimised = true;
@@ -193,6 +199,18 @@ void SdlAppHost::Impl::Handle(const SDL_Event& e) {
         default:
             break;
     }
+}
+
+void SdlAppHost::Impl::ToggleFullscreen() {
+    fullscreen = !fullscreen;
+    if (fullscreen) SDL_GetWindowSize(window, &windowedWidth, &windowedHeight);
+    SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Leaving fullscreen, SDL keeps reporting the screen's size until the window system answers (or
+    // for good where nothing manages windows); setting the windowed size makes the reported size the
+    // real one at once. The picture and the pointer mapping then follow the new size from this frame.
+    if (!fullscreen && windowedWidth > 0 && windowedHeight > 0)
+        SDL_SetWindowSize(window, windowedWidth, windowedHeight);
+    if (renderer) renderer->UpdateViewport();
 }
 
 void SdlAppHost::Impl::PumpEvents() {
@@ -244,6 +262,10 @@ bool SdlAppHost::Run() {
     // sleeping, so a waiting frame costs no CPU.
     FramePacer pacer({[] { return SDL_GetPerformanceCounter(); }, SDL_GetPerformanceFrequency(),
                       [](double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }});
+    // Wall time from each frame's start to the next, as a player sees it (the wait included).
+    std::optional<FrameTimeLog> timing;
+    if (!s.options.frameTimesFile.empty()) timing.emplace();
+    double lastWork = 0;  // the previous frame's running and drawing, up to its present
     while (!s.quit && !App::QuitRequested() && (s.options.frames < 0 || s.framesRun < s.options.frames)) {
         const bool wasMinimised = s.minimised;
         s.PumpEvents();
@@ -251,6 +273,7 @@ bool SdlAppHost::Run() {
         const uint64_t frameStart = SDL_GetPerformanceCounter();
         // Back from a minimised sleep: the time away is not game time.
         const double delta = wasMinimised ? kResumeFrame : static_cast<double>(frameStart - last) / frequency;
+        if (timing && s.framesRun > 0 && !wasMinimised) timing->Add(delta, lastWork);
         last = frameStart;
         if (s.renderer) s.renderer->UpdateViewport();
         s.currentFrame = s.framesRun + 1;
@@ -258,8 +281,18 @@ bool SdlAppHost::Run() {
         ++s.framesRun;
 
         SDL_RenderPresent(s.sdlRenderer);
+        lastWork = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
         if (wasMinimised) pacer.Restart();
         pacer.Wait(Time::targetFrameRate);
     }
-    return ScreenshotOutcome(s.options, s.screenshotWritten, s.framesRun);
+    bool timesWritten = true;
+    if (timing) {
+        const FrameTimeLog::Summary t = timing->Summarise(kSlowFrameMs);
+        Log("Frame times: {} frames, worst {:.2f} ms, 99th percentile {:.2f} ms, {} over {} ms", t.frames,
+            t.worstMs, t.p99Ms, t.over, kSlowFrameMs);
+        std::string error;
+        timesWritten = timing->Write(s.options.frameTimesFile, error);
+        if (!timesWritten) Log("Cannot write the frame times to {}: {}", s.options.frameTimesFile, error);
+    }
+    return ScreenshotOutcome(s.options, s.screenshotWritten, s.framesRun) && timesWritten;
 }
