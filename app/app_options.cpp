@@ -88,6 +88,9 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
             unsigned long long seed = 0;
             if (p.Value(flag, inlineValue, hasInline, value) && p.Number(flag, value, 0ULL, seed))
                 o.seed = seed;
+        } else if (flag == "--career" || flag == "--careers" || flag == "--jobs") {
+            long long& target = flag == "--career" ? o.career : flag == "--careers" ? o.careers : o.jobs;
+            if (p.Value(flag, inlineValue, hasInline, value)) p.Number(flag, value, 1LL, target);
         } else if (flag == "--battles") {
             if (p.Value(flag, inlineValue, hasInline, value)) p.Number(flag, value, 1LL, o.battles);
         } else if (flag == "--stage") {
@@ -99,7 +102,7 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
             if (p.Value(flag, inlineValue, hasInline, value)) p.Number(flag, value, 1LL, o.screenshotAt);
         } else if (flag == "--scene" || flag == "--screenshot" || flag == "--data-dir" ||
                    flag == "--settings" || flag == "--loadout" || flag == "--stats" || flag == "--date" ||
-                   flag == "--frame-times") {
+                   flag == "--frame-times" || flag == "--replay") {
             if (!p.Value(flag, inlineValue, hasInline, value)) continue;
             if (value.empty()) {
                 p.Error(std::string(flag) + " needs a non-empty value");
@@ -111,6 +114,7 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
             if (flag == "--settings") o.settingsFile = value;
             if (flag == "--stats") o.statsFile = value;
             if (flag == "--frame-times") o.frameTimesFile = value;
+            if (flag == "--replay") o.replayFile = value;
             if (flag == "--date") {
                 o.date = ParseLocalMoment(value);
                 if (!o.date)
@@ -124,6 +128,30 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
         } else {
             p.Error("unknown option '" + std::string(arg) + "'");
         }
+    }
+    // A replay brings its own start: the flags that choose one would be ignored, so they are refused.
+    if (!o.replayFile.empty()) {
+        std::string clash;
+        auto note = [&](bool set, const char* name) {
+            if (set) clash += (clash.empty() ? "" : ", ") + std::string(name);
+        };
+        note(o.seed.has_value(), "--seed");
+        note(!o.scene.empty(), "--scene");
+        note(o.stage.has_value(), "--stage");
+        note(o.autoplay, "--autoplay");
+        note(o.loadout.has_value(), "--loadout");
+        note(o.exitOnResults, "--exit-on-results");
+        note(o.battles >= 0, "--battles");
+        if (!clash.empty()) p.Error("--replay plays a recorded battle as it was; it takes no " + clash);
+    }
+    // The career simulator runs piloted headless games of its own, each in a fresh folder under --data-dir.
+    if (o.career > 0) {
+        if (!o.headless || !o.autoplay || o.dataDir.empty())
+            p.Error("--career needs --headless --autoplay and --data-dir DIR (each career gets a folder under it)");
+        if (!o.replayFile.empty() || !o.scene.empty() || o.stage || o.loadout || o.battles >= 0 ||
+            !o.screenshotFile.empty() || !o.statsFile.empty())
+            p.Error("--career plays whole careers from a first start; it takes no --replay, --scene, --stage, "
+                    "--loadout, --battles, --screenshot or --stats");
     }
     // A screenshot needs both its file and its frame, and the frame must be reached.
     if (!o.screenshotFile.empty() && !sawAt) p.Error("--screenshot needs --at N (the frame to capture)");
@@ -139,6 +167,7 @@ const char* AppOptions::Usage() {
            "[--autoplay]\n"
            "                    [--screenshot FILE --at N] [--data-dir DIR] [--settings FILE]\n"
            "                    [--loadout T0,...,T7[@L[,hp=H][,assist=A]]] [--exit-on-results]\n"
-           "                    [--stats FILE] [--battles N] [--no-atlas-cache]\n"
-           "                    [--date YYYY-MM-DD[THH:MM]] [--frame-times FILE]\n";
+           "                    [--stats FILE] [--battles N] [--no-atlas-cache] [--replay FILE]\n"
+           "                    [--date YYYY-MM-DD[THH:MM]] [--frame-times FILE]\n"
+           "                    [--career N [--careers C] [--jobs J]]\n";
 }

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "app/app_loop.h"
+#include "app/career_sim.h"
 #include "game/config/app_options.h"
 
 int main(int argc, char** argv) {
@@ -16,5 +17,6 @@ int main(int argc, char** argv) {
         std::fputs(AppOptions::Usage(), stderr);
         return 2;
     }
+    if (options.career > 0) return RunCareerSimulator(options);
     return RunApp(options);
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/number_format.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
@@ -13,14 +14,18 @@
 #include "engine/platform/set_clock.h"
 #include "engine/store/data_dir.h"
 #include "engine/store/data_dir_lock.h"
+#include "engine/store/memory_pref_store.h"
 #include "engine/store/pref_store.h"
 #include "engine/store/sqlite_pref_store.h"
 #include "game/art/game_art.h"
 #include "game/battle/battle_startup.h"
 #include "game/battle/battle_stats.h"
 #include "game/battle/battle_state_hash.h"
+#include "game/battle/battle_outcome.h"
 #include "game/config/startup.h"
 #include "game/hangar/hangar_startup.h"
+#include "game/replay/battle_replay.h"
+#include "game/replay/build_identity.h"
 #include "game/saved/battle_rank.h"
 #include "game/saved/game_data_manager.h"
 #include "game/scenes/intro_scene.h"
@@ -78,6 +83,30 @@ LoadSceneStart DevelopmentStart(const AppOptions& options, const StartupConfig& 
     }
     return start;
 }
+
+/// A replay that this build can play faithfully, or the reason to refuse it.
+ReplayData LoadReplay(const std::string& path) {
+    std::string error;
+    std::optional<ReplayData> replay = ReplayFile::Load(path, error);
+    if (!replay) RefuseToStart("--replay " + path + ": " + error);
+    if (replay->build != BuildIdentity::Build())
+        RefuseToStart("--replay " + path + " was recorded by another build of the game (" + replay->build +
+                      "; this one is " + BuildIdentity::Build() + ")");
+    if (replay->tuning != BuildIdentity::Tuning())
+        RefuseToStart("--replay " + path + " was recorded with another version of the tuning files (" +
+                      replay->tuning + "; these are " + BuildIdentity::Tuning() + ")");
+    return *std::move(replay);
+}
+
+// A replay starts from the saved progress it recorded, in memory: the player's own is never touched.
+LoadSceneStart ReplayStart(const ReplayData& replay) {
+    LoadSceneStart start;
+    start.scene = "Game";
+    start.afterStartUp = [stage = replay.stage] {
+        if (GameDataManager::Instance) GameDataManager::Instance->i_selectLevel = stage;
+    };
+    return start;
+}
 }  // namespace
 
 std::string GameSetup(const AppOptions& options) {
@@ -94,7 +123,15 @@ std::string GameSetup(const AppOptions& options) {
     if (!dataDir.Ok()) RefuseToStart("no usable data folder: " + dataDir.error);
     HoldDataFolder(dataDir.path);
     Logger::OpenFile(dataDir.path + "/turret-arena.log");
-    PrefStore::Install(SqlitePrefStore::Open(dataDir.path, config->settings.storeKeyFile));
+    std::optional<ReplayData> replay;
+    if (!options.replayFile.empty()) replay = LoadReplay(options.replayFile);
+    if (replay) {
+        auto store = std::make_unique<MemoryPrefStore>();
+        BattleReplay::RestoreSaved(*replay, *store);
+        PrefStore::Install(std::move(store));
+    } else {
+        PrefStore::Install(SqlitePrefStore::Open(dataDir.path, config->settings.storeKeyFile));
+    }
 
     // --date: the run sees a clock set to that moment, running on from there.
     if (options.date) Platform::Install(std::make_unique<SetClock>(*options.date));
@@ -111,11 +148,21 @@ std::string GameSetup(const AppOptions& options) {
         RefuseToStart("--scene " + options.scene + ": no scene of that name");
 
     SetLoadSceneDataFolder(dataDir.path);
-    SetLoadSceneStart(DevelopmentStart(options, *config));
+    SetLoadSceneStart(replay ? ReplayStart(*replay) : DevelopmentStart(options, *config));
     Tuning::Install(std::move(config->tuning));
     ClearBattleRank();
     BattleStats::Reset();
     BattleStats::SetOutputFile(options.statsFile);
+    BattleReplay::Reset();
+    if (replay) {
+        // The recorded run's pilot flags: the pilot's own input is dropped, but it plays the same part.
+        BattleStartup::isAutoplay = replay->autoplay;
+        BattleOutcome::isExitOnResults = replay->exitOnResults;
+        Random::Seed(replay->seed);
+        BattleReplay::StartReplay(*std::move(replay), options.replayFile);
+    } else {
+        BattleReplay::SetRecordingFolder(dataDir.path + "/replays");
+    }
     return "Load";
 }
 
@@ -130,7 +177,7 @@ std::string GameSummaryLine() {
     const std::vector<std::string>& scenes = SceneManager::LoadHistory();
     for (std::size_t i = 0; i < scenes.size(); ++i) line += (i == 0 ? " scenes=" : ",") + scenes[i];
     // Autopiloted runs are reproducible: the battle's fingerprint lets two runs be compared.
-    if (BattleStartup::isAutoplay)
+    if (BattleStartup::isAutoplay || BattleReplay::IsReplaying())
         if (std::optional<uint64_t> hash = BattleStateHash()) line += " hash=" + std::to_string(*hash);
     return line;
 }

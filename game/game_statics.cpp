@@ -10,9 +10,12 @@
 #include "game/battle/player_move_manager.h"
 #include "game/hangar/free_gift.h"
 #include "game/hangar/home_ui.h"
+#include "game/hangar/turret_changer.h"
+#include "game/hangar/turrret_change_tap_ui.h"
 #include "game/hangar/turret_button_manager.h"
 #include "game/intro/intro.h"
 #include "game/intro/intro_player_move.h"
+#include "game/replay/battle_replay.h"
 #include "game/results/ending_ui_manager.h"
 #include "game/results/results_games_service.h"
 #include "game/saved/battle_rank.h"
@@ -40,6 +43,8 @@ void ResetGameStatics() {
     PoolManager::Instance = nullptr;
     EndingUIManager::Instance = nullptr;
     HomeUI::Instance = nullptr;
+    TurretChanger::Instance = nullptr;
+    TurrretChangeTapUI::Instance = nullptr;
     FreeGift::Instance = nullptr;
     AdmobAdManager::Instance = nullptr;
     TurretButtonManager::Instance = nullptr;
@@ -51,6 +56,7 @@ void ResetGameStatics() {
     BattleOutcome::isExitOnResults = false;
     BattleStartup::isAutoplay = false;
     BattleStats::Reset();
+    BattleReplay::Reset();
     ClearBattleRank();
     BattleData::Fallback() = {};
     WeaponData::Fallback() = {};

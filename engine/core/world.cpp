@@ -232,6 +232,7 @@ void World::ForEachStarted(int which, void (Component::*hook)()) {
 
 void World::Frame(float unscaledDelta) {
     ++framesBegun_;
+    if (deltaSource_) unscaledDelta = deltaSource_(unscaledDelta);
     const float dt = std::clamp(unscaledDelta, 0.0f, Time::kMaxDeltaTime);
     Time::unscaledDeltaTime = dt;
     Time::deltaTime = dt * Time::timeScale;
@@ -306,6 +307,7 @@ void World::Reset() {
     buildDepth_ = 0;
     pendingRoots_.clear();
     fixedAccumulator_ = 0;
+    deltaSource_ = nullptr;
     liveObjects_ = 0;
     // Hand out slots from the lowest index again, as in a fresh process, so Roots() and Find()
     // see the next run's objects in the same order.

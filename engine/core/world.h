@@ -36,6 +36,14 @@ public:
     static int AddHook(Hook hook, std::function<void()> fn);
     static void RemoveHook(int id);
 
+    /// Replaces the host's frame delta: called at the start of every frame with the host's value, its
+    /// result is the frame's delta (a replay feeds the recorded ones). Empty restores the host's.
+    static void SetDeltaSource(std::function<float(float)> source) { deltaSource_ = std::move(source); }
+    /// Scaled time gathered towards the next fixed step; saved and restored so a replayed battle
+    /// steps on the same frames as its recording.
+    static double FixedAccumulator() { return fixedAccumulator_; }
+    static void SetFixedAccumulator(double seconds) { fixedAccumulator_ = seconds; }
+
     /// While building a scene, new root objects wait inactive; they activate together, in order.
     static void BeginBuild();
     static void EndBuild();
@@ -98,5 +106,6 @@ private:
     static inline int buildDepth_ = 0;
     static inline std::vector<ObjectHandle> pendingRoots_;
     static inline double fixedAccumulator_ = 0;
+    static inline std::function<float(float)> deltaSource_;
     static inline uint64_t framesBegun_ = 0;  ///< never reset, so no stamp from before a Reset can look new
 };

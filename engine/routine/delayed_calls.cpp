@@ -72,6 +72,12 @@ void DelayedCalls::Step() {
     }
 }
 
+void DelayedCalls::ReuseLowestSlotsFirst() {
+    free_.clear();
+    for (uint32_t i = static_cast<uint32_t>(calls_.size()); i-- > 0;)
+        if (!calls_[i].live) free_.push_back(i);
+}
+
 void DelayedCalls::Reset() {
     // Owners that are still alive (a reset outside World::Reset) keep exact counts.
     for (uint32_t i = 0; i < calls_.size(); ++i)

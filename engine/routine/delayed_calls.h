@@ -17,6 +17,9 @@ public:
     static void Step();
     static std::size_t PendingCount() { return pending_; }
     static void Reset();
+    /// Hands free slots out from the lowest index again (calls fall due in slot order; see
+    /// RoutineScheduler::ReuseLowestSlotsFirst).
+    static void ReuseLowestSlotsFirst();
 
 private:
     struct Call {

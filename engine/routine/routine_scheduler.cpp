@@ -163,6 +163,10 @@ void RoutineScheduler::Reset() {
     // Hand slots out from the lowest index again, as in a fresh process: the resume order is the
     // slot order, so a free list left in release order would change the next run's frame order.
     // Records stay, so generations keep counting and old handles stay stale.
+    ReuseLowestSlotsFirst();
+}
+
+void RoutineScheduler::ReuseLowestSlotsFirst() {
     free_.clear();
     for (uint32_t i = static_cast<uint32_t>(records_.size()); i-- > 0;)
         if (!records_[i].live) free_.push_back(i);

@@ -21,6 +21,10 @@ public:
     static void ResumeEndOfFrame();
     static std::size_t RunningCount() { return running_; }
     static void Reset();
+    /// Hands free slots out from the lowest index again. Resume order is slot order, so a scene that
+    /// starts with this runs its routines in the same order whatever the scenes before it left behind
+    /// (a replayed battle matches its recording).
+    static void ReuseLowestSlotsFirst();
 
 private:
     struct Record {

@@ -10,6 +10,8 @@ struct State {
     Vector2 primaryPosition;
     bool backPending = false;
     bool backThisFrame = false;
+    bool scripted = false;
+    InputObserver* observer = nullptr;
 };
 State& S() {
     static State state;
@@ -20,10 +22,24 @@ constexpr int kPrimaryPointer = 0;
 
 namespace Input {
 
-void Push(const RawPointerEvent& e) {
+void PushScripted(const RawPointerEvent& e) {
     // Whoever feeds events gets them dispatched: the hook is installed on first use.
     EventSystem::Install();
     S().pending.push_back(e);
+}
+
+void Push(const RawPointerEvent& e) {
+    if (!S().scripted) PushScripted(e);
+}
+
+void SetScripted(bool scripted) {
+    S().scripted = scripted;
+}
+bool IsScripted() {
+    return S().scripted;
+}
+void SetObserver(InputObserver* observer) {
+    S().observer = observer;
 }
 
 std::vector<RawPointerEvent>& Pending() {
@@ -43,9 +59,13 @@ bool BackPressedThisFrame() {
     return S().backThisFrame;
 }
 
-void PushBack() {
+void PushBackScripted() {
     EventSystem::Install();
     S().backPending = true;
+}
+
+void PushBack() {
+    if (!S().scripted) PushBackScripted();
 }
 
 void BeginFrame() {
@@ -53,6 +73,10 @@ void BeginFrame() {
     s.primaryDown = false;
     s.backThisFrame = s.backPending;
     s.backPending = false;
+    if (s.observer) {
+        if (s.backThisFrame) s.observer->OnBack();
+        for (const RawPointerEvent& e : s.pending) s.observer->OnPointer(e);
+    }
     for (const RawPointerEvent& e : s.pending) {
         if (e.pointerId != kPrimaryPointer) continue;
         s.primaryPosition = e.position;
@@ -70,6 +94,8 @@ void Reset() {
     s.pending.clear();
     s.primaryDown = s.primaryHeld = s.backPending = s.backThisFrame = false;
     s.primaryPosition = {};
+    s.scripted = false;
+    s.observer = nullptr;
 }
 
 }  // namespace Input

@@ -14,7 +14,16 @@ struct RawPointerEvent {
     Vector2 position;
 };
 
+/// Sees every event the input step takes, in the order it takes them (a battle recording).
+class InputObserver {
+  public:
+    virtual ~InputObserver() = default;
+    virtual void OnPointer(const RawPointerEvent& e) = 0;
+    virtual void OnBack() = 0;
+};
+
 namespace Input {
+/// Queues a live event (platform, autopilot, tests); dropped while scripted.
 void Push(const RawPointerEvent& e);
 /// The events of this frame, taken by the event system in the input step.
 std::vector<RawPointerEvent>& Pending();
@@ -26,6 +35,13 @@ bool PrimaryHeld();
 /// Back button (Escape on desktop) pressed this frame.
 bool BackPressedThisFrame();
 void PushBack();
+/// While scripted (a replay), live pushes are dropped and only the script's events arrive.
+void SetScripted(bool scripted);
+bool IsScripted();
+void PushScripted(const RawPointerEvent& e);
+void PushBackScripted();
+/// The observer of the input step, or null; not owned.
+void SetObserver(InputObserver* observer);
 /// Called by the event system at the start of each input step.
 void BeginFrame();
 void Reset();

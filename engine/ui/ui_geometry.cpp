@@ -1,6 +1,7 @@
 #include "engine/ui/ui_geometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -87,4 +88,28 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+Rect CanvasRectOf(const RectTransform& element) {
+    return Bounds(LocalToCanvas(*element.gameObject), element.rect());
+}
+
+void PlaceOver(RectTransform& mover, const RectTransform& target) {
+    const Affine2 targetMap = LocalToCanvas(*target.gameObject);
+    const Affine2 moverMap = LocalToCanvas(*mover.gameObject);
+    auto axisScale = [](float a, float b) { return std::sqrt(a * a + b * b); };
+    const float moverX = axisScale(moverMap.a, moverMap.b), moverY = axisScale(moverMap.c, moverMap.d);
+    if (moverX <= 0 || moverY <= 0) return;
+    // Size first: the rectangle's centre relative to the pivot depends on it.
+    const Vector2 targetSize = target.size();
+    mover.SetSize({targetSize.x * axisScale(targetMap.a, targetMap.b) / moverX,
+                   targetSize.y * axisScale(targetMap.c, targetMap.d) / moverY});
+    const Vector2 goal = targetMap.Apply(target.rect().center());
+    const Vector2 now = LocalToCanvas(*mover.gameObject).Apply(mover.rect().center());
+    // Canvas-space shift → the parent's units (the anchored position lives there).
+    Affine2 parentMap;
+    if (const GameObject* parent = mover.gameObject->parent()) parentMap = LocalToCanvas(*parent);
+    Affine2 toParent;
+    if (!parentMap.Inverse(toParent)) return;
+    const Vector2 shift = toParent.Apply(goal) - toParent.Apply(now);
+    mover.anchoredPosition = mover.anchoredPosition + shift;
+}
 }  // namespace UiGeometry

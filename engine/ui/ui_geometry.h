@@ -29,4 +29,10 @@ Affine2 LocalToCanvas(const GameObject& o, bool pressFeedback = false);
 /// Bounding box of a rectangle under a map.
 Rect Bounds(const Affine2& m, const Rect& r);
 Rect Intersect(const Rect& a, const Rect& b);
+/// An element's rectangle in canvas space (the bounding box when it is turned).
+Rect CanvasRectOf(const RectTransform& element);
+/// Moves and sizes `mover` so that its canvas rectangle is `target`'s, whichever canvases the two
+/// belong to (every canvas shares canvas space). Read live from the layout, so it is right before
+/// any frame has been drawn. Does nothing when either side's map is degenerate.
+void PlaceOver(RectTransform& mover, const RectTransform& target);
 }  // namespace UiGeometry

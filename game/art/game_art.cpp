@@ -10,6 +10,8 @@
 #include "game/art/intro_art.h"
 #include "game/art/list_art.h"
 #include "game/art/results_art.h"
+#include "game/art/slot_art.h"
+#include "game/art/tutorial_art.h"
 #include "game/art/turret_art.h"
 
 namespace GameArt {
@@ -19,6 +21,8 @@ void RegisterNamed() {
     for (ArtKit::NamedImage& art : ResultsArt::DrawAll()) drawn.push_back(std::move(art));
     for (ArtKit::NamedImage& art : IntroArt::DrawAll()) drawn.push_back(std::move(art));
     for (ArtKit::NamedImage& art : HangarArt::DrawAll()) drawn.push_back(std::move(art));
+    for (ArtKit::NamedImage& art : SlotArt::DrawAll()) drawn.push_back(std::move(art));
+    for (ArtKit::NamedImage& art : TutorialArt::DrawAll()) drawn.push_back(std::move(art));
     for (ArtKit::NamedImage& art : ListArt::DrawAll()) drawn.push_back(std::move(art));
     for (ArtKit::NamedImage& art : drawn) {
         const float slice = art.slice;

@@ -47,6 +47,10 @@ void HangarAutopilot::Update() {
     if (App::QuitRequested() || step == Step::Done) return;
     // The reward popups cover the hangar: they come first, whatever the pilot was about to do.
     if ((popupButton_ || !isTapDown_) && CollectRewards()) return;
+    if (step == Step::Tutorial) {
+        if (tutorial_.Step()) step = Step::Shop;
+        return;
+    }
     if (step == Step::Shop) {
         if (shopper_.Step()) step = Step::Battle;
         return;

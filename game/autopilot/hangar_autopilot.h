@@ -1,6 +1,8 @@
 #pragma once
-// The pilot's part of the hangar: it collects the visit's reward popups first (reward_popups_pilot.h),
-// then shops (hangar_shopper.h), then taps the battle button and the highest stage the trophies have opened, through the real input queue as a finger would. It stays idle
+// The pilot's part of the hangar: on a first visit it follows the tutorial (tutorial_pilot.h); on later
+// visits it collects the reward popups first (reward_popups_pilot.h); then it shops (hangar_shopper.h),
+// then taps the battle button and the highest stage the trophies have opened, through the real input
+// queue as a finger would. It stays idle
 // once the run has been asked to end (the battle limit was reached when the hangar opened).
 #include <string>
 
@@ -10,18 +12,20 @@
 #include "game/autopilot/hangar_shopper.h"
 #include "game/autopilot/pilot_coin_log.h"
 #include "game/autopilot/settled_tap.h"
+#include "game/autopilot/tutorial_pilot.h"
 
 class HangarAutopilot : public Component {
   public:
     static constexpr int kPointerId = 0;
-    enum class Step { Shop, Battle, Stage, Done };
-    Step step = Step::Shop;
+    enum class Step { Tutorial, Shop, Battle, Stage, Done };
+    Step step = Step::Tutorial;
 
     void Update() override;
 
   private:
     GameObject* Target() const;
 
+    TutorialPilot tutorial_;
     HangarShopper shopper_;
     SettledTap settle_;
     Vector2 tapAt_;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "game/autopilot/hangar_shopping.h"
 #include "game/hangar/turret_button_manager.h"
+#include "game/hangar/turret_changer.h"
 
 namespace {
 bool IsSelected(const Ref<Button>& tab) {
@@ -27,8 +29,9 @@ void ScrollIntoView(GameObject& card) {
 }
 }  // namespace
 
-GameObject* HangarShopper::Target(const char*& source) {
+GameObject* HangarShopper::Target(const char*& source, int& spot) {
     source = nullptr;
+    spot = -1;
     TurretButtonManager* lists = TurretButtonManager::Instance;
     if (!lists) return nullptr;
     const std::optional<HangarShopping::Choice> choice = HangarShopping::Next(*lists);
@@ -37,8 +40,17 @@ GameObject* HangarShopper::Target(const char*& source) {
         return nullptr;
     }
     const bool store = choice->tab == HangarShopping::Tab::Store;
-    const Ref<Button>& tab = store ? lists->btn_storeTap : lists->btn_upgradeTap;
+    const bool change = choice->tab == HangarShopping::Tab::Change;
+    const Ref<Button>& tab = store    ? lists->btn_storeTap
+                             : change ? lists->btn_changeTap
+                                      : lists->btn_upgradeTap;
     if (!IsSelected(tab)) return tab ? tab->gameObject : nullptr;
+    if (choice->spot >= 0) {
+        spot = choice->spot;
+        return nullptr;
+    }
+    // The selected list was built before the turret was bought: leave the tab and come back.
+    if (!choice->button) return lists->btn_upgradeTap ? lists->btn_upgradeTap->gameObject : nullptr;
     const Button* button = choice->button->GetComponent<Button>();
     if (!button || !button->interactable) {
         // A store card stays disabled until its tab is built again: leave the tab and come back.
@@ -67,8 +79,18 @@ bool HangarShopper::Step() {
           IsSelected(lists->btn_sellTap) || IsSelected(lists->btn_changeTap)))
         return done_;
     const char* source = nullptr;
-    GameObject* target = Target(source);
+    int spot = -1;
+    GameObject* target = Target(source, spot);
     if (done_) return true;
+    if (spot >= 0) {
+        target_ = nullptr;
+        if (!SpotReady(spot, tapAt_)) return false;
+        Input::Push({PointerPhase::Down, kPointerId, tapAt_});
+        isTapDown_ = true;
+        ++presses_;
+        return false;
+    }
+    spot_ = -1;
     if (!target) return false;
     if (target_.get() != target) {
         target_ = target;
@@ -80,4 +102,24 @@ bool HangarShopper::Step() {
     isTapDown_ = true;
     ++presses_;
     return false;
+}
+
+bool HangarShopper::SpotReady(int slot, Vector2& at) {
+    const TurretChanger* changer = TurretChanger::Instance;
+    const Camera* camera = Camera::main;
+    const auto index = static_cast<size_t>(slot);
+    GameObject* spot =
+        changer && index < changer->tr_turretPos.size() ? changer->tr_turretPos[index].get() : nullptr;
+    if (!spot || !camera) return false;
+    // The ship turns and glides: tap once the spot has stopped moving on the screen.
+    const Vector2 screen = camera->WorldToScreenPoint(spot->transform.position());
+    if (spot_ != slot || Vector2::Distance(screen, spotLast_) > SettledTap::kStill)
+        spotStillFrames_ = 0;
+    else
+        ++spotStillFrames_;
+    spot_ = slot;
+    spotLast_ = screen;
+    if (spotStillFrames_ < SettledTap::kSettleFrames) return false;
+    at = screen;
+    return true;
 }

@@ -22,13 +22,19 @@ class HangarShopper {
     int presses() const { return presses_; }
 
   private:
-    /// The button to tap next (a tab or a card's), with the coin source of a card's press.
-    GameObject* Target(const char*& source);
+    /// The button to tap next (a tab or a card's), with the coin source of a card's press; or, in
+    /// `spot`, a ship spot to tap instead (-1: none).
+    GameObject* Target(const char*& source, int& spot);
+    /// Whether ship spot `slot` has held still long enough to be tapped; its screen point in `at`.
+    bool SpotReady(int slot, Vector2& at);
 
     SettledTap settle_;
     PilotCoinLog coins_;
     Ref<GameObject> target_;
     Vector2 tapAt_;
+    int spot_ = -1;     ///< the spot being settled on, -1: none
+    Vector2 spotLast_;  ///< its screen point last frame
+    int spotStillFrames_ = 0;
     bool isTapDown_ = false;
     bool done_ = false;
     int presses_ = 0;

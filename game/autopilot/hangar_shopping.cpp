@@ -9,6 +9,9 @@
 #include "game/hangar/store_turret_button_setting_self.h"
 #include "game/hangar/turret_button_manager.h"
 #include "game/hangar/turret_button_setting_self.h"
+#include "game/hangar/turret_change_button_self_setting.h"
+#include "game/hangar/turret_changer.h"
+#include "game/hangar/turrret_change_tap_ui.h"
 #include "game/saved/game_data_manager.h"
 #include "game/saved/player_data_manager.h"
 #include "game/saved/turret_data_manager.h"
@@ -18,6 +21,40 @@ namespace {
 bool IsMounted(const PlayerDataManager& player, int entry) {
     const auto& entries = player.i_player_turret_equipped_upgradebutton_index;
     return std::find(entries.begin(), entries.end(), entry) != entries.end();
+}
+
+int HighestEmptySlot(const PlayerDataManager& player) {
+    const auto& types = player.i_player_turret_equipped_index;
+    for (int s = static_cast<int>(types.size()) - 1; s >= 0; --s)
+        if (types[static_cast<size_t>(s)] == TurretType::kNone) return s;
+    return -1;
+}
+
+/// The first owned turret that no slot holds, or -1.
+int WaitingEntry(const PlayerDataManager& player, const TurretDataManager& turrets) {
+    for (size_t n = 0; n < turrets.list_BoughtTurretIndex.size(); ++n)
+        if (turrets.list_BoughtTurretIndex[n] != TurretType::kNone &&
+            !IsMounted(player, static_cast<int>(n)))
+            return static_cast<int>(n);
+    return -1;
+}
+
+std::optional<Choice> Mount(const TurretButtonManager& lists, const PlayerDataManager& player,
+                            const TurretDataManager& turrets) {
+    const int slot = HighestEmptySlot(player);
+    const int entry = WaitingEntry(player, turrets);
+    if (!TurretChanger::Instance || slot < 0 || entry < 0) return std::nullopt;
+    Choice choice{Tab::Change, nullptr, nullptr, 0, "equip"};
+    for (const Ref<GameObject>& ref : lists.list_btn_change) {
+        GameObject* card = ref.get();
+        const auto* change = card ? card->GetComponent<TurretChangeButtonSelfSetting>() : nullptr;
+        if (!change || change->i_myIndex != entry || !change->go_equipBTN) continue;
+        choice.card = card;
+        choice.button = change->go_equipBTN.get();
+    }
+    const TurrretChangeTapUI* selector = TurrretChangeTapUI::Instance;
+    if (selector && selector->isActiveAndEnabled() && selector->i_coverIndex != slot) choice.spot = slot;
+    return choice;
 }
 
 bool WantsTurret(const PlayerDataManager& player, const TurretDataManager& turrets) {
@@ -77,6 +114,7 @@ std::optional<Choice> Next(const TurretButtonManager& lists) {
     const PlayerDataManager* player = PlayerDataManager::Instance;
     const TurretDataManager* turrets = TurretDataManager::Instance;
     if (!data || !player || !turrets) return std::nullopt;
+    if (auto mount = Mount(lists, *player, *turrets)) return mount;
     if (WantsTurret(*player, *turrets))
         if (auto turret = BestTurret(lists, *turrets, data->i_coin)) return turret;
     return CheapestUpgrade(lists, *player, *turrets, data->i_coin);

@@ -1,37 +1,52 @@
 #include "game/hangar/turret_change_button_self_setting.h"
 
 #include "engine/core/log.h"
-#include "engine/store/pref_store.h"
 #include "game/hangar/hangar_sound.h"
-#include "game/saved/player_data_manager.h"
-#include "game/saved/saved_keys.h"
+#include "game/hangar/slot_equip.h"
+#include "game/hangar/turret_button_manager.h"
+#include "game/hangar/turret_changer.h"
+#include "game/hangar/turrret_change_tap_ui.h"
 #include "game/saved/turret_data_manager.h"
+
+namespace {
+/// The ship model refitted (which also reloads the turret data), or the data alone without a model.
+void Refit() {
+    if (TurretChanger::Instance) {
+        TurretChanger::Instance->CarrierSetting();
+    } else if (TurretDataManager::Instance) {
+        TurretDataManager::Instance->TurretDataManagerLoading();
+    }
+}
+
+void SelectFirstEmpty() {
+    if (TurrretChangeTapUI::Instance) TurrretChangeTapUI::Instance->CoverSelectedOnFirstTime();
+}
+}  // namespace
 
 void TurretChangeButtonSelfSetting::GetBtnChange() {
     HangarSound::Play("btn");
-    Log("Equip card {}: no ship slot is selected; nothing mounted", i_myIndex);
+    const int slot = SlotEquip::SelectedSlot();
+    if (slot < 0) {
+        Log("Equip card {}: no ship slot is selected; nothing mounted", i_myIndex);
+        return;
+    }
+    if (!SlotEquip::Mount(slot, i_myIndex, i_myTurretType)) {
+        ButtonUpdate();
+        return;
+    }
+    Refit();
+    // The rebuild destroys this card at the end of the frame; nothing below touches it.
+    if (TurretButtonManager::Instance) TurretButtonManager::Instance->TapUpdate();
+    SelectFirstEmpty();
 }
 
 void TurretChangeButtonSelfSetting::GetBtnRemove() {
     HangarSound::Play("btn");
-    PlayerDataManager* player = PlayerDataManager::Instance;
-    if (!player) return;
-    auto& types = player->i_player_turret_equipped_index;
-    auto& entries = player->i_player_turret_equipped_upgradebutton_index;
-    int slot = -1;
-    for (size_t s = 0; s < entries.size(); ++s)
-        if (entries[s] == i_myIndex) slot = static_cast<int>(s);
-    if (slot < 0) {
-        Log("Take off: inventory entry {} is in no ship slot; nothing changed", i_myIndex);
+    if (SlotEquip::TakeOff(i_myIndex) < 0) {
         ButtonUpdate();
         return;
     }
-    const auto s = static_cast<size_t>(slot);
-    PrefStore& store = PrefStore::Current();
-    if (s < types.size()) types[s] = TurretType::kNone;
-    entries[s] = TurretType::kNone;
-    store.SetInt(SavedKeys::Indexed(SavedKeys::kEquippedType, slot), TurretType::kNone);
-    store.SetInt(SavedKeys::Indexed(SavedKeys::kEquippedEntry, slot), TurretType::kNone);
-    if (TurretDataManager::Instance) TurretDataManager::Instance->TurretDataManagerLoading();
+    Refit();
     ButtonUpdate();
+    SelectFirstEmpty();
 }

@@ -16,6 +16,7 @@
 #include "game/autopilot/autopilot.h"
 #include "game/battle/battle_data.h"
 #include "game/battle/battle_startup.h"
+#include "game/replay/battle_replay.h"
 #include "game/battle/battle_stats.h"
 #include "game/battle/arena_wall.h"
 #include "game/battle/camera_move_ctrl.h"
@@ -258,6 +259,7 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
 }  // namespace
 
 void Build() {
+    BattleReplay::OnBattleSceneBuild();  // before anything draws from the random source
     const int stage = BattleData::ClampStageAtBattleStart();
     MotionPrefs::Load();
     BattleStats::BeginBattle(stage, Random::SeedValue());

@@ -14,8 +14,10 @@
 #include "game/hangar/turret_button_manager.h"
 #include "game/hangar/ship_preview.h"
 #include "game/scenes/player_ship_template.h"
+#include "game/scenes/slot_editor_template.h"
 #include "game/scenes/reward_popups_template.h"
 #include "game/scenes/turret_list_template.h"
+#include "game/scenes/tutorial_template.h"
 
 namespace HangarScene {
 namespace {
@@ -62,6 +64,8 @@ void AttachPieces(HomeUI& ui, const HangarScreen::Parts& parts) {
     // popup. The daily popup comes after the gift, so it lies on top when both open.
     ui.go_freeGift = RewardPopups::BuildFreeGiftPanel(parts.visitRoot);
     RewardPopups::BuildDailyPopup(parts.visitRoot, ui);
+    // Over everything but the popups and the coin fly; the controller wakes it on a first visit.
+    if (parts.visitRoot) TutorialTemplate::Build(parts.visitRoot, ui);
 }
 }  // namespace
 
@@ -83,6 +87,11 @@ HangarScreen::Parts Build() {
     ui->tr_cam_select = selectAnchor;
     const HangarScreen::Parts parts = HangarScreen::Build(root, *ui);
     AttachPieces(*ui, parts);
+    // The slot editor on the model: the refitter starts once per visit, the selector shows with the
+    // change tab (whose manager is active before it asks for a refresh).
+    const auto* lists = parts.visitRoot->GetComponentInChildren<TurretButtonManager>(/*includeInactive=*/true);
+    GameObject* changeTab = lists && lists->go_changeScroll ? lists->go_changeScroll.get() : parts.visitRoot;
+    SlotEditorTemplate::Attach(*ship, parts.visitRoot, changeTab);
 
     // The world first, then the ship (its set-up sees the hangar), then the screen.
     GameObject* loaderObject = GameObject::Create("HomeLoader", nullptr, false);

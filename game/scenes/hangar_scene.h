@@ -7,9 +7,12 @@ namespace HangarScene {
 inline constexpr const char* kName = "Upgrade";
 inline constexpr const char* kHomeName = "Home";
 
-/// Where the preview sits on each panel (world units) and its scale there.
-inline constexpr float kUpgradeAnchorY = 2.5f, kUpgradeAnchorScale = 2.4f;
-inline constexpr float kSelectAnchorY = 3.3f, kSelectAnchorScale = 1.6f;
+/// Where the preview sits on each panel (world units) and its scale there. The model reaches about
+/// 1.1 hull units from its centre with a turret on its fore or aft spot: on the upgrade panel it fits
+/// between the counters and the tab bar, so that every spot can be pressed whichever way it is turned;
+/// on the stage panel, between the counters and the first stage card.
+inline constexpr float kUpgradeAnchorY = 2.6f, kUpgradeAnchorScale = 1.55f;
+inline constexpr float kSelectAnchorY = 3.45f, kSelectAnchorScale = 1.15f;
 
 /// Builds the scene; returns where later pieces attach.
 HangarScreen::Parts Build();

@@ -116,13 +116,23 @@ std::function<void()> Call(Card* card, void (Card::*action)()) {
 }
 }  // namespace
 
+RectTransform* BuyButton(GameObject& root, std::function<void()> onClick, Label** price) {
+    return ActionButton(root, "Buy", ResultsArt::kButton, kGold, "BUY", kDarkText, std::move(onClick), price);
+}
+RectTransform* UpgradeButton(GameObject& root, std::function<void()> onClick, Label** price) {
+    return ActionButton(root, "Upgrade", ResultsArt::kButton, kCyan, "UPGRADE", kDarkText, std::move(onClick),
+                        price);
+}
+RectTransform* EquipButton(GameObject& root, std::function<void()> onClick) {
+    return ActionButton(root, "Equip", ResultsArt::kButton, kCyan, "EQUIP", kDarkText, std::move(onClick));
+}
+
 void UpgradeCard(GameObject& root) {
     const Frame f = CardFrame(root, "UpgradeCard");
     auto* card = root.AddComponent<TurretButtonSettingSelf>();
     FillOwned(card, f);
     Label* price = nullptr;
-    RectTransform* button = ActionButton(root, "Upgrade", ResultsArt::kButton, kCyan, "UPGRADE", kDarkText,
-                                         Call(card, &TurretButtonSettingSelf::GetBtnUpgrade), &price);
+    RectTransform* button = UpgradeButton(root, Call(card, &TurretButtonSettingSelf::GetBtnUpgrade), &price);
     card->btn_upgrade = button->gameObject->GetComponent<Button>();
     card->text_upgradePrice = price;
     card->go_equipped = EquippedMark(root);
@@ -150,9 +160,7 @@ void ChangeCard(GameObject& root) {
     const Frame f = CardFrame(root, "ChangeCard");
     auto* card = root.AddComponent<TurretChangeButtonSelfSetting>();
     FillOwned(card, f);
-    card->go_equipBTN = ActionButton(root, "Equip", ResultsArt::kButton, kCyan, "EQUIP", kDarkText,
-                                     Call(card, &TurretChangeButtonSelfSetting::GetBtnChange))
-                            ->gameObject;
+    card->go_equipBTN = EquipButton(root, Call(card, &TurretChangeButtonSelfSetting::GetBtnChange))->gameObject;
     card->go_equippedBTN =
         ActionButton(root, "TakeOff", ResultsArt::kButtonOutline, Color::White(), "TAKE OFF", kCyan,
                      Call(card, &TurretChangeButtonSelfSetting::GetBtnRemove), nullptr,
@@ -170,8 +178,7 @@ void StoreCard(GameObject& root) {
     f.level->text = "NEW";
     f.level->color = kGold;
     Label* price = nullptr;
-    RectTransform* button = ActionButton(root, "Buy", ResultsArt::kButton, kGold, "BUY", kDarkText,
-                                         Call(card, &StoreTurretButtonSettingSelf::GetBtnBUYTurret), &price);
+    RectTransform* button = BuyButton(root, Call(card, &StoreTurretButtonSettingSelf::GetBtnBUYTurret), &price);
     card->btn_buy = button->gameObject->GetComponent<Button>();
     card->text_buyPrice = price;
 }

@@ -1,5 +1,6 @@
 #include "game/scenes/turret_list_template.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/ui/button.h"
@@ -57,6 +58,11 @@ RectTransform* ListView(GameObject* area, const char* name, Ref<GameObject>& vie
     return UiKit::ScrollList(o)->content.get();
 }
 
+const TabLook kTabs[] = {{"TabUpgrade", "UPGRADE", ListArt::kIconUpgrade},
+                         {"TabStore", "STORE", ListArt::kIconStore},
+                         {"TabSell", "SELL", ListArt::kIconSell},
+                         {"TabChange", "CHANGE", ListArt::kIconChange}};
+
 template <void (TurretButtonManager::*Select)()>
 void BindTab(Button* button, TurretButtonManager* lists) {
     Ref<TurretButtonManager> self = lists;
@@ -66,20 +72,20 @@ void BindTab(Button* button, TurretButtonManager* lists) {
 }
 }  // namespace
 
+Button* TabButton(GameObject* bar, int index, Ref<Image>& active, Ref<Image>& inactive) {
+    return Tab(bar, index, kTabs[std::clamp(index, 0, 3)], active, inactive);
+}
+
 TurretButtonManager* Build(GameObject* managerParent, GameObject* area) {
     GameObject* managerObject = GameObject::Create("TurretButtonManager", managerParent, false);
     auto* lists = managerObject->AddComponent<TurretButtonManager>();
 
     GameObject* bar = GameObject::Create("TabBar", area);
     bar->AddComponent<RectTransform>()->Place({0.5f, 1}, {0, 0}, {4 * kTabWidth + 18, kTabHeight}, {0.5f, 1});
-    lists->btn_upgradeTap = Tab(bar, 0, {"TabUpgrade", "UPGRADE", ListArt::kIconUpgrade},
-                                lists->img_btn_upgrade_active, lists->img_btn_upgrade_inactive);
-    lists->btn_storeTap = Tab(bar, 1, {"TabStore", "STORE", ListArt::kIconStore}, lists->img_btn_store_active,
-                              lists->img_btn_store_inactive);
-    lists->btn_sellTap = Tab(bar, 2, {"TabSell", "SELL", ListArt::kIconSell}, lists->img_btn_sell_active,
-                             lists->img_btn_sell_inactive);
-    lists->btn_changeTap = Tab(bar, 3, {"TabChange", "CHANGE", ListArt::kIconChange},
-                               lists->img_btn_change_active, lists->img_btn_change_inactive);
+    lists->btn_upgradeTap = TabButton(bar, 0, lists->img_btn_upgrade_active, lists->img_btn_upgrade_inactive);
+    lists->btn_storeTap = TabButton(bar, 1, lists->img_btn_store_active, lists->img_btn_store_inactive);
+    lists->btn_sellTap = TabButton(bar, 2, lists->img_btn_sell_active, lists->img_btn_sell_inactive);
+    lists->btn_changeTap = TabButton(bar, 3, lists->img_btn_change_active, lists->img_btn_change_inactive);
     BindTab<&TurretButtonManager::GetBtnUpgrade>(lists->btn_upgradeTap.get(), lists);
     BindTab<&TurretButtonManager::GetBtnStore>(lists->btn_storeTap.get(), lists);
     BindTab<&TurretButtonManager::GetBtnSell>(lists->btn_sellTap.get(), lists);

@@ -6,7 +6,11 @@
 // is switched on and off, so the start-up runs once per visit.
 #include "engine/core/game_object.h"
 
+class Button;
+class Image;
 class TurretButtonManager;
+template <typename T>
+class Ref;
 
 namespace TurretListTemplate {
 inline constexpr float kTabWidth = 250;
@@ -14,4 +18,8 @@ inline constexpr float kTabHeight = 120;
 inline constexpr float kTabBarHeight = 140;  ///< the tab row and the gap under it
 
 TurretButtonManager* Build(GameObject* managerParent, GameObject* area);
+
+/// Tab `index` (0 upgrade, 1 store, 2 sell, 3 change) under `bar` at its place in the bar, with its
+/// selected and unselected faces; also for overlays that stand for the real tabs.
+Button* TabButton(GameObject* bar, int index, Ref<Image>& active, Ref<Image>& inactive);
 }  // namespace TurretListTemplate

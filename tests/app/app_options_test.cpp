@@ -39,6 +39,8 @@ TEST(AppOptions, ParsesEveryFlag) {
                                 "--exit-on-results",
                                 "--battles",
                                 "2",
+                                "--stats",
+                                "s.json",
                                 "--no-atlas-cache",
                                 "--date",
                                 "2027-03-05T23:59"});
@@ -62,6 +64,14 @@ TEST(AppOptions, ParsesEveryFlag) {
     ASSERT_TRUE(o.date);
     EXPECT_EQ(o.date->tm_mday, 5);
     EXPECT_EQ(o.date->tm_hour, 23);
+    EXPECT_EQ(o.statsFile, "s.json");
+}
+
+TEST(AppOptions, ReplayKeepsTheFlagsThatOnlyShapeTheRun) {
+    const AppOptions o =
+        Parse({"--replay", "b.replay", "--headless", "--frames", "100", "--stats", "s.json", "--data-dir", "/tmp/d"});
+    EXPECT_TRUE(o.errors.empty()) << o.errors.front();
+    EXPECT_EQ(o.replayFile, "b.replay");
 }
 
 TEST(AppOptions, DefaultsWhenNothingIsGiven) {
@@ -104,6 +114,14 @@ TEST(AppOptions, BadInputGivesOneClearErrorEach) {
         {{"--loadout", "0,1,2,3,4,5,6,-2"}, "bad turret type '-2' for slot 7"},
         {{"--loadout", "0,1,2,3,4,5,6,10"}, "bad turret type '10' for slot 7"},
         {{"--loadout", "0,1,2,3,4,5,6,x"}, "bad turret type 'x' for slot 7"},
+        {{"--replay", ""}, "--replay needs a non-empty value"},
+        {{"--career", "0"}, "--career: expected a whole number of at least 1, got '0'"},
+        {{"--career", "5"}, "--career needs --headless --autoplay and --data-dir DIR"},
+        {{"--career", "5", "--headless", "--autoplay", "--data-dir", "d", "--stats", "s.json"},
+         "--career plays whole careers from a first start; it takes no"},
+        // A replay brings its own seed, stage, loadout and pilot: flags that would choose them are refused.
+        {{"--replay", "b.replay", "--seed", "3", "--autoplay", "--stage", "2"},
+         "--replay plays a recorded battle as it was; it takes no --seed, --stage, --autoplay"},
         {{"--date", "2027-02-30"}, "--date: expected a real local date YYYY-MM-DD or YYYY-MM-DDTHH:MM, got '2027-02-30'"},
         {{"--date=tomorrow"}, "--date: expected a real local date"},
     };

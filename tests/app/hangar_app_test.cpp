@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/store/sqlite_pref_store.h"
 #include "game/saved/saved_keys.h"
 #include "tests/support/app_runner.h"
 
@@ -29,7 +30,8 @@ TEST(HangarAppTest, TwoBattlesFromAFreshStartGoThroughTheHangarAndEarnCoins) {
     EXPECT_NE(run.output.find(" scenes=Load,Intro,Upgrade,Game,Upgrade,Game,Upgrade"), std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("summary: scene=Upgrade"), std::string::npos) << run.output;
-    EXPECT_GT(SummaryField(run.output, "coins").value_or(0), SavedKeys::kCoinDefault) << run.output;
+    // The pilot spends what it earns, so the balance says little; the results screen paid.
+    EXPECT_NE(run.output.find("Autopilot coins: results +"), std::string::npos) << run.output;
     EXPECT_LT(SummaryField(run.output, "frames").value_or(kBound), kBound)
         << "quit when the hangar came back";
     std::filesystem::remove_all(dir);
@@ -89,6 +91,12 @@ TEST(HangarAppTest, ScreenshotsShowTheLogoThenTheHangarCounters) {
     }
     // A first start plays the intro; once its battle has begun, later starts open the hangar.
     ASSERT_EQ(RunGame("--headless --seed 1 --frames 600 --data-dir " + dir.string()).exitCode, 0);
+    // A returning player's hangar: the first visit's tutorial, or a daily reward, would dim it.
+    {
+        const auto store = SqlitePrefStore::Open(dir.string());
+        store->SetBool(SavedKeys::kTutorialFinished, true);
+        store->SetInt(SavedKeys::kDay, 4);
+    }
     {
         const std::string path = Shoot("hangar", 240, dir);
         const Picture hangar(path);

@@ -1,4 +1,5 @@
 #include "engine/render/sdl/png_file.h"
+#include "engine/render/sdl/png_image.h"
 
 #include <SDL_image.h>
 #include <fcntl.h>
@@ -73,5 +74,14 @@ std::string WritePngFile(SDL_Surface* surface, const std::string& path) {
         done += static_cast<size_t>(n);
     }
     if (close(fd) != 0 && error.empty()) error = std::strerror(errno);
+    return error;
+}
+
+std::string WriteRgbaPng(const uint8_t* rgba, int width, int height, const std::string& path) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), width, height, 32,
+                                                              width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return SDL_GetError();
+    std::string error = WritePngFile(surface, path);
+    SDL_FreeSurface(surface);
     return error;
 }

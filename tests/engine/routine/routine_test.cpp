@@ -258,3 +258,30 @@ TEST_F(Routines, StartingOnAnInactiveObjectDoesNothingAndLogs) {
     EXPECT_TRUE(log.empty());
     EXPECT_TRUE(Logger::CapturedContains("StartRoutine ignored: runner is not active"));
 }
+
+namespace {
+/// Two routines started after `release` stopped others, as a later scene would start them; the order
+/// their second steps ran in.
+Lines OrderAfterReleases(Runner& runner, Lines& log, bool reuseLowestFirst) {
+    RoutineHandle a = runner.StartRoutine(runner.Forever("a"));
+    RoutineHandle b = runner.StartRoutine(runner.Forever("b"));
+    runner.StopRoutine(a);
+    runner.StopRoutine(b);  // released last, so handed out first
+    if (reuseLowestFirst) RoutineScheduler::ReuseLowestSlotsFirst();
+    log.clear();
+    runner.StartRoutine(runner.TwoSteps("first"));
+    runner.StartRoutine(runner.TwoSteps("second"));
+    World::Frame(1.0f / 60);
+    Lines order;
+    for (std::size_t i = 2; i < log.size(); ++i) order.push_back(log[i].substr(0, log[i].find('@')));
+    return order;
+}
+}  // namespace
+
+TEST_F(Routines, ReusingTheLowestSlotsFirstResumesNewRoutinesInTheOrderTheyStarted) {
+    // A scene that begins from slots in release order resumes its routines in another order than the
+    // same scene in a fresh process; reusing the lowest slots first gives both the start order.
+    EXPECT_EQ(OrderAfterReleases(*runner, log, false), (Lines{"second:b", "first:b"}));
+    RoutineScheduler::StopAllFor(runner);
+    EXPECT_EQ(OrderAfterReleases(*runner, log, true), (Lines{"first:b", "second:b"}));
+}

@@ -148,3 +148,29 @@ TEST_F(RectTransformTest, ReferenceResolutionScalesToTheWindow) {
         World::FlushDestroys();
     }
 }
+
+namespace {
+// An overlay on one canvas laid over an element of another, before any frame has been drawn: the
+// target sits in a scrolled, scaled list with an off-centre pivot; the overlay under a scaled holder
+// with corner anchors.
+TEST_F(UiTest, PlaceOverMatchesTheTargetsCanvasRectangleAcrossCanvases) {
+    GameObject* list = MakeCanvas(0);
+    GameObject* content = MakeImage(list, "Content", {-120, 300}, {900, 1200});
+    content->transform.localScale = {0.8f, 0.8f, 1};
+    GameObject* card = MakeImage(content, "Card", {50, -400}, {960, 200});
+    auto* button = MakeImage(card, "Buy", {330, 10}, {240, 120})->GetComponent<RectTransform>();
+    button->pivot = {0, 1};
+
+    GameObject* overlay = MakeCanvas(5);
+    GameObject* holder = MakeImage(overlay, "Holder", {200, -100}, {400, 400});
+    holder->transform.localScale = {2, 2, 1};
+    auto* mover = MakeImage(holder, "Overlay", {0, 0}, {10, 10})->GetComponent<RectTransform>();
+    mover->anchorMin = mover->anchorMax = {1, 0};
+
+    UiGeometry::PlaceOver(*mover, *button);
+    const Rect want = UiGeometry::CanvasRectOf(*button);
+    const Rect got = UiGeometry::CanvasRectOf(*mover);
+    ExpectRect(got, want.x, want.y, want.x + want.width, want.y + want.height);
+    EXPECT_NEAR(want.width, 240 * 0.8f, 1e-3f);
+}
+}  // namespace

@@ -73,13 +73,22 @@ class HangarTest : public WorldTest {
         sound->SetActive(true);
     }
 
-    /// Managers, then the hangar scene as it ships.
-    HomeUI* OpenHangar() {
+    /// Managers, then the hangar scene as it ships, for a player who has finished the tutorial and
+    /// collected every daily reward, unless `firstVisit` (the tutorial's overlay, like a daily popup,
+    /// would take every press).
+    HomeUI* OpenHangar(bool firstVisit = false) {
+        if (!firstVisit) ReturningPlayer();
         StartManagers();
         HangarScene::Register();
         SceneManager::LoadSceneNow(HangarScene::kName);
         home = HomeUI::Instance;
         return home;
+    }
+
+    /// The tutorial finished and the daily rewards all collected: the hangar opens with no overlay.
+    static void ReturningPlayer() {
+        store().SetBool(SavedKeys::kTutorialFinished, true);
+        store().SetInt(SavedKeys::kDay, HomeUI::kDailyGifts + 1);
     }
 
     static GameDataManager& data() { return *GameDataManager::Instance; }

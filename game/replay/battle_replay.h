@@ -1,0 +1,37 @@
+#pragma once
+// Every battle is recorded into the data folder's replays/ (the newest 20 kept), and `--replay FILE`
+// plays one back: the battle scene's builder calls OnBattleSceneBuild first, which either captures what
+// decides the battle and starts the recording, or restores it from the replay and feeds its inputs in
+// place of the live ones, frame for frame, until the recording's last frame, where the state hash is
+// compared with the recorded one.
+#include <string>
+
+#include "game/replay/replay_file.h"
+
+class PrefStore;
+
+namespace BattleReplay {
+inline constexpr int kKept = 20;
+/// Frames a replay without an end (cut short by a crash) runs on after its last record.
+inline constexpr int kRunOnFrames = 3600;
+
+/// Battles record into this folder; empty (the default) records nothing.
+void SetRecordingFolder(std::string folder);
+const std::string& RecordingFolder();
+/// The file the running battle records into, or empty.
+const std::string& CurrentRecording();
+
+/// Plays `data` (read from `path`) at the next battle scene; live input is ignored from now on.
+void StartReplay(ReplayData data, std::string path);
+bool IsReplaying();
+
+/// The saved progress a battle starts from, as the store holds it.
+void CaptureSaved(PrefStore& store, ReplayData& into);
+void RestoreSaved(const ReplayData& data, PrefStore& store);
+
+/// First thing the battle scene's builder does.
+void OnBattleSceneBuild();
+
+/// Clears recording and replay state (tests and start-up).
+void Reset();
+}  // namespace BattleReplay

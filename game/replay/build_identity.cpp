@@ -1,0 +1,51 @@
+#include "game/replay/build_identity.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <fstream>
+
+#include "game/config/tuning.h"
+#include "game/weapons/weapon_tuning.h"
+
+namespace {
+constexpr uint64_t kOffset = 1469598103934665603ull;
+
+/// FNV-1a over a file's bytes, folded into `h`; false when it cannot be read.
+bool HashFile(const std::string& path, uint64_t& h) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        const std::streamsize n = in.gcount();
+        for (std::streamsize i = 0; i < n; ++i)
+            h = (h ^ static_cast<unsigned char>(buffer[i])) * 1099511628211ull;
+    }
+    return true;
+}
+
+std::string Hex(uint64_t v) {
+    char buffer[24];
+    std::snprintf(buffer, sizeof buffer, "%016" PRIx64, v);
+    return buffer;
+}
+}  // namespace
+
+namespace BuildIdentity {
+const std::string& Build() {
+    static const std::string identity = [] {
+        uint64_t h = kOffset;
+        return HashFile("/proc/self/exe", h) ? Hex(h) : std::string("unknown");
+    }();
+    return identity;
+}
+
+const std::string& Tuning() {
+    static const std::string version = [] {
+        uint64_t h = kOffset;
+        bool ok = HashFile(::Tuning::ShippedPath(), h);
+        ok = HashFile(WeaponTuning::ShippedPath(), h) && ok;
+        return ok ? Hex(h) : std::string("unknown");
+    }();
+    return version;
+}
+}  // namespace BuildIdentity

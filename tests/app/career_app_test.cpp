@@ -1,0 +1,60 @@
+// The career simulator from the real executable: careers from a first start, each in a folder of its own,
+// reported per battle number as CSV, JSON and a PNG plot.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/app_runner.h"
+
+namespace fs = std::filesystem;
+
+TEST(CareerAppTest, CareersFromAFirstStartAreReportedPerBattle) {
+    const fs::path dir = fs::temp_directory_path() / ("ta-career-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    const AppRun run =
+        RunGame("--headless --autoplay --career 3 --careers 3 --jobs 2 --seed 40 --data-dir " + dir.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    const fs::path out = fs::directory_iterator(dir)->path();
+    for (int c = 0; c < 3; ++c) {
+        const fs::path log = out / ("career-000" + std::to_string(c)) / "run.log";
+        std::ifstream in(log);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("scenes=Load,Intro,Upgrade,Game"), std::string::npos) << "a first start: " << log;
+    }
+    std::ifstream in(out / "careers.json");
+    const nlohmann::json report = nlohmann::json::parse(in);
+    EXPECT_EQ(report["careers"], 3);
+    EXPECT_EQ(report["failedCareers"], 0);
+    // The first hangar, then one row per battle, each counting every career.
+    ASSERT_EQ(report["perBattle"].size(), 4u);
+    for (const nlohmann::json& row : report["perBattle"]) {
+        EXPECT_EQ(row["careers"], 3);
+        EXPECT_LE(row["coins"]["p10"], row["coins"]["median"]);
+        EXPECT_LE(row["coins"]["median"], row["coins"]["p90"]);
+    }
+    EXPECT_EQ(report["perBattle"][0]["coins"]["median"], 5000)
+        << "every career starts with the starting balance";
+    EXPECT_GE(report["perBattle"][1]["rank"]["median"].get<double>(), 1);
+    EXPECT_EQ(report["winRateByStage"]["1"]["battles"], 9);
+    EXPECT_GT(report["coinsEarned"]["results"].get<double>(), 0);
+    // Every change of the balance is in the pilot's book (5,000 plus its lines is the saved balance).
+    EXPECT_EQ(report["coinsUnaccounted"], 0);
+    std::ifstream csv(out / "careers.csv");
+    std::string header, line;
+    std::getline(csv, header);
+    EXPECT_EQ(header.rfind("battle,careers,coins_median", 0), 0u);
+    int rows = 0;
+    while (std::getline(csv, line)) ++rows;
+    EXPECT_EQ(rows, 4);
+    std::ifstream png(out / "careers.png", std::ios::binary);
+    char signature[8] = {};
+    png.read(signature, 8);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+    fs::remove_all(dir);
+}
