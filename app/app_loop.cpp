@@ -5,10 +5,10 @@
 #include <string>
 
 #include "app/gallery_scene.h"
-#include "engine/core/random.h"
-#include "engine/core/scene_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/core/random.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
 #include "engine/platform/app_quit.h"
 #include "engine/platform/sdl/sdl_app_host.h"

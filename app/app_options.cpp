@@ -118,7 +118,8 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
             if (flag == "--date") {
                 o.date = ParseLocalMoment(value);
                 if (!o.date)
-                    p.Error("--date: expected a real local date YYYY-MM-DD or YYYY-MM-DDTHH:MM, got '" + value + "'");
+                    p.Error("--date: expected a real local date YYYY-MM-DD or YYYY-MM-DDTHH:MM, got '" +
+                            value + "'");
             }
             if (flag == "--loadout") {
                 std::string error;
@@ -147,11 +148,14 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
     // The career simulator runs piloted headless games of its own, each in a fresh folder under --data-dir.
     if (o.career > 0) {
         if (!o.headless || !o.autoplay || o.dataDir.empty())
-            p.Error("--career needs --headless --autoplay and --data-dir DIR (each career gets a folder under it)");
+            p.Error(
+                "--career needs --headless --autoplay and --data-dir DIR (each career gets a folder under "
+                "it)");
         if (!o.replayFile.empty() || !o.scene.empty() || o.stage || o.loadout || o.battles >= 0 ||
             !o.screenshotFile.empty() || !o.statsFile.empty())
-            p.Error("--career plays whole careers from a first start; it takes no --replay, --scene, --stage, "
-                    "--loadout, --battles, --screenshot or --stats");
+            p.Error(
+                "--career plays whole careers from a first start; it takes no --replay, --scene, --stage, "
+                "--loadout, --battles, --screenshot or --stats");
     }
     // A screenshot needs both its file and its frame, and the frame must be reached.
     if (!o.screenshotFile.empty() && !sawAt) p.Error("--screenshot needs --at N (the frame to capture)");

@@ -62,7 +62,8 @@ static void RunBattle(benchmark::State& state, const std::optional<ArmedLoadout>
             const long long mallocsBefore = static_cast<long long>(AllocCounter::MallocCount());
             const auto t0 = std::chrono::steady_clock::now();
             World::Frame(1 / 60.f);
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
             const long long allocations = static_cast<long long>(AllocCounter::Count()) - before;
             const long long mallocs = static_cast<long long>(AllocCounter::MallocCount()) - mallocsBefore;
             total += ms;

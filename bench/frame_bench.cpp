@@ -21,7 +21,6 @@
 #include "engine/routine/routine_scheduler.h"
 #include "engine/tween/tweens.h"
 
-
 namespace {
 // A busy object: a long routine, a short one restarted whenever it ends, a self-renewing delayed call
 // and a short tween restarted whenever it ends.
@@ -90,7 +89,8 @@ Work CountWork() {
 static void BM_SteadyFrameAllocations(benchmark::State& state) {
     Logger::SetEcho(false);
     World::Reset();
-    const std::size_t setupStart = AllocCounter::Count();  // building the world allocates: the counter sees it
+    const std::size_t setupStart =
+        AllocCounter::Count();  // building the world allocates: the counter sees it
     for (int i = 0; i < 500; ++i) GameObject::Create("busy")->AddComponent<Busy>(i);
     state.counters["setup_allocs"] = static_cast<double>(AllocCounter::Count() - setupStart);
     for (int i = 0; i < 240; ++i) World::Frame(1 / 60.f);  // warm-up: every buffer reaches its steady size

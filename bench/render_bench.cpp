@@ -19,13 +19,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/screen.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_list.h"
 #include "engine/render/sdl/sdl_renderer.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/core/screen.h"
 #include "engine/ui/label.h"
 #include "game/art/game_art.h"
 #include "tests/support/seeded_battle.h"
@@ -138,9 +138,10 @@ void PerSpriteCopyFrom(benchmark::State& state, const char* driver, bool shared)
             const SDL_FRect dst{centre.x - w / 2, 960 - centre.y - h / 2, w, h};
             SDL_Texture* texture = textures[shared ? i % std::size(kShapes) : i];
             SDL_SetTextureColorMod(texture, static_cast<uint8_t>(r.color.r * 255),
-                                   static_cast<uint8_t>(r.color.g * 255), static_cast<uint8_t>(r.color.b * 255));
-            SDL_RenderCopyExF(display.renderer, texture, nullptr, &dst, -r.transform().rotation(),
-                              nullptr, SDL_FLIP_NONE);
+                                   static_cast<uint8_t>(r.color.g * 255),
+                                   static_cast<uint8_t>(r.color.b * 255));
+            SDL_RenderCopyExF(display.renderer, texture, nullptr, &dst, -r.transform().rotation(), nullptr,
+                              SDL_FLIP_NONE);
             ++calls;
         }
         for (Label* l : labels) {
@@ -245,11 +246,12 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((std::string("PerSpriteCopy/") + driver).c_str(), PerSpriteCopy, driver)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((std::string("PerSpriteCopyShared/") + driver).c_str(), PerSpriteCopyShared,
-                                     driver)
+        benchmark::RegisterBenchmark((std::string("PerSpriteCopyShared/") + driver).c_str(),
+                                     PerSpriteCopyShared, driver)
             ->Unit(benchmark::kMillisecond);
     }
-    benchmark::RegisterBenchmark("Stage5BattleFrame/software", Stage5BattleFrame)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Stage5BattleFrame/software", Stage5BattleFrame)
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -83,7 +83,8 @@ class AppendLogStore {
     void SetInt(const std::string& key, int value) {
         values[key] = value;
         const std::string line = key + '=' + std::to_string(value) + '\n';
-        if (::write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size()) || ::fdatasync(fd) != 0)
+        if (::write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size()) ||
+            ::fdatasync(fd) != 0)
             std::abort();
     }
     void Load() {

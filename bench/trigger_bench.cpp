@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <new>
 
+#include "bench/support/alloc_counter.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "bench/support/alloc_counter.h"
 #include "tests/support/trigger_scene.h"
 
 namespace {
@@ -48,8 +48,9 @@ void BM_TriggerStep(benchmark::State& state) {
     // Each new pair is heard by both sides.
     state.counters["pairs_per_step"] =
         benchmark::Counter(double(gEnters) / 2, benchmark::Counter::kAvgIterations);
-    state.counters["allocs_per_step"] = benchmark::Counter(double(static_cast<long>(AllocCounter::Count()) - allocationsBefore),
-                                                           benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_step"] =
+        benchmark::Counter(double(static_cast<long>(AllocCounter::Count()) - allocationsBefore),
+                           benchmark::Counter::kAvgIterations);
     World::Reset();
 }
 BENCHMARK(BM_TriggerStep);

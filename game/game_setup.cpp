@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <optional>
 
+#include "engine/core/display_settings.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/core/number_format.h"
+#include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
-#include "engine/core/display_settings.h"
 #include "engine/platform/local_rewarded_ads.h"
 #include "engine/platform/services.h"
 #include "engine/platform/set_clock.h"
@@ -18,10 +18,10 @@
 #include "engine/store/pref_store.h"
 #include "engine/store/sqlite_pref_store.h"
 #include "game/art/game_art.h"
-#include "game/battle/battle_startup.h"
-#include "game/battle/battle_stats.h"
-#include "game/battle/battle_state_hash.h"
 #include "game/battle/battle_outcome.h"
+#include "game/battle/battle_startup.h"
+#include "game/battle/battle_state_hash.h"
+#include "game/battle/battle_stats.h"
 #include "game/config/startup.h"
 #include "game/hangar/hangar_startup.h"
 #include "game/replay/battle_replay.h"
@@ -56,7 +56,8 @@ void HoldDataFolder(const std::string& dataDir) {
             Log("Data folder: {}", dataDir);
             std::exit(kAlreadyRunningExitCode);
         case DataDirLock::Result::Failed:
-            Log("Cannot hold the data folder for this run ({}); a second game on it would not be stopped", error);
+            Log("Cannot hold the data folder for this run ({}); a second game on it would not be stopped",
+                error);
             return;
     }
 }

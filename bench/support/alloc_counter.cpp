@@ -38,9 +38,15 @@ std::atomic<std::size_t> gMallocs{0};
 }  // namespace
 
 namespace AllocCounter {
-std::size_t Count() { return gAllocations.load(std::memory_order_relaxed); }
-std::size_t MallocCount() { return gMallocs.load(std::memory_order_relaxed); }
-bool CountsMalloc() { return TA_COUNT_MALLOC != 0; }
+std::size_t Count() {
+    return gAllocations.load(std::memory_order_relaxed);
+}
+std::size_t MallocCount() {
+    return gMallocs.load(std::memory_order_relaxed);
+}
+bool CountsMalloc() {
+    return TA_COUNT_MALLOC != 0;
+}
 }  // namespace AllocCounter
 
 #if TA_COUNT_MALLOC

@@ -32,7 +32,9 @@ void Component::StopRoutine(RoutineHandle& handle) {
     handle = {};
 }
 
-void Component::StopAllRoutines() { RoutineScheduler::StopAllFor(this); }
+void Component::StopAllRoutines() {
+    RoutineScheduler::StopAllFor(this);
+}
 
 void Component::InvokeErased(Method method, float delay) {
     if (destroyed_ || !gameObject->activeInHierarchy()) {
@@ -42,7 +44,15 @@ void Component::InvokeErased(Method method, float delay) {
     DelayedCalls::Schedule(this, method, delay);
 }
 
-void Component::CancelInvokeErased(Method method) { DelayedCalls::Cancel(this, method); }
-void Component::CancelInvoke() { DelayedCalls::CancelAllFor(this); }
-bool Component::IsInvokingErased(Method method) const { return DelayedCalls::IsPending(this, method); }
-bool Component::IsInvoking() const { return DelayedCalls::IsPending(this, nullptr); }
+void Component::CancelInvokeErased(Method method) {
+    DelayedCalls::Cancel(this, method);
+}
+void Component::CancelInvoke() {
+    DelayedCalls::CancelAllFor(this);
+}
+bool Component::IsInvokingErased(Method method) const {
+    return DelayedCalls::IsPending(this, method);
+}
+bool Component::IsInvoking() const {
+    return DelayedCalls::IsPending(this, nullptr);
+}

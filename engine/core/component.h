@@ -10,7 +10,7 @@
 class Collider;
 
 class Component {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -57,7 +57,7 @@ public:
 
     using Method = void (Component::*)();
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     friend class RoutineScheduler;
@@ -71,9 +71,9 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     uint32_t startQueueIndex_ = 0;  ///< position in the world's start queue while startQueued_
-    bool enabledHookRan_ = false;  ///< OnEnable ran and OnDisable has not yet
+    bool enabledHookRan_ = false;   ///< OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;
-    uint8_t passes_ = 0;  ///< component_passes flags: the per-frame passes that visit it
+    uint8_t passes_ = 0;          ///< component_passes flags: the per-frame passes that visit it
     uint32_t passIndex_[3] = {};  ///< position in each of those passes' lists
     // Kept so that deactivating a component with no routines or delayed calls (pooled objects do it
     // all the time) skips the scheduler scans.

@@ -26,7 +26,8 @@ enum : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
 template <typename T, typename = void>
 struct KeepsFixedUpdate : std::false_type {};
 template <typename T>
-struct KeepsFixedUpdate<T, std::enable_if_t<std::is_same_v<decltype(&T::FixedUpdate), Hook>>> : std::true_type {};
+struct KeepsFixedUpdate<T, std::enable_if_t<std::is_same_v<decltype(&T::FixedUpdate), Hook>>>
+    : std::true_type {};
 template <typename T, typename = void>
 struct KeepsUpdate : std::false_type {};
 template <typename T>
@@ -34,7 +35,8 @@ struct KeepsUpdate<T, std::enable_if_t<std::is_same_v<decltype(&T::Update), Hook
 template <typename T, typename = void>
 struct KeepsLateUpdate : std::false_type {};
 template <typename T>
-struct KeepsLateUpdate<T, std::enable_if_t<std::is_same_v<decltype(&T::LateUpdate), Hook>>> : std::true_type {};
+struct KeepsLateUpdate<T, std::enable_if_t<std::is_same_v<decltype(&T::LateUpdate), Hook>>> : std::true_type {
+};
 template <typename T>
 constexpr uint8_t kOverridden = static_cast<uint8_t>((KeepsFixedUpdate<T>::value ? 0 : kFixedUpdate) |
                                                      (KeepsUpdate<T>::value ? 0 : kUpdate) |
@@ -47,7 +49,7 @@ using Template = std::function<void(GameObject& root)>;
 using Configure = std::function<void(GameObject& root)>;
 
 class GameObject {
-public:
+  public:
     std::string name;
     std::string tag;
     int layer = 0;
@@ -112,7 +114,7 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class World;
     friend void Destroy(GameObject*);
     friend void DontDestroyOnLoad(GameObject*);

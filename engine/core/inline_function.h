@@ -11,7 +11,7 @@ class InlineFunction;
 
 template <typename R, typename... Args, std::size_t Capacity>
 class InlineFunction<R(Args...), Capacity> {
-public:
+  public:
     InlineFunction() = default;
     InlineFunction(std::nullptr_t) {}  // NOLINT
     template <typename F, typename = std::enable_if_t<!std::is_same_v<std::decay_t<F>, InlineFunction>>>
@@ -20,7 +20,9 @@ public:
         static_assert(sizeof(Fn) <= Capacity, "callable too large for InlineFunction");
         static_assert(alignof(Fn) <= alignof(std::max_align_t));
         new (storage_) Fn(std::forward<F>(f));
-        invoke_ = [](void* s, Args... args) -> R { return (*static_cast<Fn*>(s))(std::forward<Args>(args)...); };
+        invoke_ = [](void* s, Args... args) -> R {
+            return (*static_cast<Fn*>(s))(std::forward<Args>(args)...);
+        };
         manage_ = [](void* dst, void* src, bool destroyOnly) {
             if (destroyOnly) {
                 static_cast<Fn*>(src)->~Fn();
@@ -50,7 +52,7 @@ public:
         manage_ = nullptr;
     }
 
-private:
+  private:
     void MoveFrom(InlineFunction& o) {
         if (o.manage_) o.manage_(storage_, o.storage_, false);
         invoke_ = o.invoke_;

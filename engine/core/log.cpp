@@ -42,7 +42,9 @@ void CloseFile() {
     if (gFile) std::fclose(gFile);
     gFile = nullptr;
 }
-void SetEcho(bool echo) { gEcho = echo; }
+void SetEcho(bool echo) {
+    gEcho = echo;
+}
 void StartCapture() {
     gCapture = true;
     gCaptured.clear();
@@ -51,7 +53,9 @@ void StopCapture() {
     gCapture = false;
     gCaptured.clear();
 }
-const std::vector<std::string>& Captured() { return gCaptured; }
+const std::vector<std::string>& Captured() {
+    return gCaptured;
+}
 bool CapturedContains(std::string_view text) {
     for (const auto& line : gCaptured)
         if (line.find(text) != std::string::npos) return true;

@@ -9,9 +9,9 @@
 
 template <typename T>
 class Ref {
-public:
+  public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT
+    Ref(std::nullptr_t) {}           // NOLINT
     Ref(T* target) { Set(target); }  // NOLINT: implicit, like assigning a pointer
     Ref& operator=(T* target) {
         Set(target);
@@ -25,7 +25,7 @@ public:
     bool operator==(const T* p) const { return get() == p; }
     ObjectHandle handle() const { return handle_; }
 
-private:
+  private:
     void Set(T* target) {
         ptr_ = target;
         if (!target) {

@@ -13,9 +13,13 @@ std::map<std::string, SceneManager::Builder, std::less<>>& Registry() {
 }
 }  // namespace
 
-void SceneManager::Register(std::string name, Builder builder) { Registry()[std::move(name)] = std::move(builder); }
+void SceneManager::Register(std::string name, Builder builder) {
+    Registry()[std::move(name)] = std::move(builder);
+}
 
-bool SceneManager::IsRegistered(std::string_view name) { return Registry().find(name) != Registry().end(); }
+bool SceneManager::IsRegistered(std::string_view name) {
+    return Registry().find(name) != Registry().end();
+}
 
 void SceneManager::ClearRegistry() {
     Registry().clear();

@@ -4,11 +4,11 @@
 // creates starts up at once, inside each creating call.
 #include <functional>
 #include <string>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void()>;
     static void Register(std::string name, Builder builder);
     static bool IsRegistered(std::string_view name);
@@ -24,7 +24,7 @@ public:
     static void ClearPending() { pending_.clear(); }
     static void ClearRegistry();
 
-private:
+  private:
     static inline std::string active_;
     static inline std::string pending_;
     static inline std::vector<std::string> history_;

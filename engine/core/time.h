@@ -6,7 +6,7 @@ struct Time {
     static constexpr float kFixedDeltaTime = 0.02f;  ///< seconds per fixed step
     static constexpr float kMaxDeltaTime = 0.1f;     ///< clamp on one frame's delta, seconds
 
-    static inline float deltaTime = 0;          ///< scaled seconds of this frame (fixed step inside FixedUpdate)
+    static inline float deltaTime = 0;  ///< scaled seconds of this frame (fixed step inside FixedUpdate)
     static inline float unscaledDeltaTime = 0;  ///< real seconds of this frame, after the clamp
     static inline float timeScale = 1;          ///< 0 pauses scaled time
     static inline float fixedDeltaTime = kFixedDeltaTime;

@@ -6,7 +6,7 @@
 class GameObject;
 
 class Transform {
-public:
+  public:
     Vector3 localPosition;
     Vector3 localScale{1, 1, 1};
 
@@ -34,7 +34,7 @@ public:
     /// Moves by `delta`; in its own frame the step is turned by the world rotation, never scaled.
     void Translate(Vector3 delta, bool selfSpace = true);
 
-private:
+  private:
     GameObject* owner_;
     float localRotation_ = 0;
 };

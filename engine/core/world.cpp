@@ -104,7 +104,9 @@ void World::RunStarts() {
     startQueue_.clear();
 }
 
-void World::QueueDestroy(GameObject* o) { destroyQueue_.push_back(o); }
+void World::QueueDestroy(GameObject* o) {
+    destroyQueue_.push_back(o);
+}
 
 void World::FreeTree(GameObject* root, std::vector<GameObject*>& order) {
     // OnDestroy for the whole tree first (parents before children), then free it.
@@ -129,7 +131,8 @@ void World::FreeTree(GameObject* root, std::vector<GameObject*>& order) {
             for (int p = 0; p < kPassCount; ++p) {
                 Pass& pass = passes_[p];
                 const uint32_t at = c->passIndex_[p];
-                if ((c->passes_ & (1u << p)) && at < pass.components.size() && pass.components[at] == c.get()) {
+                if ((c->passes_ & (1u << p)) && at < pass.components.size() &&
+                    pass.components[at] == c.get()) {
                     pass.components[at] = nullptr;
                     pass.started[at] = 0;
                     ++pass.holes;
@@ -203,7 +206,9 @@ void World::DestroyNonPersistent() {
     FlushDestroys();
 }
 
-void World::BeginBuild() { ++buildDepth_; }
+void World::BeginBuild() {
+    ++buildDepth_;
+}
 
 void World::EndBuild() {
     if (buildDepth_ == 0 || --buildDepth_ > 0) return;

@@ -14,7 +14,7 @@
 class Component;
 
 class World {
-public:
+  public:
     enum class Hook { Input, Render };
 
     /// Runs one frame with `unscaledDelta` seconds of real time (clamped to Time::kMaxDeltaTime).
@@ -53,7 +53,7 @@ public:
     /// Runs the deferred destroys now.
     static void FlushDestroys();
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     friend void Destroy(GameObject*);
@@ -93,14 +93,14 @@ private:
     static inline std::vector<Slot> slots_;
     static inline std::vector<uint32_t> freeSlots_;
     static inline std::size_t liveObjects_ = 0;
-    static inline Pass passes_[kPassCount];  ///< FixedUpdate, Update, LateUpdate
+    static inline Pass passes_[kPassCount];    ///< FixedUpdate, Update, LateUpdate
     static inline int walkingComponents_ = 0;  ///< component passes in progress (no compaction then)
-    static inline int flushDepth_ = 0;  ///< FlushDestroys calls in progress
+    static inline int flushDepth_ = 0;         ///< FlushDestroys calls in progress
     static inline std::vector<Component*> startQueue_;
     static inline std::vector<GameObject*> destroyQueue_;
-    static inline std::vector<GameObject*> destroyBatch_;      ///< kept so its capacity is reused
-    static inline std::vector<ObjectHandle> destroyHandles_;   ///< kept so its capacity is reused
-    static inline std::vector<GameObject*> freeOrder_;         ///< kept so its capacity is reused
+    static inline std::vector<GameObject*> destroyBatch_;     ///< kept so its capacity is reused
+    static inline std::vector<ObjectHandle> destroyHandles_;  ///< kept so its capacity is reused
+    static inline std::vector<GameObject*> freeOrder_;        ///< kept so its capacity is reused
     static inline std::vector<HookEntry> hooks_;
     static inline int nextHookId_ = 1;
     static inline int buildDepth_ = 0;

@@ -36,7 +36,9 @@ ParticleSystem::ParticleSystem() {
     if (++liveSystems > all.capacity()) all.reserve(std::max(liveSystems, 2 * all.capacity()));
 }
 
-ParticleSystem::~ParticleSystem() { --liveSystems; }
+ParticleSystem::~ParticleSystem() {
+    --liveSystems;
+}
 
 void ParticleSystem::SizePool() {
     if (particles_.size() != static_cast<std::size_t>(std::max(0, maxParticles))) {

@@ -8,20 +8,20 @@
 #include "engine/platform/rewarded_ad.h"
 
 class IUrlOpener {
-public:
+  public:
     virtual ~IUrlOpener() = default;
     /// Opens an https address with the system; anything else is refused with a log line.
     virtual bool Open(std::string_view url) = 0;
 };
 
 class INetworkStatus {
-public:
+  public:
     virtual ~INetworkStatus() = default;
     virtual bool IsReachable() = 0;
 };
 
 class IClock {
-public:
+  public:
     virtual ~IClock() = default;
     /// Local date and time.
     virtual std::tm LocalNow() = 0;

@@ -9,7 +9,7 @@
 #include "engine/core/ref.h"
 
 class ObjectPool {
-public:
+  public:
     ObjectPool() = default;
     /// Builds `size` inactive copies of `tmpl` under `parent` (null: at the root).
     ObjectPool(Template tmpl, std::size_t size, GameObject* parent = nullptr, bool canGrow = false);
@@ -20,7 +20,7 @@ public:
     const std::vector<Ref<GameObject>>& Items() const { return items_; }
     bool canGrow = false;
 
-private:
+  private:
     GameObject* MakeCopy();
     Template template_;
     Ref<GameObject> parent_;

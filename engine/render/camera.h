@@ -5,7 +5,7 @@
 #include "engine/core/math.h"
 
 class Camera : public Component {
-public:
+  public:
     static inline Camera* main = nullptr;  ///< set on enable, cleared on disable when it is this one
 
     float orthographicSize = 5;

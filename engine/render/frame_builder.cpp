@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/fx/particle_system.h"
 #include "engine/core/screen.h"
+#include "engine/fx/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_list.h"
 #include "engine/render/sprite_library.h"
@@ -71,7 +71,8 @@ void FrameBuilder::AddWorld(RenderBatch& batch, ITextSource* text) {
     const auto& systems = ParticleSystem::All();
     for (std::size_t i = 0; i < systems.size(); ++i)
         if (systems[i]->aliveCount() > 0 && systems[i]->isActiveAndEnabled())
-            world_.push_back({systems[i]->sortingOrder, kParticleSerialBase + i, nullptr, systems[i], {}, {}, 0});
+            world_.push_back(
+                {systems[i]->sortingOrder, kParticleSerialBase + i, nullptr, systems[i], {}, {}, 0});
     std::sort(world_.begin(), world_.end(), [](const WorldEntry& a, const WorldEntry& b) {
         return a.order != b.order ? a.order < b.order : a.serial < b.serial;
     });
@@ -148,8 +149,8 @@ void FrameBuilder::AddSprite(RenderBatch& batch, const WorldEntry& entry) {
     batch.Quad(info.page, corners, FullUv(info), r.color);
 }
 
-void FrameBuilder::AddTiles(RenderBatch& batch, const SpriteRenderer& r, const SpriteInfo& info, Vector2 scale,
-                            Vector2 position, float c, float s, Vector2 pivot) {
+void FrameBuilder::AddTiles(RenderBatch& batch, const SpriteRenderer& r, const SpriteInfo& info,
+                            Vector2 scale, Vector2 position, float c, float s, Vector2 pivot) {
     if (scale.x == 0 || scale.y == 0 || pixelsPerUnit_ <= 0) return;
     // The sprite's rectangle in its own unscaled units, bottom-left at the origin.
     const Vector2 corner{-pivot.x * r.size.x, -pivot.y * r.size.y};
@@ -160,10 +161,11 @@ void FrameBuilder::AddTiles(RenderBatch& batch, const SpriteRenderer& r, const S
     // The view's corners in those units bound the tiles worth drawing.
     const float halfW = Screen::width * 0.5f / pixelsPerUnit_, halfH = Screen::height * 0.5f / pixelsPerUnit_;
     float minX = r.size.x, minY = r.size.y, maxX = 0, maxY = 0;
-    for (const Vector2 d : {Vector2{-halfW, -halfH}, Vector2{halfW, -halfH}, Vector2{halfW, halfH},
-                            Vector2{-halfW, halfH}}) {
+    for (const Vector2 d :
+         {Vector2{-halfW, -halfH}, Vector2{halfW, -halfH}, Vector2{halfW, halfH}, Vector2{-halfW, halfH}}) {
         const Vector2 w = cameraCentre_ + d - position;
-        const Vector2 local{(w.x * c + w.y * s) / scale.x - corner.x, (-w.x * s + w.y * c) / scale.y - corner.y};
+        const Vector2 local{(w.x * c + w.y * s) / scale.x - corner.x,
+                            (-w.x * s + w.y * c) / scale.y - corner.y};
         minX = std::min(minX, local.x), maxX = std::max(maxX, local.x);
         minY = std::min(minY, local.y), maxY = std::max(maxY, local.y);
     }
@@ -177,8 +179,10 @@ void FrameBuilder::AddTiles(RenderBatch& batch, const SpriteRenderer& r, const S
     if ((maxX - minX) / tile.x * ((maxY - minY) / tile.y) > kMaxTiles || maxX / tile.x > 1e8f ||
         maxY / tile.y > 1e8f)
         return;
-    const int col0 = static_cast<int>(std::floor(minX / tile.x)), col1 = static_cast<int>(std::ceil(maxX / tile.x));
-    const int row0 = static_cast<int>(std::floor(minY / tile.y)), row1 = static_cast<int>(std::ceil(maxY / tile.y));
+    const int col0 = static_cast<int>(std::floor(minX / tile.x)),
+              col1 = static_cast<int>(std::ceil(maxX / tile.x));
+    const int row0 = static_cast<int>(std::floor(minY / tile.y)),
+              row1 = static_cast<int>(std::ceil(maxY / tile.y));
     for (int row = row0; row < row1; ++row) {
         const float y0 = row * tile.y, y1 = std::min((row + 1) * tile.y, r.size.y);
         for (int col = col0; col < col1; ++col) {
@@ -187,7 +191,8 @@ void FrameBuilder::AddTiles(RenderBatch& batch, const SpriteRenderer& r, const S
             const float fu = (x1 - x0) / tile.x, fv = (y1 - y0) / tile.y;
             const Vector2 corners[4] = {WorldToScreen(toWorld({x0, y0})), WorldToScreen(toWorld({x1, y0})),
                                         WorldToScreen(toWorld({x1, y1})), WorldToScreen(toWorld({x0, y1}))};
-            const UvRect uv{info.u0, info.v1 + (info.v0 - info.v1) * fv, info.u0 + (info.u1 - info.u0) * fu, info.v1};
+            const UvRect uv{info.u0, info.v1 + (info.v0 - info.v1) * fv, info.u0 + (info.u1 - info.u0) * fu,
+                            info.v1};
             batch.Quad(info.page, corners, uv, r.color);
         }
     }
@@ -317,8 +322,8 @@ void FrameBuilder::AddSlicedImage(RenderBatch& batch, const UiDrawItem& item, co
             if (xs[col + 1] <= xs[col]) continue;
             const Vector2 corners[4] = {at(xs[col], ys[row]), at(xs[col + 1], ys[row]),
                                         at(xs[col + 1], ys[row + 1]), at(xs[col], ys[row + 1])};
-            batch.Quad(info.page, corners, {texU(us[col]), texV(vs[row + 1]), texU(us[col + 1]), texV(vs[row])},
-                       item.color);
+            batch.Quad(info.page, corners,
+                       {texU(us[col]), texV(vs[row + 1]), texU(us[col + 1]), texV(vs[row])}, item.color);
         }
     }
 }

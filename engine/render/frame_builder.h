@@ -5,8 +5,8 @@
 // the text source. Reuses its buffers: no allocation per frame once they have grown.
 #include <cstdint>
 
-#include "engine/core/math.h"
 #include <vector>
+#include "engine/core/math.h"
 
 #include "engine/render/render_batch.h"
 #include "engine/ui/ui_draw_list.h"

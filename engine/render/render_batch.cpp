@@ -82,9 +82,12 @@ void RenderBatch::Quad(int texture, const Vector2 corners[4], const UvRect& uv, 
             };
             for (int j = 0; j < nv; ++j)
                 for (int i = 0; i < nu; ++i) {
-                    const float a0 = float(i) / nu, a1 = float(i + 1) / nu, b0 = float(j) / nv, b1 = float(j + 1) / nv;
-                    const Vector2 cell[4] = {at(corners, a0, b0), at(corners, a1, b0), at(corners, a1, b1), at(corners, a0, b1)};
-                    const Vector2 cellUv[4] = {at(uvs, a0, b0), at(uvs, a1, b0), at(uvs, a1, b1), at(uvs, a0, b1)};
+                    const float a0 = float(i) / nu, a1 = float(i + 1) / nu, b0 = float(j) / nv,
+                                b1 = float(j + 1) / nv;
+                    const Vector2 cell[4] = {at(corners, a0, b0), at(corners, a1, b0), at(corners, a1, b1),
+                                             at(corners, a0, b1)};
+                    const Vector2 cellUv[4] = {at(uvs, a0, b0), at(uvs, a1, b0), at(uvs, a1, b1),
+                                               at(uvs, a0, b1)};
                     ClippedQuad(texture, cell, cellUv, color);
                 }
             return;
@@ -95,7 +98,8 @@ void RenderBatch::Quad(int texture, const Vector2 corners[4], const UvRect& uv, 
 
 void RenderBatch::ClippedQuad(int texture, const Vector2 corners[4], const Vector2 uvs[4], Color color) {
     if (viewportWidth_ > 0) {
-        const float lo = -kClipMargin, hiX = viewportWidth_ + kClipMargin, hiY = viewportHeight_ + kClipMargin;
+        const float lo = -kClipMargin, hiX = viewportWidth_ + kClipMargin,
+                    hiY = viewportHeight_ + kClipMargin;
         bool inside = true;
         float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
         for (int i = 0; i < 4; ++i) {
@@ -128,10 +132,11 @@ bool RenderBatch::RectQuad(int texture, const Vector2 corners[4], const Vector2 
         return false;
     const float x0 = std::min(ax, bx), x1 = std::max(ax, bx), y0 = std::min(ay, by), y1 = std::max(ay, by);
     if (!(x1 > x0 && y1 > y0) || (x1 - x0) * (y1 - y0) < minRectArea) return false;  // empty or small
-    if (!(uvs[1].x > uvs[0].x && uvs[0].y > uvs[3].y)) return false;                   // texture flipped
+    if (!(uvs[1].x > uvs[0].x && uvs[0].y > uvs[3].y)) return false;                 // texture flipped
     if (viewportWidth_ > 0) {
         // Wholly off screen: nothing. Reaching far outside: the clipped polygon keeps coordinates sane.
-const float lo = -kClipMargin, hiX = viewportWidth_ + kClipMargin, hiY = viewportHeight_ + kClipMargin;
+        const float lo = -kClipMargin, hiX = viewportWidth_ + kClipMargin,
+                    hiY = viewportHeight_ + kClipMargin;
         if (x1 < lo || x0 > hiX || y1 < lo || y0 > hiY) return true;
         const float farX = 4 * viewportWidth_, farY = 4 * viewportHeight_;
         if (x0 < -farX || x1 > farX || y0 < -farY || y1 > farY) return false;
@@ -175,7 +180,8 @@ int ClipAgainst(const ClipVertex* in, int n, ClipVertex* out, int axis, float li
 }
 }  // namespace
 
-void RenderBatch::ClippedPolygon(int texture, const Vector2* points, const Vector2* uvs, int count, Color color) {
+void RenderBatch::ClippedPolygon(int texture, const Vector2* points, const Vector2* uvs, int count,
+                                 Color color) {
     // A quad clipped by four edges has at most eight corners.
     ClipVertex a[12], b[12];
     for (int i = 0; i < count; ++i) a[i] = {points[i], uvs[i]};

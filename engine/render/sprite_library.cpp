@@ -40,8 +40,9 @@ void SpriteLibrary::SetSliceBorder(int id, Image::Border border) {
 
 Image::Border SpriteLibrary::SliceBorder(int id) {
     const LibraryState& s = State();
-    return id >= 0 && static_cast<std::size_t>(id) < s.borders.size() ? s.borders[static_cast<std::size_t>(id)]
-                                                                       : Image::Border{};
+    return id >= 0 && static_cast<std::size_t>(id) < s.borders.size()
+               ? s.borders[static_cast<std::size_t>(id)]
+               : Image::Border{};
 }
 
 void SpriteLibrary::Build() {

@@ -14,13 +14,13 @@ void Remove(SpriteRenderer* renderer);
 }  // namespace RenderList
 
 class SpriteRenderer : public Component {
-public:
-    int sprite = -1;            ///< id in the sprite library (-1: nothing drawn)
-    Color color;                ///< multiplied with the sprite; alpha 0..1
-    Vector2 size{1, 1};         ///< drawn size in world units
-    int sortingOrder = 0;       ///< higher draws on top
-    bool useSpritePivot = true; ///< false: use `pivot` below
-    Vector2 pivot{0.5f, 0.5f};  ///< 0..1 within the sprite, when not the sprite's own
+  public:
+    int sprite = -1;             ///< id in the sprite library (-1: nothing drawn)
+    Color color;                 ///< multiplied with the sprite; alpha 0..1
+    Vector2 size{1, 1};          ///< drawn size in world units
+    int sortingOrder = 0;        ///< higher draws on top
+    bool useSpritePivot = true;  ///< false: use `pivot` below
+    Vector2 pivot{0.5f, 0.5f};   ///< 0..1 within the sprite, when not the sprite's own
     /// Zero: the sprite stretches over `size`. Otherwise it repeats every `tileSize` world units
     /// across `size` from its bottom-left corner (a background grid); only tiles on screen are drawn.
     Vector2 tileSize{0, 0};
@@ -33,7 +33,7 @@ public:
     /// Creation order among renderers, for stable draw order at equal sorting order.
     uint64_t creationSerial() const { return serial_; }
 
-private:
+  private:
     friend void RenderList::Add(SpriteRenderer*);
     friend void RenderList::Remove(SpriteRenderer*);
     uint64_t serial_ = 0;

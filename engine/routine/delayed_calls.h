@@ -7,7 +7,7 @@
 #include "engine/core/component.h"
 
 class DelayedCalls {
-public:
+  public:
     static void Schedule(Component* owner, Component::Method method, float delay);
     static void Cancel(Component* owner, Component::Method method);
     static void CancelAllFor(Component* owner);
@@ -21,7 +21,7 @@ public:
     /// RoutineScheduler::ReuseLowestSlotsFirst).
     static void ReuseLowestSlotsFirst();
 
-private:
+  private:
     struct Call {
         Component* owner = nullptr;
         ObjectHandle ownerObject;

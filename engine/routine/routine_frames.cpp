@@ -29,7 +29,9 @@ std::size_t gFramesInClass[kClasses] = {};
 Slab* gSlabs = nullptr;  ///< every slab, kept reachable for the process's lifetime
 std::size_t gLive = 0;
 
-std::size_t ClassOf(std::size_t size) { return std::max<std::size_t>(1, (size + kClassSize - 1) / kClassSize); }
+std::size_t ClassOf(std::size_t size) {
+    return std::max<std::size_t>(1, (size + kClassSize - 1) / kClassSize);
+}
 
 void Refill(std::size_t c) {
     const std::size_t frameBytes = c * kClassSize;
@@ -72,5 +74,7 @@ void Free(void* p, std::size_t size) {
     ::operator delete(p);
 }
 
-std::size_t LiveFrames() { return gLive; }
+std::size_t LiveFrames() {
+    return gLive;
+}
 }  // namespace RoutineFrames

@@ -10,7 +10,7 @@
 class Component;
 
 class RoutineScheduler {
-public:
+  public:
     static RoutineHandle Start(Component* owner, Routine routine);
     static void Stop(RoutineHandle handle);
     static void StopAllFor(Component* owner);
@@ -26,7 +26,7 @@ public:
     /// (a replayed battle matches its recording).
     static void ReuseLowestSlotsFirst();
 
-private:
+  private:
     struct Record {
         Routine::Handle coroutine;
         Component* owner = nullptr;

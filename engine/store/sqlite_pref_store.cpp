@@ -260,7 +260,8 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const std::string& dataDi
     return Open(dataDir, std::move(options));
 }
 
-std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const std::string& dataDir, SqliteStoreOptions options) {
+std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const std::string& dataDir,
+                                                       SqliteStoreOptions options) {
     auto impl = std::make_unique<Impl>();
     impl->dataDir = dataDir;
     impl->dbPath = dataDir + "/" + kDatabaseName;
@@ -270,7 +271,8 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const std::string& dataDi
     if (options.vfs) impl->vfsName = options.vfs;
     impl->vfs = sqlite3_vfs_find(impl->VfsName());
     if (!impl->vfs) {
-        impl->Unavailable(std::string("no SQLite file layer named ") + (options.vfs ? options.vfs : "default"));
+        impl->Unavailable(std::string("no SQLite file layer named ") +
+                          (options.vfs ? options.vfs : "default"));
     } else if (EnsureSodium()) {
         if (options.existingOnly) {
             impl->Start();

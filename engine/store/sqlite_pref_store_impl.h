@@ -78,7 +78,8 @@ struct SqlitePrefStore::Impl {
     /// The database's own mark: nothing when it has none; unanswered (false) when it cannot be read.
     bool ReadDatabaseMark(const SealKey& withKey, std::optional<CommitMark>& out);
     /// Compares the database's mark with the record beside it and says so when commits were lost.
-    void CheckAgainstRecord(const std::optional<CommitMark>& dbMark, const std::optional<CommitMark>& recorded);
+    void CheckAgainstRecord(const std::optional<CommitMark>& dbMark,
+                            const std::optional<CommitMark>& recorded);
     void KeepRollbackEvidence(const std::string& finding);
     std::string WriteMarkRow(const CommitMark& next);
 

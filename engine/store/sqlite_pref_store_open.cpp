@@ -170,9 +170,9 @@ bool SqlitePrefStore::Impl::Start() {
         if (!MoveDatabaseAside("is missing but its WAL file is there", keyFile)) return false;
         recorded.reset();
     } else if (recorded) {
-        if (!MoveDatabaseAside("is missing, but its commit record counts " + std::to_string(recorded->sequence) +
-                                   " commits",
-                               keyFile))
+        if (!MoveDatabaseAside(
+                "is missing, but its commit record counts " + std::to_string(recorded->sequence) + " commits",
+                keyFile))
             return false;
         recorded.reset();
     }
@@ -191,7 +191,8 @@ bool SqlitePrefStore::Impl::Start() {
             return Unavailable("cannot write to " + dbPath + ": " + error);
     }
     // A record ahead of the database (lost commits, already reported) or of another store is set back.
-    const bool setBack = recorded && (recorded->storeId != mark.storeId || recorded->sequence >= mark.sequence);
+    const bool setBack =
+        recorded && (recorded->storeId != mark.storeId || recorded->sequence >= mark.sequence);
     if (!existingOnly && recorded != mark)
         if (std::string error = setBack ? record->Rewrite(mark) : record->Write(mark); !error.empty())
             Log("Preference store: {}; lost commits cannot be told at the next start", error);
@@ -210,7 +211,8 @@ std::string SqlitePrefStore::Impl::OpenConnection() {
 }
 
 // A look that writes nothing: is the file a sound database of ours, and does the key open its values?
-SqlitePrefStore::Impl::Verdict SqlitePrefStore::Impl::Inspect(const KeyFileRead& keyFile, std::string& finding,
+SqlitePrefStore::Impl::Verdict SqlitePrefStore::Impl::Inspect(const KeyFileRead& keyFile,
+                                                              std::string& finding,
                                                               std::optional<CommitMark>& dbMark) {
     // An unanswered query is damage only when SQLite says the file is not a sound database.
     const auto unanswered = [&](const char* what) {
@@ -255,7 +257,8 @@ SqlitePrefStore::Impl::Verdict SqlitePrefStore::Impl::Inspect(const KeyFileRead&
     if (keyFile.state == KeyFileState::Ok) {
         const std::optional<bool> fits = KeyFits(*keyFile.key);
         if (!fits) return unanswered("cannot be read");
-        if (*saved && !*fits) return damaged("holds saved values that its key file " + keyPath + " does not open");
+        if (*saved && !*fits)
+            return damaged("holds saved values that its key file " + keyPath + " does not open");
         if (*fits && !ReadDatabaseMark(*keyFile.key, dbMark)) return unanswered("cannot be read");
         return Verdict::Sound;
     }
@@ -263,7 +266,8 @@ SqlitePrefStore::Impl::Verdict SqlitePrefStore::Impl::Inspect(const KeyFileRead&
     const std::string keyProblem = "holds saved values but its " + DescribeKeyFile(keyPath, keyFile);
     // A configured key file may be on a medium that is not there this time; an unreadable one may be a
     // passing permission problem. Only a key file of the wrong size, or none where it always lives, is proof.
-    if (keyFile.state == KeyFileState::Unreadable || keyConfigured || existingOnly) return unavailable(keyProblem);
+    if (keyFile.state == KeyFileState::Unreadable || keyConfigured || existingOnly)
+        return unavailable(keyProblem);
     return damaged(keyProblem);
 }
 
@@ -424,7 +428,8 @@ bool SqlitePrefStore::Impl::SettleKey(const KeyFileRead& keyFile) {
     if (existingOnly) return Unavailable(DescribeKeyFile(keyPath, keyFile));
     if (keyFile.state == KeyFileState::WrongSize) {
         if (keyConfigured)
-            return Unavailable(DescribeKeyFile(keyPath, keyFile) + ", so it is not a key; it was left as it is");
+            return Unavailable(DescribeKeyFile(keyPath, keyFile) +
+                               ", so it is not a key; it was left as it is");
         const std::string aside = keyPath + FreeDamagedSuffix(std::array{keyPath});
         if (std::rename(keyPath.c_str(), aside.c_str()) != 0)
             return Unavailable(DescribeKeyFile(keyPath, keyFile) + " and cannot be moved aside");

@@ -48,14 +48,16 @@ TweenValue Apply(const Tweens::Record& r, float t) {
     TweenValue v;
     float e = Evaluate(r.ease, t);
     for (int i = 0; i < r.count; ++i) v.v[i] = r.start.v[i] + (r.end.v[i] - r.start.v[i]) * e;
-    if (r.kind == TweenKind::Jump) v.v[1] += r.jumpHeight * std::fabs(std::sin(kPi * static_cast<float>(r.jumps) * t));
+    if (r.kind == TweenKind::Jump)
+        v.v[1] += r.jumpHeight * std::fabs(std::sin(kPi * static_cast<float>(r.jumps) * t));
     return v;
 }
 }  // namespace
 
 Tweens::Record* Tweens::Find(uint32_t id) {
     auto& rs = Records();
-    auto it = std::lower_bound(rs.begin(), rs.end(), id, [](const Record& r, uint32_t v) { return r.id < v; });
+    auto it =
+        std::lower_bound(rs.begin(), rs.end(), id, [](const Record& r, uint32_t v) { return r.id < v; });
     if (it == rs.end() || it->id != id || it->dead) return nullptr;
     return &*it;
 }
@@ -76,7 +78,9 @@ Tween& Tween::SetUnscaled(bool unscaled) {
     if (auto* r = Tweens::Find(id_)) r->unscaled = unscaled;
     return *this;
 }
-bool Tween::IsActive() const { return Tweens::Find(id_) != nullptr; }
+bool Tween::IsActive() const {
+    return Tweens::Find(id_) != nullptr;
+}
 void Tween::Kill(bool complete) {
     if (auto* r = Tweens::Find(id_)) Tweens::Finish(*r, complete);
 }
@@ -131,7 +135,8 @@ void Tweens::Step() {
         if (!r.started) {
             r.started = true;
             r.start = r.getter();
-            if (r.kind == TweenKind::Rotation) r.end.v[0] = r.start.v[0] + Mathf::DeltaAngle(r.start.v[0], r.end.v[0]);
+            if (r.kind == TweenKind::Rotation)
+                r.end.v[0] = r.start.v[0] + Mathf::DeltaAngle(r.start.v[0], r.end.v[0]);
         }
         const double run = r.elapsed - r.delay;
         // Ends within a hair of the duration, as routine waits do: frames of 0.01 s add up to a
@@ -172,24 +177,40 @@ std::size_t Tweens::ActiveCount() {
 Tween Tweens::Move(Transform& t, Vector3 worldEnd, float duration) {
     Transform* tp = &t;
     return To(
-        t.gameObject(), [tp] { Vector3 p = tp->position(); return TweenValue{{p.x, p.y, p.z, 0}}; },
-        [tp](const TweenValue& v) { tp->SetPosition({v.v[0], v.v[1], v.v[2]}); },
+        t.gameObject(),
+        [tp] {
+            Vector3 p = tp->position();
+            return TweenValue{{p.x, p.y, p.z, 0}};
+        },
+        [tp](const TweenValue& v) {
+            tp->SetPosition({v.v[0], v.v[1], v.v[2]});
+        },
         TweenValue{{worldEnd.x, worldEnd.y, worldEnd.z, 0}}, 3, duration);
 }
 
 Tween Tweens::LocalMove(Transform& t, Vector3 localEnd, float duration) {
     Transform* tp = &t;
     return To(
-        t.gameObject(), [tp] { Vector3 p = tp->localPosition; return TweenValue{{p.x, p.y, p.z, 0}}; },
-        [tp](const TweenValue& v) { tp->localPosition = {v.v[0], v.v[1], v.v[2]}; },
+        t.gameObject(),
+        [tp] {
+            Vector3 p = tp->localPosition;
+            return TweenValue{{p.x, p.y, p.z, 0}};
+        },
+        [tp](const TweenValue& v) {
+            tp->localPosition = {v.v[0], v.v[1], v.v[2]};
+        },
         TweenValue{{localEnd.x, localEnd.y, localEnd.z, 0}}, 3, duration);
 }
 
 Tween Tweens::LocalRotate(Transform& t, float endDegrees, float duration) {
     Transform* tp = &t;
     Tween tw = To(
-        t.gameObject(), [tp] { return TweenValue{{tp->localRotation(), 0, 0, 0}}; },
-        [tp](const TweenValue& v) { tp->SetLocalRotation(v.v[0]); }, TweenValue{{endDegrees, 0, 0, 0}}, 1, duration);
+        t.gameObject(),
+        [tp] {
+            return TweenValue{{tp->localRotation(), 0, 0, 0}};
+        },
+        [tp](const TweenValue& v) { tp->SetLocalRotation(v.v[0]); }, TweenValue{{endDegrees, 0, 0, 0}}, 1,
+        duration);
     if (auto* r = Find(tw.id())) r->kind = TweenKind::Rotation;
     return tw;
 }
@@ -197,48 +218,77 @@ Tween Tweens::LocalRotate(Transform& t, float endDegrees, float duration) {
 Tween Tweens::Scale(Transform& t, Vector3 end, float duration) {
     Transform* tp = &t;
     return To(
-        t.gameObject(), [tp] { Vector3 s = tp->localScale; return TweenValue{{s.x, s.y, s.z, 0}}; },
-        [tp](const TweenValue& v) { tp->localScale = {v.v[0], v.v[1], v.v[2]}; },
+        t.gameObject(),
+        [tp] {
+            Vector3 s = tp->localScale;
+            return TweenValue{{s.x, s.y, s.z, 0}};
+        },
+        [tp](const TweenValue& v) {
+            tp->localScale = {v.v[0], v.v[1], v.v[2]};
+        },
         TweenValue{{end.x, end.y, end.z, 0}}, 3, duration);
 }
 
 Tween Tweens::ScaleX(Transform& t, float end, float duration) {
     Transform* tp = &t;
     return To(
-        t.gameObject(), [tp] { return TweenValue{{tp->localScale.x, 0, 0, 0}}; },
+        t.gameObject(),
+        [tp] {
+            return TweenValue{{tp->localScale.x, 0, 0, 0}};
+        },
         [tp](const TweenValue& v) { tp->localScale.x = v.v[0]; }, TweenValue{{end, 0, 0, 0}}, 1, duration);
 }
 
 Tween Tweens::ScaleY(Transform& t, float end, float duration) {
     Transform* tp = &t;
     return To(
-        t.gameObject(), [tp] { return TweenValue{{tp->localScale.y, 0, 0, 0}}; },
+        t.gameObject(),
+        [tp] {
+            return TweenValue{{tp->localScale.y, 0, 0, 0}};
+        },
         [tp](const TweenValue& v) { tp->localScale.y = v.v[0]; }, TweenValue{{end, 0, 0, 0}}, 1, duration);
 }
 
 Tween Tweens::Float(GameObject* owner, float* field, float end, float duration) {
     return To(
-        owner, [field] { return TweenValue{{*field, 0, 0, 0}}; }, [field](const TweenValue& v) { *field = v.v[0]; },
-        TweenValue{{end, 0, 0, 0}}, 1, duration);
+        owner,
+        [field] {
+            return TweenValue{{*field, 0, 0, 0}};
+        },
+        [field](const TweenValue& v) { *field = v.v[0]; }, TweenValue{{end, 0, 0, 0}}, 1, duration);
 }
 
 Tween Tweens::Vec2(GameObject* owner, Vector2* field, Vector2 end, float duration) {
     return To(
-        owner, [field] { return TweenValue{{field->x, field->y, 0, 0}}; },
-        [field](const TweenValue& v) { *field = {v.v[0], v.v[1]}; }, TweenValue{{end.x, end.y, 0, 0}}, 2, duration);
+        owner,
+        [field] {
+            return TweenValue{{field->x, field->y, 0, 0}};
+        },
+        [field](const TweenValue& v) {
+            *field = {v.v[0], v.v[1]};
+        },
+        TweenValue{{end.x, end.y, 0, 0}}, 2, duration);
 }
 
 Tween Tweens::ColorTo(GameObject* owner, Color* field, Color end, float duration) {
     return To(
-        owner, [field] { return TweenValue{{field->r, field->g, field->b, field->a}}; },
-        [field](const TweenValue& v) { *field = {v.v[0], v.v[1], v.v[2], v.v[3]}; },
+        owner,
+        [field] {
+            return TweenValue{{field->r, field->g, field->b, field->a}};
+        },
+        [field](const TweenValue& v) {
+            *field = {v.v[0], v.v[1], v.v[2], v.v[3]};
+        },
         TweenValue{{end.r, end.g, end.b, end.a}}, 4, duration);
 }
 
 Tween Tweens::Alpha(GameObject* owner, Color* field, float endAlpha, float duration) {
     return To(
-        owner, [field] { return TweenValue{{field->a, 0, 0, 0}}; }, [field](const TweenValue& v) { field->a = v.v[0]; },
-        TweenValue{{endAlpha, 0, 0, 0}}, 1, duration);
+        owner,
+        [field] {
+            return TweenValue{{field->a, 0, 0, 0}};
+        },
+        [field](const TweenValue& v) { field->a = v.v[0]; }, TweenValue{{endAlpha, 0, 0, 0}}, 1, duration);
 }
 
 Tween Tweens::Jump(GameObject* owner, Vector2* field, Vector2 end, float height, int jumps, float duration) {

@@ -20,7 +20,7 @@ using TweenCallback = InlineFunction<void(), 48>;
 
 /// Handle to a running tween; every call on a finished tween's handle does nothing.
 class Tween {
-public:
+  public:
     Tween() = default;
     explicit Tween(uint32_t id) : id_(id) {}
     Tween& Delay(float seconds);
@@ -32,12 +32,12 @@ public:
     void Kill(bool complete = false);
     uint32_t id() const { return id_; }
 
-private:
+  private:
     uint32_t id_ = 0;
 };
 
 class Tweens {
-public:
+  public:
     /// Generic tween of up to four floats read by `getter` when it starts and written by `setter`.
     static Tween To(GameObject* target, TweenGetter getter, TweenSetter setter, TweenValue end, int count,
                     float duration);
@@ -48,7 +48,9 @@ public:
     /// Local rotation, the shortest way (signed difference reduced to (-180, 180]).
     static Tween LocalRotate(Transform& t, float endDegrees, float duration);
     static Tween Scale(Transform& t, Vector3 end, float duration);
-    static Tween Scale(Transform& t, float end, float duration) { return Scale(t, {end, end, end}, duration); }
+    static Tween Scale(Transform& t, float end, float duration) {
+        return Scale(t, {end, end, end}, duration);
+    }
     static Tween ScaleX(Transform& t, float end, float duration);
     static Tween ScaleY(Transform& t, float end, float duration);
 
@@ -58,7 +60,8 @@ public:
     static Tween ColorTo(GameObject* owner, Color* field, Color end, float duration);
     static Tween Alpha(GameObject* owner, Color* field, float endAlpha, float duration);
     /// Moves a 2D value to `end` while adding |sin| arcs of `height`, one per jump.
-    static Tween Jump(GameObject* owner, Vector2* field, Vector2 end, float height, int jumps, float duration);
+    static Tween Jump(GameObject* owner, Vector2* field, Vector2 end, float height, int jumps,
+                      float duration);
 
     /// Stops every tween of `target`; with `complete`, sets end values and runs callbacks first.
     static void Kill(GameObject* target, bool complete = false);
@@ -68,7 +71,7 @@ public:
 
     struct Record;
 
-private:
+  private:
     friend class Tween;
     static Record* Find(uint32_t id);
     static void Finish(Record& r, bool runCallback);

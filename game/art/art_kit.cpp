@@ -3,7 +3,9 @@
 #include "engine/render/raster/paint.h"
 
 namespace ArtKit {
-PixelImage Blank(int width, int height) { return PixelImage(width, height); }
+PixelImage Blank(int width, int height) {
+    return PixelImage(width, height);
+}
 
 void Neon(Painter& painter, const Shape& shape, Color fill, Color edge, float edgeWidth, float glowWidth) {
     if (glowWidth > 0) painter.Glow(shape, glowWidth, edge.WithAlpha(0.6f));
@@ -33,7 +35,8 @@ PixelImage EMPShot(Color glow, Color ring, Color core) {
 PixelImage Silhouette(const PixelImage& source) {
     PixelImage white(source.Width(), source.Height());
     for (int y = 0; y < source.Height(); ++y)
-        for (int x = 0; x < source.Width(); ++x) white.SetPixel(x, y, {255, 255, 255, source.GetPixel(x, y).a});
+        for (int x = 0; x < source.Width(); ++x)
+            white.SetPixel(x, y, {255, 255, 255, source.GetPixel(x, y).a});
     return white;
 }
 }  // namespace ArtKit

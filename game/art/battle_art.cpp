@@ -37,11 +37,14 @@ PixelImage Wall(bool vertical) {
     const Vector2 glowSize = vertical ? Vector2{across / 2.0f, size.y} : Vector2{size.x, across / 2.0f};
     const Vector2 nearSide = vertical ? Vector2{across / 4.0f, centre.y} : Vector2{centre.x, across / 4.0f};
     const Vector2 farSide = vertical ? Vector2{across * 0.75f, centre.y} : Vector2{centre.x, across * 0.75f};
-    const Vector2 edge = vertical ? Vector2{static_cast<float>(across), centre.y} : Vector2{centre.x, static_cast<float>(across)};
-    p.Fill(Shape::Box(nearSide, glowSize), Paint::Linear(side, Color::White().WithAlpha(0), centre,
-                                                         Color::White().WithAlpha(0.7f), GradientEase::kQuadIn));
-    p.Fill(Shape::Box(farSide, glowSize), Paint::Linear(edge, Color::White().WithAlpha(0), centre,
-                                                        Color::White().WithAlpha(0.7f), GradientEase::kQuadIn));
+    const Vector2 edge = vertical ? Vector2{static_cast<float>(across), centre.y}
+                                  : Vector2{centre.x, static_cast<float>(across)};
+    p.Fill(Shape::Box(nearSide, glowSize),
+           Paint::Linear(side, Color::White().WithAlpha(0), centre, Color::White().WithAlpha(0.7f),
+                         GradientEase::kQuadIn));
+    p.Fill(Shape::Box(farSide, glowSize),
+           Paint::Linear(edge, Color::White().WithAlpha(0), centre, Color::White().WithAlpha(0.7f),
+                         GradientEase::kQuadIn));
     p.Fill(Shape::Box(centre, vertical ? Vector2{4, size.y} : Vector2{size.x, 4}), Paint(Color::White()));
     return img;
 }
@@ -98,7 +101,8 @@ PixelImage FarShapes() {
         const Vector2 at{s.Next(40, 216), s.Next(40, 216)};
         const float r = s.Next(14, 34);
         const int sides = 3 + static_cast<int>(s.Next(0, 4));
-        p.Stroke(Shape::RegularPolygon(at, r, sides, s.Next(0, 90)), 2.5f, Paint(Color::White().WithAlpha(0.9f)));
+        p.Stroke(Shape::RegularPolygon(at, r, sides, s.Next(0, 90)), 2.5f,
+                 Paint(Color::White().WithAlpha(0.9f)));
     }
     return img;
 }
@@ -134,8 +138,10 @@ PixelImage HomeIcon() {
     PixelImage img = Blank(96, 96);
     Painter p(img);
     // A roof over a body with a door cut into it.
-    p.Fill(Shape::Polygon({{48, 86}, {88, 50}, {78, 50}, {48, 76}, {18, 50}, {8, 50}}), Paint(Color::White()));
-    p.Fill(Shape::Polygon({{20, 52}, {48, 76}, {76, 52}, {76, 10}, {57, 10}, {57, 36}, {39, 36}, {39, 10}, {20, 10}}),
+    p.Fill(Shape::Polygon({{48, 86}, {88, 50}, {78, 50}, {48, 76}, {18, 50}, {8, 50}}),
+           Paint(Color::White()));
+    p.Fill(Shape::Polygon(
+               {{20, 52}, {48, 76}, {76, 52}, {76, 10}, {57, 10}, {57, 36}, {39, 36}, {39, 10}, {20, 10}}),
            Paint(Color::White()));
     return img;
 }

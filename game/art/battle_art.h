@@ -14,14 +14,15 @@ inline constexpr const char* kWall = "arena_wall";              ///< a vertical 
 inline constexpr const char* kWallHorizontal = "arena_wall_h";  ///< the same, lying down
 inline constexpr const char* kReachRing = "reach_ring";  ///< a quarter circle about its bottom-left corner
 inline constexpr const char* kGrid = "bg_grid";
-inline constexpr const char* kFarStars = "bg_far_stars";    ///< a tile of white stars, for a far layer
-inline constexpr const char* kFarShapes = "bg_far_shapes";  ///< a tile of white outlined shapes, for a far layer
+inline constexpr const char* kFarStars = "bg_far_stars";  ///< a tile of white stars, for a far layer
+inline constexpr const char* kFarShapes =
+    "bg_far_shapes";  ///< a tile of white outlined shapes, for a far layer
 inline constexpr const char* kHudPanel = "hud_panel";
 inline constexpr const char* kTouchPad = "touch_pad";
-inline constexpr const char* kIconHome = "icon_home";  ///< white, tinted by the button
-inline constexpr const char* kIconStar = "icon_star";  ///< white, tinted by the button
+inline constexpr const char* kIconHome = "icon_home";   ///< white, tinted by the button
+inline constexpr const char* kIconStar = "icon_star";   ///< white, tinted by the button
 inline constexpr const char* kShockwave = "shockwave";  ///< a thin glowing white ring, tinted by its user
-inline constexpr const char* kCoin = "coin";           ///< in its own gold
+inline constexpr const char* kCoin = "coin";            ///< in its own gold
 /// The HUD panel's unstretched margin (its 24-pixel corners and 2-pixel edge, plus the 2-pixel rim).
 inline constexpr float kPanelSlice = 28;
 

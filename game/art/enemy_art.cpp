@@ -110,7 +110,8 @@ std::vector<ArtSprite> Sprites() {
     for (int flag = 0; flag < kFlagCount; ++flag) out.push_back({FlagName(flag), Flag(flag)});
     out.push_back({kShotNormal, Dot(24, Color::Hex(0xFF9A5A), Color::Hex(0xFF2A1A))});
     out.push_back({kShotBig, Dot(48, Color::Hex(0xFFB060), Color::Hex(0xFF4A00))});
-    out.push_back({kShotEMP, ArtKit::EMPShot(Color::Hex(0xFF3DBE, 0.6f), Color::Hex(0xFF7AD9), Color::Hex(0xFFD6F2))});
+    out.push_back(
+        {kShotEMP, ArtKit::EMPShot(Color::Hex(0xFF3DBE, 0.6f), Color::Hex(0xFF7AD9), Color::Hex(0xFFD6F2))});
     out.push_back({kShotMissile, ArtKit::MissileShot(Color::Hex(0xFF6A00, 0.5f), Color::Hex(0xFF3B1F),
                                                      Color::Hex(0xFFC070), Color::Hex(0xB01010))});
     out.push_back({kSpark, Dot(32, Color::Hex(0xFFF2C0), Color::Hex(0xFF5A10))});

@@ -11,8 +11,8 @@
 #include "game/art/list_art.h"
 #include "game/art/results_art.h"
 #include "game/art/slot_art.h"
-#include "game/art/tutorial_art.h"
 #include "game/art/turret_art.h"
+#include "game/art/tutorial_art.h"
 
 namespace GameArt {
 namespace {

@@ -6,14 +6,16 @@
 #include "game/art/art_kit.h"
 
 namespace ResultsArt {
-inline constexpr const char* kButton = "ui_button";                ///< white rounded face, tinted by the button
-inline constexpr const char* kButtonOutline = "ui_button_outline";  ///< dark face with a light edge, in its own colours
-inline constexpr const char* kWheelQuarter = "wheel_quarter";  ///< white quarter disc about its bottom-left corner
-inline constexpr const char* kWheelBase = "wheel_base";        ///< the dark disc under the segments
-inline constexpr const char* kWheelRim = "wheel_rim";          ///< rim, segment dividers and hub, over the segments
-inline constexpr const char* kPointer = "wheel_pointer";       ///< a triangle pointing down
-inline constexpr const char* kCup = "icon_cup";                ///< in its own amber
-inline constexpr const char* kIconRanking = "icon_ranking";    ///< white podium, tinted by the button
+inline constexpr const char* kButton = "ui_button";  ///< white rounded face, tinted by the button
+inline constexpr const char* kButtonOutline =
+    "ui_button_outline";  ///< dark face with a light edge, in its own colours
+inline constexpr const char* kWheelQuarter =
+    "wheel_quarter";                                     ///< white quarter disc about its bottom-left corner
+inline constexpr const char* kWheelBase = "wheel_base";  ///< the dark disc under the segments
+inline constexpr const char* kWheelRim = "wheel_rim";    ///< rim, segment dividers and hub, over the segments
+inline constexpr const char* kPointer = "wheel_pointer";     ///< a triangle pointing down
+inline constexpr const char* kCup = "icon_cup";              ///< in its own amber
+inline constexpr const char* kIconRanking = "icon_ranking";  ///< white podium, tinted by the button
 /// The button faces' unstretched margin: their 24-pixel corners plus the edge.
 inline constexpr float kButtonSlice = 28;
 

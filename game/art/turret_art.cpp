@@ -118,11 +118,13 @@ std::string TurretName(int turretType) {
 std::vector<ArtSprite> Sprites() {
     std::vector<ArtSprite> out;
     for (int type = 0; type < TurretType::kCount; ++type)
-        out.push_back({TurretName(type), Turret(type),
+        out.push_back({TurretName(type),
+                       Turret(type),
                        {TurretGeometry::Of(type).centre.x / 96, TurretGeometry::Of(type).centre.y / 96}});
     out.push_back({kShotNormal, Glowing(24, Color::Hex(0xE0FFFF), Color::Hex(0x2FE6FF))});
     out.push_back({kShotBig, Glowing(56, Color::Hex(0xF0FFFF), Color::Hex(0x2FB8FF))});
-    out.push_back({kShotEMP, ArtKit::EMPShot(Color::Hex(0x7AF0FF, 0.6f), Color::Hex(0xBFF8FF), Color::White())});
+    out.push_back(
+        {kShotEMP, ArtKit::EMPShot(Color::Hex(0x7AF0FF, 0.6f), Color::Hex(0xBFF8FF), Color::White())});
     out.push_back({kShotMissile, ArtKit::MissileShot(Color::Hex(0x2FE6FF, 0.5f), Color::Hex(0x7FA8C0),
                                                      Color::White(), Color::Hex(0x2FE6FF))});
     out.push_back({kMuzzle, Glowing(24, Color::White(), Color::Hex(0x9FF6FF))});
@@ -136,8 +138,10 @@ std::vector<ArtSprite> Sprites() {
     const auto beamArt = [&out](const char* name, Color glow) {
         PixelImage beam(16, 64);
         Painter p(beam);
-        p.Fill(Shape::Box({8, 32}, {16, 64}, 0), Paint::Linear({0, 32}, glow.WithAlpha(0), {8, 32}, Color::White()));
-        p.Fill(Shape::Box({12, 32}, {8, 64}, 0), Paint::Linear({8, 32}, Color::White(), {16, 32}, glow.WithAlpha(0)));
+        p.Fill(Shape::Box({8, 32}, {16, 64}, 0),
+               Paint::Linear({0, 32}, glow.WithAlpha(0), {8, 32}, Color::White()));
+        p.Fill(Shape::Box({12, 32}, {8, 64}, 0),
+               Paint::Linear({8, 32}, Color::White(), {16, 32}, glow.WithAlpha(0)));
         out.push_back({name, std::move(beam), {0.5f, 0}});
     };
     beamArt(kBeam, Color::Hex(0x2FE6FF));

@@ -17,7 +17,7 @@ inline constexpr const char* kShotEMP = "player_shot_emp";
 inline constexpr const char* kShotMissile = "player_missile";
 inline constexpr const char* kMuzzle = "muzzle_flash";
 inline constexpr const char* kSawBlade = "saw_blade";
-inline constexpr const char* kBeam = "turret_beam";  ///< pivot at its base
+inline constexpr const char* kBeam = "turret_beam";             ///< pivot at its base
 inline constexpr const char* kEnemyBeam = "turret_beam_enemy";  ///< the same beam in the enemies' red
 
 /// Draws turret `turretType` in its 96-unit square (base centre at (48, 40), barrels up) with

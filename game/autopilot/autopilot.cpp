@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/time.h"
 #include "engine/core/screen.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/ui/input.h"
 #include "game/battle/enemy_manager.h"
@@ -14,10 +14,12 @@
 
 namespace {
 constexpr float kReach = 6.5f;
-constexpr float kStandOff = 4.0f;   ///< hold this far from the target: inside the reach, off its blade
-constexpr float kCrowding = 3.2f;   ///< closer than this, any ship pushes the pilot away
+constexpr float kStandOff = 4.0f;  ///< hold this far from the target: inside the reach, off its blade
+constexpr float kCrowding = 3.2f;  ///< closer than this, any ship pushes the pilot away
 
-Vector2 PadCentre() { return {Screen::width * 0.5f, Screen::height * 0.3f}; }
+Vector2 PadCentre() {
+    return {Screen::width * 0.5f, Screen::height * 0.3f};
+}
 
 /// Where to hold so that `target` sits `kStandOff` out along the line of one of the ship's mounted
 /// turrets (they fire straight outward and the ship never turns): the nearest such place to `ship`.
@@ -85,7 +87,8 @@ Vector2 Autopilot::DesiredDirection(Vector2 ship, float xLimit, float yLimit, fl
 }
 
 void Autopilot::Update() {
-    if (EndingUIManager* results = EndingUIManager::Instance; results && results->gameObject->activeInHierarchy()) {
+    if (EndingUIManager* results = EndingUIManager::Instance;
+        results && results->gameObject->activeInHierarchy()) {
         PlayResults(*results);
         return;
     }

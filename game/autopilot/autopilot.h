@@ -14,10 +14,10 @@ class EndingUIManager;
 class GameObject;
 
 class Autopilot : public Component {
-public:
+  public:
     static constexpr int kPointerId = 0;
-    float f_speed = 4.0f;      ///< world units per second the pilot asks for
-    float f_wallMargin = 1.5f; ///< how close to a wall before it steers away
+    float f_speed = 4.0f;       ///< world units per second the pilot asks for
+    float f_wallMargin = 1.5f;  ///< how close to a wall before it steers away
 
     void Update() override;
     void OnDisable() override;
@@ -30,7 +30,7 @@ public:
     enum class ResultsStep { SpinNormal, CollectNormal, SpinAds, CollectAds, Home, Done };
     ResultsStep resultsStep() const { return resultsStep_; }
 
-private:
+  private:
     void PlayResults(EndingUIManager& results);
     /// Taps `button` once its layout has come to rest: down this frame, up the next.
     void TapWhenSettled(GameObject& button);

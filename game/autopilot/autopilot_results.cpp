@@ -54,23 +54,30 @@ void Autopilot::PlayResults(EndingUIManager& results) {
 
     // A rate prompt covers the screen: close it ("later") before anything else.
     if (results.go_rateGroup && results.go_rateGroup->activeInHierarchy()) {
-        GameObject* close = results.rt_ratePopup ? results.rt_ratePopup->gameObject->FindChild("BtnRateClose")
-                                                 : nullptr;
+        GameObject* close =
+            results.rt_ratePopup ? results.rt_ratePopup->gameObject->FindChild("BtnRateClose") : nullptr;
         if (close) TapWhenSettled(*close);
         return;
     }
 
     GameObject* target = nullptr;
     switch (resultsStep_) {
-        case ResultsStep::SpinNormal: target = ObjectOf(results.rt_btnNormalRulletStart); break;
-        case ResultsStep::SpinAds: target = ObjectOf(results.rt_btnAdsRulletStart); break;
+        case ResultsStep::SpinNormal:
+            target = ObjectOf(results.rt_btnNormalRulletStart);
+            break;
+        case ResultsStep::SpinAds:
+            target = ObjectOf(results.rt_btnAdsRulletStart);
+            break;
         case ResultsStep::CollectNormal:
-        case ResultsStep::CollectAds: target = ObjectOf(results.rt_resultCoinGet); break;
+        case ResultsStep::CollectAds:
+            target = ObjectOf(results.rt_resultCoinGet);
+            break;
         case ResultsStep::Home:
             // Only once the results are settled: an unattended run with --exit-on-results ends there.
             if (results.isBothWheelsPaid) target = ObjectOf(results.rt_btnHome);
             break;
-        case ResultsStep::Done: return;
+        case ResultsStep::Done:
+            return;
     }
     if (target) TapWhenSettled(*target);
 }

@@ -33,8 +33,7 @@ int HighestEmptySlot(const PlayerDataManager& player) {
 /// The first owned turret that no slot holds, or -1.
 int WaitingEntry(const PlayerDataManager& player, const TurretDataManager& turrets) {
     for (size_t n = 0; n < turrets.list_BoughtTurretIndex.size(); ++n)
-        if (turrets.list_BoughtTurretIndex[n] != TurretType::kNone &&
-            !IsMounted(player, static_cast<int>(n)))
+        if (turrets.list_BoughtTurretIndex[n] != TurretType::kNone && !IsMounted(player, static_cast<int>(n)))
             return static_cast<int>(n);
     return -1;
 }
@@ -61,8 +60,7 @@ bool WantsTurret(const PlayerDataManager& player, const TurretDataManager& turre
     const auto& types = player.i_player_turret_equipped_index;
     if (std::find(types.begin(), types.end(), TurretType::kNone) == types.end()) return false;
     for (size_t n = 0; n < turrets.list_BoughtTurretIndex.size(); ++n)
-        if (turrets.list_BoughtTurretIndex[n] != TurretType::kNone &&
-            !IsMounted(player, static_cast<int>(n)))
+        if (turrets.list_BoughtTurretIndex[n] != TurretType::kNone && !IsMounted(player, static_cast<int>(n)))
             return false;  // one is still waiting for a slot
     return true;
 }

@@ -5,7 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 
 class ArenaWall : public Component {
-public:
+  public:
     bool isVertical = true;  ///< left/right walls span the height, top/bottom the width
     Ref<SpriteRenderer> spr_wall;
     Color color_open = Color::Hex(0x39A8F5, 0.8f);

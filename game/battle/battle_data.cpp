@@ -26,7 +26,9 @@ int& StoredStage() {
     return data ? data->i_selectLevel : Fallback().i_selectLevel;
 }
 
-int SelectedStage() { return StoredStage(); }
+int SelectedStage() {
+    return StoredStage();
+}
 
 int ClampStageAtBattleStart() {
     int& stored = StoredStage();
@@ -53,7 +55,8 @@ int EquippedType(int slot) {
 int EquippedEntry(int slot) {
     if (const PlayerDataManager* player = PlayerDataManager::Instance)
         return SlotOf(player->i_player_turret_equipped_upgradebutton_index, slot);
-    return slot >= 0 && slot < kSlotCount ? Fallback().i_player_turret_equipped_upgradebutton_index[slot] : -1;
+    return slot >= 0 && slot < kSlotCount ? Fallback().i_player_turret_equipped_upgradebutton_index[slot]
+                                          : -1;
 }
 
 int Coins() {

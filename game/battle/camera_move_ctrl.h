@@ -5,7 +5,7 @@
 #include "engine/core/ref.h"
 
 class CameraMoveCtrl : public Component {
-public:
+  public:
     Ref<GameObject> target;
     float smoothTime = 0.7f;
     Vector3 velocity;

@@ -85,7 +85,8 @@ void EnemyStatus::OnTriggerEnter(Collider& other) {
     const float before = f_hp;
     HPChange(DamageForTag(tag));
     if (f_hp < before && myCircleColr2d)
-        if (HitFlash* flash = hitFlash.get()) flash->SparkToward(other.transform().position(), myCircleColr2d->radius);
+        if (HitFlash* flash = hitFlash.get())
+            flash->SparkToward(other.transform().position(), myCircleColr2d->radius);
 }
 
 void EnemyStatus::HPChange(float value) {

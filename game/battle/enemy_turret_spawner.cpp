@@ -43,14 +43,29 @@ void EnemyTurretSpawner::SpawnAuto() {
 
 void EnemyTurretSpawner::ApplyPattern(Pattern pattern) {
     switch (pattern) {
-        case Pattern::None: return;
-        case Pattern::AllRandom: TurretSpawnAllRandom(); return;
-        case Pattern::Lazor: TurretSpawnLazor(); return;
-        case Pattern::Saw: TurretSpawnSaw(); return;
-        case Pattern::AllTriple: TurretSpawnAllTriple(); return;
-        case Pattern::ManyEMP: TurretManyEMP(); return;
-        case Pattern::AllMissile: TurretSpawnAllMissile(); return;
-        case Pattern::Power: TurretSpawnPower(); return;
+        case Pattern::None:
+            return;
+        case Pattern::AllRandom:
+            TurretSpawnAllRandom();
+            return;
+        case Pattern::Lazor:
+            TurretSpawnLazor();
+            return;
+        case Pattern::Saw:
+            TurretSpawnSaw();
+            return;
+        case Pattern::AllTriple:
+            TurretSpawnAllTriple();
+            return;
+        case Pattern::ManyEMP:
+            TurretManyEMP();
+            return;
+        case Pattern::AllMissile:
+            TurretSpawnAllMissile();
+            return;
+        case Pattern::Power:
+            TurretSpawnPower();
+            return;
     }
 }
 
@@ -119,7 +134,8 @@ GameObject* EnemyTurretSpawner::TurretSpawn(int slotNum, int turretType) {
             // The steady laser sizes its beam from Level at start-up, so it is set before activation.
             if (stayLazor) {
                 int base = StayLazorLevelSetting();
-                if (auto* beam = o.GetComponent<EnmeyTurretStayLazor>()) beam->Level = base + Random::Range(1, 7);
+                if (auto* beam = o.GetComponent<EnmeyTurretStayLazor>())
+                    beam->Level = base + Random::Range(1, 7);
             }
         });
     // The guns read this at the end of the frame, after their activation.
@@ -129,11 +145,16 @@ GameObject* EnemyTurretSpawner::TurretSpawn(int slotNum, int turretType) {
 
 int EnemyTurretSpawner::TurretMinIndex() {
     switch (Stage()) {
-        case 2: return 0;
-        case 3: return Random::Range(2, 4);
-        case 4: return 3;
-        case 5: return Random::Range(3, 5);
-        default: return 0;
+        case 2:
+            return 0;
+        case 3:
+            return Random::Range(2, 4);
+        case 4:
+            return 3;
+        case 5:
+            return Random::Range(3, 5);
+        default:
+            return 0;
     }
 }
 
@@ -171,14 +192,18 @@ float EnemyTurretSpawner::DamageFor(int turretType, int level, int stage) {
         case TurretType::kSingle:
         case TurretType::kDual:
         case TurretType::kTriple:
-        case TurretType::kEMP: return static_cast<float>(2 * level + 9 * stage);
+        case TurretType::kEMP:
+            return static_cast<float>(2 * level + 9 * stage);
         case TurretType::kLazor:
         case TurretType::kStayLazor:
         case TurretType::kLazorDual:
-        case TurretType::kSaw: return static_cast<float>(2 * level + 3 * stage);
+        case TurretType::kSaw:
+            return static_cast<float>(2 * level + 3 * stage);
         case TurretType::kMissile:
-        case TurretType::kBig: return static_cast<float>(5 * level + 10 * stage + 20);
-        default: return 0;
+        case TurretType::kBig:
+            return static_cast<float>(5 * level + 10 * stage + 20);
+        default:
+            return 0;
     }
 }
 

@@ -10,7 +10,7 @@
 #include "engine/core/ref.h"
 
 class InGameManager : public Component {
-public:
+  public:
     static inline InGameManager* Instance = nullptr;
 
     Ref<GameObject> go_player;
@@ -27,9 +27,9 @@ public:
     bool isGameStart = false;
     /// Whether a battle is running and its countdown is over (false without a battle).
     static bool BattleStarted() { return Instance && Instance->isGameStart; }
-    std::vector<Ref<GameObject>> goBgList;      ///< entry stage - 1
-    std::vector<Template> goTurretTemplates;    ///< entry = turret type 0..9
-    std::vector<Ref<GameObject>> tr_spot;       ///< entry = slot 0..7
+    std::vector<Ref<GameObject>> goBgList;    ///< entry stage - 1
+    std::vector<Template> goTurretTemplates;  ///< entry = turret type 0..9
+    std::vector<Ref<GameObject>> tr_spot;     ///< entry = slot 0..7
     std::vector<Ref<GameObject>> list_goTurret;
 
     static constexpr float kShrinkSpeed = 0.15f;  ///< units per second on each axis

@@ -10,16 +10,16 @@
 #include "engine/tween/tweens.h"
 #include "game/battle/battle_data.h"
 #include "game/battle/battle_outcome.h"
-#include "game/battle/battle_stats.h"
 #include "game/battle/battle_startup.h"
+#include "game/battle/battle_stats.h"
 #include "game/battle/enemy_manager.h"
 #include "game/battle/enemy_status.h"
 #include "game/battle/in_game_manager.h"
 #include "game/battle/player_move_manager.h"
 #include "game/config/settings.h"
 #include "game/saved/battle_rank.h"
-#include "game/services/store_page.h"
 #include "game/services/sound_manager.h"
+#include "game/services/store_page.h"
 
 namespace {
 constexpr float kDeadAlpha = 0.3f;
@@ -232,13 +232,21 @@ void InGameUIMgr::GetBtnHome() {
     SceneManager::LoadScene("Upgrade");
 }
 
-void InGameUIMgr::GetBtnRating() { StorePage::Open(Settings::Current().storePageUrl); }
+void InGameUIMgr::GetBtnRating() {
+    StorePage::Open(Settings::Current().storePageUrl);
+}
 
 void InGameUIMgr::AdLoadingOn() {
     SetActive(go_adLoading, true);
     Invoke(&InGameUIMgr::AdLoadingOff, 3);
 }
 
-void InGameUIMgr::AdLoadingOff() { SetActive(go_adLoading, false); }
-void InGameUIMgr::AdloadFailOn() { SetActive(go_adLoadFail, true); }
-void InGameUIMgr::AdLoadFailOff() { SetActive(go_adLoadFail, false); }
+void InGameUIMgr::AdLoadingOff() {
+    SetActive(go_adLoading, false);
+}
+void InGameUIMgr::AdloadFailOn() {
+    SetActive(go_adLoadFail, true);
+}
+void InGameUIMgr::AdLoadFailOff() {
+    SetActive(go_adLoadFail, false);
+}

@@ -11,7 +11,7 @@
 #include "engine/ui/label.h"
 
 class InGameUIMgr : public Component {
-public:
+  public:
     static inline InGameUIMgr* Instance = nullptr;
 
     Ref<Label> text_coinValue;
@@ -19,9 +19,9 @@ public:
     Color color_Count = Color::White();
     Color color_Start = Color::Hex(0xFFC83D);
     Ref<Label> text_count;
-    std::vector<Ref<Label>> text_rank;      ///< one per enemy, then the player's row
-    std::vector<Ref<Label>> text_UserName;  ///< same rows
-    std::vector<Ref<Image>> imgFlag;        ///< same rows
+    std::vector<Ref<Label>> text_rank;         ///< one per enemy, then the player's row
+    std::vector<Ref<Label>> text_UserName;     ///< same rows
+    std::vector<Ref<Image>> imgFlag;           ///< same rows
     std::vector<Ref<Image>> img_flag_sources;  ///< flag pictures by flag index 0..17
     Ref<GameObject> go_loadingScene;
     Ref<GameObject> endingUIManager;  ///< the results screen, inactive until the battle ends
@@ -56,7 +56,7 @@ public:
     /// How many times the results screen was opened (it opens once per battle).
     int resultsOpenCount() const { return resultsOpened_; }
 
-private:
+  private:
     Routine Countdown();
     void StartSignal();
     Routine InternetRecheck();

@@ -7,8 +7,8 @@
 #include "game/battle/in_game_ui_mgr.h"
 #include "game/config/settings.h"
 #include "game/services/motion_prefs.h"
-#include "game/services/store_page.h"
 #include "game/services/sound_manager.h"
+#include "game/services/store_page.h"
 
 namespace {
 void PlayButton() {
@@ -52,7 +52,9 @@ bool Pause::ResultsShowing() {
     return InGameUIMgr::Instance && InGameUIMgr::Instance->resultsOpenCount() > 0;
 }
 
-bool Pause::isOpen() const { return rtPausePopup && rtPausePopup->gameObject->activeSelf(); }
+bool Pause::isOpen() const {
+    return rtPausePopup && rtPausePopup->gameObject->activeSelf();
+}
 
 void Pause::Open() {
     if (imgFade) imgFade->gameObject->SetActive(true);
@@ -113,8 +115,12 @@ void Pause::GetBtnHome() {
     SceneManager::LoadScene("Home");
 }
 
-void Pause::TimePause() { Time::timeScale = 0; }
-void Pause::TimeResume() { Time::timeScale = 1; }
+void Pause::TimePause() {
+    Time::timeScale = 0;
+}
+void Pause::TimeResume() {
+    Time::timeScale = 1;
+}
 
 void Pause::CheckTimeScale() {
     if (!isOpen() && Time::timeScale == 0) Time::timeScale = 1;

@@ -10,7 +10,7 @@
 #include "engine/ui/rect_transform.h"
 
 class Pause : public Component {
-public:
+  public:
     static constexpr float kCheckTimeScaleDelay = 0.1f;  ///< scaled seconds after closing
     static constexpr float kMusicFadeSeconds = 5;
 
@@ -43,7 +43,7 @@ public:
     void OnDisable() override;
     void Update() override;
 
-private:
+  private:
     /// Shows the overlay and the panel; the option button adds its sound, a focus loss does not.
     void Open();
     /// The battle is over and the results screen is in charge: no pause over it.
@@ -54,7 +54,7 @@ private:
 
 /// Sits on the pause panel: opening the panel stops game time, closing it restores it.
 class PausePopupTime : public Component {
-public:
+  public:
     Ref<Pause> pause;
     void OnEnable() override;
     void OnDisable() override;

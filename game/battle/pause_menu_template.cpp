@@ -30,9 +30,9 @@ using UiKit::Text;
 /// A rounded accent button; with an icon, the icon sits left of the caption and both centre together.
 GameObject* ButtonAt(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
                      const std::string& caption, std::function<void()> onClick, const char* icon = nullptr) {
-    GameObject* o =
-        UiKit::ButtonFace(name, parent, UiKit::kCentre, position, size, ResultsArt::kButton, kAccent, std::move(onClick))
-            ->gameObject;
+    GameObject* o = UiKit::ButtonFace(name, parent, UiKit::kCentre, position, size, ResultsArt::kButton,
+                                      kAccent, std::move(onClick))
+                        ->gameObject;
     constexpr float kFont = 48, kIcon = 60, kGap = 22;
     float captionX = 0;
     if (icon) {
@@ -50,17 +50,20 @@ GameObject* ButtonAt(const std::string& name, GameObject* parent, Vector2 positi
 /// A named toggle: the caption left, the button right with its two faces; exactly one face shows.
 /// ON is the filled accent face, OFF a dark outlined one, so the state reads at a glance.
 void Toggle(const std::string& name, GameObject* panel, float y, const std::string& caption,
-            std::function<void()> onClick, Ref<GameObject>& onFace, Ref<GameObject>& offFace, float fontSize = 56) {
+            std::function<void()> onClick, Ref<GameObject>& onFace, Ref<GameObject>& offFace,
+            float fontSize = 56) {
     Label* label = Text(name + "Caption", panel, {-110, y}, {440, 100}, fontSize, caption, Color::White());
     label->alignment = TextAlign::Left;
     GameObject* button = Element(name, panel, {0.5f, 0.5f}, {200, y}, {240, 110})->gameObject;
     Fill(button, Color::Clear());  // the faces draw; this catches the press whichever face shows
     button->AddComponent<Button>()->onClick = std::move(onClick);
     for (const bool on : {true, false}) {
-        GameObject* face = Icon(name + (on ? "ON" : "OFF"), button, on ? ResultsArt::kButton : ResultsArt::kButtonOutline,
-                                {0, 0}, {240, 110}, on ? kAccent : Color::White())
-                               ->gameObject;
-        Label* text = Text(face->name + "Text", face, {0, 0}, {240, 110}, 48, on ? "ON" : "OFF", on ? kDarkText : kMuted);
+        GameObject* face =
+            Icon(name + (on ? "ON" : "OFF"), button, on ? ResultsArt::kButton : ResultsArt::kButtonOutline,
+                 {0, 0}, {240, 110}, on ? kAccent : Color::White())
+                ->gameObject;
+        Label* text = Text(face->name + "Text", face, {0, 0}, {240, 110}, 48, on ? "ON" : "OFF",
+                           on ? kDarkText : kMuted);
         text->fontStyle = FontStyle::Bold;
         text->raycastTarget = false;
         (on ? onFace : offFace) = face;
@@ -86,13 +89,21 @@ GameObject* Build(GameObject* parent) {
     // A thin rule under the title.
     Fill(Element("TitleRule", panel, UiKit::kCentre, {0, 420}, {640, 3})->gameObject, kMuted.WithAlpha(0.4f))
         ->raycastTarget = false;
-    Toggle("BtnBGM", panel, 330, "Music", [pause] { pause->GetBtnBGM(); }, pause->goBtnBGMON, pause->goBtnBGMOFF);
-    Toggle("BtnEffect", panel, 190, "Effects", [pause] { pause->GetBtnEffect(); }, pause->goBtnEffectON,
-           pause->goBtnEffectOFF);
-    Toggle("BtnMotion", panel, 50, "Reduce motion", [pause] { pause->GetBtnMotion(); }, pause->goBtnMotionON,
-           pause->goBtnMotionOFF, 44);  // a longer caption, kept clear of its button
-    ButtonAt("BtnRate", panel, {0, -130}, kButtonSize, "RATE", [pause] { pause->GetBtnRate(); }, BattleArt::kIconStar);
-    ButtonAt("BtnHome", panel, {0, -290}, kButtonSize, "HOME", [pause] { pause->GetBtnHome(); }, BattleArt::kIconHome);
+    Toggle(
+        "BtnBGM", panel, 330, "Music", [pause] { pause->GetBtnBGM(); }, pause->goBtnBGMON,
+        pause->goBtnBGMOFF);
+    Toggle(
+        "BtnEffect", panel, 190, "Effects", [pause] { pause->GetBtnEffect(); }, pause->goBtnEffectON,
+        pause->goBtnEffectOFF);
+    Toggle(
+        "BtnMotion", panel, 50, "Reduce motion", [pause] { pause->GetBtnMotion(); }, pause->goBtnMotionON,
+        pause->goBtnMotionOFF, 44);  // a longer caption, kept clear of its button
+    ButtonAt(
+        "BtnRate", panel, {0, -130}, kButtonSize, "RATE", [pause] { pause->GetBtnRate(); },
+        BattleArt::kIconStar);
+    ButtonAt(
+        "BtnHome", panel, {0, -290}, kButtonSize, "HOME", [pause] { pause->GetBtnHome(); },
+        BattleArt::kIconHome);
     ButtonAt("BtnClose", panel, {0, -450}, kButtonSize, "CLOSE", [pause] { pause->GetBtnClose(); });
     return root;
 }
@@ -102,7 +113,8 @@ GameObject* OptionButton(GameObject* hud, Pause& pause) {
     Sprite(o, BattleArt::kHudPanel);
     // Two bars: the usual pause sign.
     for (const float x : {-18.0f, 18.0f}) {
-        Fill(Element("Bar", o, UiKit::kCentre, {x, 0}, {22, 64})->gameObject, kDarkText)->raycastTarget = false;
+        Fill(Element("Bar", o, UiKit::kCentre, {x, 0}, {22, 64})->gameObject, kDarkText)->raycastTarget =
+            false;
     }
     Ref<Pause> target = &pause;
     o->AddComponent<Button>()->onClick = [target] {

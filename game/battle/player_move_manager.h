@@ -10,7 +10,7 @@
 class HitFlash;
 
 class PlayerMoveManager : public Component {
-public:
+  public:
     static inline PlayerMoveManager* Instance = nullptr;
     /// Set by the hangar while its screen exists; the ship then does no battle setup.
     static inline bool (*HangarScreenExists)() = nullptr;

@@ -2,7 +2,9 @@
 
 #include "game/battle/player_move_manager.h"
 
-void TouchPad::TakeTarget() { moveTarget = PlayerMoveManager::Instance; }
+void TouchPad::TakeTarget() {
+    moveTarget = PlayerMoveManager::Instance;
+}
 
 Transform* TouchPad::MovableTarget() {
     PlayerMoveManager* ship = moveTarget.get();

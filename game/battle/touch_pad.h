@@ -6,10 +6,10 @@
 class PlayerMoveManager;
 
 class TouchPad : public DragPad {
-public:
+  public:
     Ref<PlayerMoveManager> moveTarget;
 
-protected:
+  protected:
     void TakeTarget() override;
     Transform* MovableTarget() override;
 };

@@ -5,9 +5,9 @@
 #include "game/battle/touch_pad.h"
 
 class TouchPannel : public DragPanel {
-public:
+  public:
     Ref<TouchPad> myTouchPad;
 
-protected:
+  protected:
     DragPad* Pad() const override { return myTouchPad.get(); }
 };

@@ -4,7 +4,7 @@
 #include "engine/core/component.h"
 
 class TurretIndex : public Component {
-public:
+  public:
     int i_myIndex = -1;          ///< inventory entry of the mounted turret
     int i_myEquippedIndex = -1;  ///< ship slot 0..7
 };

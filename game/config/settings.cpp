@@ -39,8 +39,9 @@ std::string NotAKeyFile(const std::string& path) {
 
 // A misspelt optional field would otherwise be ignored without a word.
 void CheckFieldNames(ConfigReader& r) {
-    r.OnlyKnownFields("", {"storePageUrl", "adAppId", "adRewardedUnitId", "leaderboardId", "gamesServiceSignIn", "adNoFill", "adFailToShow", "locale", "window",
-                           "fontPath", "storeKeyFile"});
+    r.OnlyKnownFields(
+        "", {"storePageUrl", "adAppId", "adRewardedUnitId", "leaderboardId", "gamesServiceSignIn", "adNoFill",
+             "adFailToShow", "locale", "window", "fontPath", "storeKeyFile"});
     r.OnlyKnownFields("window", {"width", "height"});
 }
 
@@ -68,7 +69,8 @@ std::optional<Settings> Read(const std::string& file, const nlohmann::json& doc,
         }
     }
     // Optional switches of the desktop's local ads, so that every advertising path can be seen.
-    for (auto [name, field] : {std::pair{"adNoFill", &s.adNoFill}, std::pair{"adFailToShow", &s.adFailToShow}}) {
+    for (auto [name, field] :
+         {std::pair{"adNoFill", &s.adNoFill}, std::pair{"adFailToShow", &s.adFailToShow}}) {
         if (const nlohmann::json* value = r.Find(name)) {
             if (value->is_boolean()) {
                 *field = value->get<bool>();
@@ -96,7 +98,9 @@ std::optional<Settings> Read(const std::string& file, const nlohmann::json& doc,
     // The store makes a key where none is, but never takes over a file that is not one of its keys.
     if (s.storeKeyFile) {
         if (const std::string found = NotAKeyFile(*s.storeKeyFile); !found.empty()) {
-            error = file + ": field 'storeKeyFile': expected a key file of 32 bytes or a path where one can be made, found " +
+            error = file +
+                    ": field 'storeKeyFile': expected a key file of 32 bytes or a path where one can be "
+                    "made, found " +
                     ConfigReader::Describe(*s.storeKeyFile) + " (" + found + ")";
             return std::nullopt;
         }
@@ -112,7 +116,8 @@ void Settings::Install(Settings settings) {
     Installed() = std::move(settings);
 }
 
-std::optional<Settings> Settings::FromJson(const std::string& file, const nlohmann::json& doc, std::string& error) {
+std::optional<Settings> Settings::FromJson(const std::string& file, const nlohmann::json& doc,
+                                           std::string& error) {
     return Read(file, doc, error);
 }
 

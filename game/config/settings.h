@@ -7,14 +7,14 @@
 #include <string>
 
 struct Settings {
-    std::string storePageUrl;      ///< opened by the rate buttons; https only
-    std::string adAppId;           ///< advertising app id
-    std::string adRewardedUnitId;  ///< rewarded advertisement unit id
-    std::string leaderboardId;     ///< trophy leaderboard
+    std::string storePageUrl;        ///< opened by the rate buttons; https only
+    std::string adAppId;             ///< advertising app id
+    std::string adRewardedUnitId;    ///< rewarded advertisement unit id
+    std::string leaderboardId;       ///< trophy leaderboard
     bool gamesServiceSignIn = true;  ///< whether the desktop games service's sign-in succeeds
     bool adNoFill = false;           ///< the desktop's local ads: every load finds no ad to offer
     bool adFailToShow = false;       ///< the desktop's local ads: every show fails
-    std::string locale;            ///< number display ("en_US.UTF-8")
+    std::string locale;              ///< number display ("en_US.UTF-8")
     int windowWidth = 540;
     int windowHeight = 960;
     std::optional<std::string> fontPath;      ///< a font file; relative paths are under the asset root
@@ -30,5 +30,6 @@ struct Settings {
     static std::optional<Settings> Load(const std::string& shippedPath, const std::string& overridePath,
                                         std::string& error);
     /// Checks one parsed document; `file` names what the messages point at.
-    static std::optional<Settings> FromJson(const std::string& file, const nlohmann::json& doc, std::string& error);
+    static std::optional<Settings> FromJson(const std::string& file, const nlohmann::json& doc,
+                                            std::string& error);
 };

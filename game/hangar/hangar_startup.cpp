@@ -4,13 +4,13 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
-#include "game/scenes/game_scene.h"
-#include "game/scenes/hangar_scene.h"
 #include "engine/platform/app_quit.h"
 #include "game/saved/battle_rank.h"
 #include "game/saved/game_data_manager.h"
 #include "game/saved/player_data_manager.h"
 #include "game/saved/turret_data_manager.h"
+#include "game/scenes/game_scene.h"
+#include "game/scenes/hangar_scene.h"
 
 namespace HangarStartup {
 void Setup(const AppOptions& options) {
@@ -36,8 +36,8 @@ void LogCareerLine() {
         if (player->i_player_turret_equipped_index[s] >= 0 && turrets && s < turrets->f_turretDMG.size())
             damage += turrets->f_turretDMG[s];
     Log("Career: battle={} stage={} rank={} coins={} trophies={} hp={} damage={}", BattlesStarted(),
-        data->i_selectLevel, ReportedBattleRank().value_or(0), data->i_coin, data->i_trophy, player->f_playerHP,
-        damage);
+        data->i_selectLevel, ReportedBattleRank().value_or(0), data->i_coin, data->i_trophy,
+        player->f_playerHP, damage);
 }
 }  // namespace
 

@@ -122,14 +122,14 @@ class HomeUI : public Component {
     static constexpr float kDailyDimAlpha = 0.8f;
     Ref<Image> img_fade_daily;
     Ref<RectTransform> rt_dailyPopup;
-    std::vector<Ref<GameObject>> go_dayGot;  ///< collected marks of the first and second gift
+    std::vector<Ref<GameObject>> go_dayGot;    ///< collected marks of the first and second gift
     std::vector<Ref<GameObject>> go_dayToday;  ///< per day tile: the edge that marks the gift on offer
-    int i_day = 1;                           ///< the gift to give next, 1..3; above 3: all given
+    int i_day = 1;                             ///< the gift to give next, 1..3; above 3: all given
     int i_dailyCoin = 0;
-    std::tm time{};                          ///< when the hangar read the date
-    int i_previus_day = -1;                  ///< day of the month of the last collection; -1 before the first
-    Ref<Button> btn_dailyGot;                ///< the popup's collect button
-    bool isDailyOffered = false;             ///< the popup is open and its gift not yet paid
+    std::tm time{};               ///< when the hangar read the date
+    int i_previus_day = -1;       ///< day of the month of the last collection; -1 before the first
+    Ref<Button> btn_dailyGot;     ///< the popup's collect button
+    bool isDailyOffered = false;  ///< the popup is open and its gift not yet paid
 
     /// The daily check, run at activation once the tutorial is finished.
     void Daily();

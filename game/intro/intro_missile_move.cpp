@@ -2,8 +2,8 @@
 
 #include "engine/physics/collider.h"
 #include "game/intro/intro.h"
-#include "game/weapons/projectiles/arena_bounds.h"
 #include "game/weapons/collision_tags.h"
+#include "game/weapons/projectiles/arena_bounds.h"
 #include "game/weapons/projectiles/projectile_flight.h"
 #include "game/weapons/weapon_sounds.h"
 

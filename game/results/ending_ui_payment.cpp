@@ -19,7 +19,9 @@ using namespace EndingUI;
 namespace {
 constexpr float kCountUpRate = 6;  // progress per second of the count-ups: about 1/6 s each
 
-long long Lerp(long long from, long long to, double t) { return CountUpValue(from, to, t); }
+long long Lerp(long long from, long long to, double t) {
+    return CountUpValue(from, to, t);
+}
 }  // namespace
 
 Routine EndingUIManager::resultCoinAnimation() {

@@ -45,32 +45,35 @@ using UiKit::Text;
 RectTransform* ButtonAt(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
                         Vector2 size, const std::string& caption, std::function<void()> onClick,
                         bool active = true, const char* icon = nullptr) {
-    RectTransform* rt =
-        UiKit::ButtonFace(name, parent, anchor, position, size, ResultsArt::kButton, kAccent, std::move(onClick), active);
+    RectTransform* rt = UiKit::ButtonFace(name, parent, anchor, position, size, ResultsArt::kButton, kAccent,
+                                          std::move(onClick), active);
     constexpr float kFont = 40, kIcon = 56, kGap = 12;
     if (icon) {
         // The caption's width is estimated from its length: close enough to centre the pair.
         const float textWidth = 0.76f * kFont * static_cast<float>(caption.size());
         const float left = -(kIcon + kGap + textWidth) / 2;
         Icon(name + "Icon", rt->gameObject, icon, {left + kIcon / 2, 0}, {kIcon, kIcon}, kDarkText);
-        Label* label = Text(name + "Caption", rt->gameObject, {left + kIcon + kGap + size.x / 2, 0}, size, kFont,
-                            caption, kDarkText);
+        Label* label = Text(name + "Caption", rt->gameObject, {left + kIcon + kGap + size.x / 2, 0}, size,
+                            kFont, caption, kDarkText);
         label->alignment = TextAlign::Left;
         label->fontStyle = FontStyle::Bold;
     } else if (!caption.empty()) {
-        Text(name + "Caption", rt->gameObject, {0, 0}, size, kFont, caption, kDarkText)->fontStyle = FontStyle::Bold;
+        Text(name + "Caption", rt->gameObject, {0, 0}, size, kFont, caption, kDarkText)->fontStyle =
+            FontStyle::Bold;
     }
     return rt;
 }
 
 RectTransform* Wheel(const std::string& name, GameObject* parent, const char* const captions[4],
                      std::vector<Ref<Image>>* segments, bool active) {
-    RectTransform* wheel = Element(name, parent, {0.5f, 0.5f}, {0, kWheelY}, {kWheelSize, kWheelSize}, active);
+    RectTransform* wheel =
+        Element(name, parent, {0.5f, 0.5f}, {0, kWheelY}, {kWheelSize, kWheelSize}, active);
     Icon(name + "Base", wheel->gameObject, ResultsArt::kWheelBase, {0, 0}, {kWheelSize, kWheelSize});
     for (int k = 0; k < 4; ++k) {
         const Vector2 centre{kQuarterCentres[k].x * kWheelSize / 4, kQuarterCentres[k].y * kWheelSize / 4};
-        Image* image = Icon(name + "Quarter" + std::to_string(k), wheel->gameObject, ResultsArt::kWheelQuarter,
-                            centre, {kWheelSize / 2, kWheelSize / 2}, kQuarterColours[k]);
+        Image* image =
+            Icon(name + "Quarter" + std::to_string(k), wheel->gameObject, ResultsArt::kWheelQuarter, centre,
+                 {kWheelSize / 2, kWheelSize / 2}, kQuarterColours[k]);
         // The sprite's round side faces up-right; turning it clockwise by whole quarters about its own
         // centre carries the wheel's centre corner to where this quarter needs it.
         image->transform().SetLocalRotation(-90.0f * static_cast<float>(k));
@@ -81,8 +84,8 @@ RectTransform* Wheel(const std::string& name, GameObject* parent, const char* co
     constexpr float kLabelRadius = kWheelSize * 0.29f * 0.7071f;
     for (int k = 0; k < 4; ++k) {
         const Vector2 at{kQuarterCentres[k].x * kLabelRadius, kQuarterCentres[k].y * kLabelRadius};
-        Label* label = Text(name + "Caption" + std::to_string(k), wheel->gameObject, at, {200, 100}, 80,
-                            captions[k]);
+        Label* label =
+            Text(name + "Caption" + std::to_string(k), wheel->gameObject, at, {200, 100}, 80, captions[k]);
         label->fontStyle = FontStyle::Bold;
     }
     return wheel;
@@ -157,14 +160,16 @@ GameObject* Build(GameObject* parent) {
     ui->rt_rulletAds = Wheel("RulletAds", group, kAdsCaptions, nullptr, false);
     // Fixed above the wheel, its tip just over the rim: it reads the segment at the top.
     moment->go_pointer =
-        Icon("Pointer", group, ResultsArt::kPointer, {0, kWheelY + kWheelSize / 2 + 22}, {80, 94})->gameObject;
+        Icon("Pointer", group, ResultsArt::kPointer, {0, kWheelY + kWheelSize / 2 + 22}, {80, 94})
+            ->gameObject;
 
     ui->rt_btnNormalRulletStart = ButtonAt("BtnNormalRulletStart", group, {0.5f, 0.5f}, {0, -440}, {520, 120},
                                            {}, call(&EndingUIManager::GetBtnRulletNormal));
     ui->text_btnRewardCoinValue = StartCaption("BtnRewardCoinValue", ui->rt_btnNormalRulletStart->gameObject);
     ui->rt_btnAdsRulletStart = ButtonAt("BtnAdsRulletStart", group, {0.5f, 0.5f}, {0, -440}, {520, 120}, {},
                                         call(&EndingUIManager::GetBtnRulletStartAd), false);
-    ui->text_btnRewardCoinValueAds = StartCaption("BtnRewardCoinValueAds", ui->rt_btnAdsRulletStart->gameObject);
+    ui->text_btnRewardCoinValueAds =
+        StartCaption("BtnRewardCoinValueAds", ui->rt_btnAdsRulletStart->gameObject);
     // The ad wheel's button says what its spin costs: it is not a free second spin.
     RectTransform* adTag =
         Element("AdTag", ui->rt_btnAdsRulletStart->gameObject, {1, 1}, {-14, -6}, {96, 52});
@@ -190,8 +195,9 @@ GameObject* Build(GameObject* parent) {
 
     // Bottom buttons, below the screen until they slide up.
     const Vector2 bottom{0.5f, 0};
-    ui->rt_btnRanking = ButtonAt("BtnRanking", group, bottom, {-356, kBottomButtonsStartY}, kBottomSize,
-                                 "RANKING", call(&EndingUIManager::GetBtnRanking), false, ResultsArt::kIconRanking);
+    ui->rt_btnRanking =
+        ButtonAt("BtnRanking", group, bottom, {-356, kBottomButtonsStartY}, kBottomSize, "RANKING",
+                 call(&EndingUIManager::GetBtnRanking), false, ResultsArt::kIconRanking);
     ui->rt_btnHome = ButtonAt(
         "BtnHome", group, bottom, {0, kBottomButtonsStartY}, kBottomSize, "HOME",
         [] {
@@ -205,8 +211,8 @@ GameObject* Build(GameObject* parent) {
     // A win's confetti, over the screen and under the rate prompt.
     RectTransform* confettiLayer = Element("Confetti", root, {0.5f, 0.5f}, {0, 0}, {0, 0});
     auto* confetti = confettiLayer->gameObject->AddComponent<Confetti>();
-    static constexpr Color kConfettiColours[] = {kGold, kAccent, Color::Hex(0xFF3DBE), Color::Hex(0xFF8A3D),
-                                                 Color::Hex(0x3D7BFF), Color::White()};
+    static constexpr Color kConfettiColours[] = {
+        kGold, kAccent, Color::Hex(0xFF3DBE), Color::Hex(0xFF8A3D), Color::Hex(0x3D7BFF), Color::White()};
     for (int i = 0; i < 64; ++i) {
         RectTransform* piece = Element("Piece" + std::to_string(i), confettiLayer->gameObject, {0.5f, 0.5f},
                                        {0, 0}, i % 3 == 0 ? Vector2{14, 26} : Vector2{20, 12}, false);
@@ -223,14 +229,16 @@ GameObject* Build(GameObject* parent) {
     RectTransform* ratePopup = Element("RatePopup", rateDim->gameObject, {0.5f, 0.5f}, {0, 0}, {860, 760});
     UiKit::Panel(ratePopup->gameObject, {860, 760}, "RatePopupMiddle");
     ui->rt_ratePopup = ratePopup;
-    Text("RateTitle", ratePopup->gameObject, {0, 290}, {780, 110}, 64, "RATE THE GAME")->fontStyle = FontStyle::Bold;
+    Text("RateTitle", ratePopup->gameObject, {0, 290}, {780, 110}, 64, "RATE THE GAME")->fontStyle =
+        FontStyle::Bold;
     UiKit::Fill(Element("RateRule", ratePopup->gameObject, {0.5f, 0.5f}, {0, 220}, {700, 3})->gameObject,
                 kMuted.WithAlpha(0.4f))
         ->raycastTarget = false;
     for (int i = 0; i < 5; ++i)
         Icon("RateStar" + std::to_string(i), ratePopup->gameObject, BattleArt::kIconStar,
              {-240.0f + 120.0f * static_cast<float>(i), 120}, {88, 88}, kGold);
-    Text("RateText", ratePopup->gameObject, {0, -20}, {780, 140}, 44, "Enjoying the game?\nA rating helps a lot!");
+    Text("RateText", ratePopup->gameObject, {0, -20}, {780, 140}, 44,
+         "Enjoying the game?\nA rating helps a lot!");
     ButtonAt("BtnRateRate", ratePopup->gameObject, {0.5f, 0.5f}, {-195, -250}, {330, 120}, "RATE",
              call(&EndingUIManager::GetBtnRateBtn), true, BattleArt::kIconStar);
     ButtonAt("BtnRateClose", ratePopup->gameObject, {0.5f, 0.5f}, {195, -250}, {330, 120}, "LATER",

@@ -2,11 +2,11 @@
 
 #include <climits>
 
-#include "engine/core/time.h"
 #include "engine/core/screen.h"
+#include "engine/core/time.h"
 #include "engine/store/pref_store.h"
-#include "game/saved/saturated_total.h"
 #include "game/saved/pending_payment.h"
+#include "game/saved/saturated_total.h"
 #include "game/saved/saved_keys.h"
 
 void GameDataManager::OnEnable() {

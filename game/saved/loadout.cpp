@@ -20,10 +20,10 @@ std::optional<int> WholeNumber(std::string_view text) {
 
 std::optional<Loadout> ParseLoadout(std::string_view spec, std::string& error) {
     const std::string range = "1.." + std::to_string(Loadout::kMaxLevel);
-    const std::string expected = "expected eight turret types -1..9 separated by commas, optionally followed by "
-                                 "@level (" +
-                                 range + ") and then ,hp=H and ,assist=A (" + range +
-                                 "), e.g. 0,0,-1,-1,-1,-1,-1,9@3,hp=5,assist=2";
+    const std::string expected =
+        "expected eight turret types -1..9 separated by commas, optionally followed by "
+        "@level (" +
+        range + ") and then ,hp=H and ,assist=A (" + range + "), e.g. 0,0,-1,-1,-1,-1,-1,9@3,hp=5,assist=2";
     Loadout loadout;
     std::string_view types = spec;
     if (const size_t at = spec.find('@'); at != std::string_view::npos) {
@@ -33,7 +33,8 @@ std::optional<Loadout> ParseLoadout(std::string_view spec, std::string& error) {
         const std::string_view levelText = rest.substr(0, comma);
         const std::optional<int> level = WholeNumber(levelText);
         if (!level || *level < 1 || *level > Loadout::kMaxLevel) {
-            error = "--loadout '" + std::string(spec) + "': bad level '" + std::string(levelText) + "'; " + expected;
+            error = "--loadout '" + std::string(spec) + "': bad level '" + std::string(levelText) + "'; " +
+                    expected;
             return std::nullopt;
         }
         loadout.level = *level;
@@ -48,8 +49,8 @@ std::optional<Loadout> ParseLoadout(std::string_view spec, std::string& error) {
                                          : field == "assist" ? &loadout.assistLevel
                                                              : nullptr;
             if (!target || eq == std::string_view::npos || target->has_value()) {
-                error = "--loadout '" + std::string(spec) + "': unknown or repeated field '" + std::string(item) +
-                        "'; " + expected;
+                error = "--loadout '" + std::string(spec) + "': unknown or repeated field '" +
+                        std::string(item) + "'; " + expected;
                 return std::nullopt;
             }
             const std::optional<int> value = WholeNumber(item.substr(eq + 1));

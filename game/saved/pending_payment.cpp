@@ -27,9 +27,15 @@ std::optional<PendingReward> Read() {
     PendingReward reward;
     reward.coins = coins;
     switch (source) {
-        case static_cast<int>(PaymentSource::Tutorial): reward.source = PaymentSource::Tutorial; break;
-        case static_cast<int>(PaymentSource::FreeGift): reward.source = PaymentSource::FreeGift; break;
-        default: reward.source = PaymentSource::Results; break;
+        case static_cast<int>(PaymentSource::Tutorial):
+            reward.source = PaymentSource::Tutorial;
+            break;
+        case static_cast<int>(PaymentSource::FreeGift):
+            reward.source = PaymentSource::FreeGift;
+            break;
+        default:
+            reward.source = PaymentSource::Results;
+            break;
     }
     return reward;
 }
@@ -51,9 +57,12 @@ void PayOnStart(GameDataManager& data) {
 
 std::string_view SourceName(PaymentSource source) {
     switch (source) {
-        case PaymentSource::Tutorial: return "tutorial";
-        case PaymentSource::FreeGift: return "free gift";
-        case PaymentSource::Results: break;
+        case PaymentSource::Tutorial:
+            return "tutorial";
+        case PaymentSource::FreeGift:
+            return "free gift";
+        case PaymentSource::Results:
+            break;
     }
     return "results screen";
 }

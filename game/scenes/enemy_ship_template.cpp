@@ -54,8 +54,8 @@ void Build(GameObject& root, int slots) {
     // A hit whitens the hull for a moment and sparks where it landed.
     auto* hitFlash = hull->AddComponent<HitFlash>();
     GameObject* white = GameObject::Create("HullFlash", hull);
-    hitFlash->spr_flash = Sprite(*white, EnemyArt::HullFlashName(look), {kHullSize, kHullSize}, kHullOrder + 1,
-                                 Color::White().WithAlpha(0.85f));
+    hitFlash->spr_flash = Sprite(*white, EnemyArt::HullFlashName(look), {kHullSize, kHullSize},
+                                 kHullOrder + 1, Color::White().WithAlpha(0.85f));
     hitFlash->spr_flash->SetEnabled(false);
     GameObject* sparkObject = GameObject::Create("HitSpark", &root);
     auto* spark = sparkObject->AddComponent<ParticleSystem>();

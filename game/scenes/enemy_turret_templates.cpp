@@ -47,13 +47,14 @@ TemplateKit::TurretFrame Frame(int type) {
 }
 
 /// A beam based at art pixel `base` of `frame`, its pivot at its base so its length grows outward.
-SpriteRenderer* Beam(GameObject& turret, const TemplateKit::TurretFrame& frame, const char* name, Vector2 base,
-                     Vector2 size, bool active) {
+SpriteRenderer* Beam(GameObject& turret, const TemplateKit::TurretFrame& frame, const char* name,
+                     Vector2 base, Vector2 size, bool active) {
     return frame.Beam(turret, name, base, TurretArt::kEnemyBeam, size, kTurretOrder - 1, active);
 }
 
 /// A flash beam: hidden, its collider closed until the first flash opens it.
-SpriteRenderer* FlashBeam(GameObject& turret, const TemplateKit::TurretFrame& frame, const char* name, Vector2 base) {
+SpriteRenderer* FlashBeam(GameObject& turret, const TemplateKit::TurretFrame& frame, const char* name,
+                          Vector2 base) {
     const BeamTuning& b = WeaponTuning::Get().beams;
     SpriteRenderer* beam = Beam(turret, frame, name, base, {b.laserWidth, b.laserLength}, false);
     beam->gameObject->GetComponent<BoxCollider>()->SetEnabled(false);
@@ -73,8 +74,8 @@ void Basic(GameObject& root) {
     EnemyDMGSetting* damage = Base(root, TurretType::kSingle);
     auto* gun = root.AddComponent<EnemyTurretBasic>();
     gun->enemyDMGSetting = damage;
-    gun->ptcl_fire = Frame(TurretType::kSingle).Muzzle(root, "Fire", TurretGeometry::Of(TurretType::kSingle).muzzles[0],
-                                                       kFlash);
+    gun->ptcl_fire = Frame(TurretType::kSingle)
+                         .Muzzle(root, "Fire", TurretGeometry::Of(TurretType::kSingle).muzzles[0], kFlash);
 }
 
 void Dual(GameObject& root) {
@@ -104,8 +105,8 @@ void StayLazor(GameObject& root) {
     lazor->enemyDMGSetting = damage;
     // Its length is set from Level at start-up; the loadout writes Level before that.
     lazor->srLazor = Beam(root, Frame(TurretType::kStayLazor), "Beam",
-                          TurretGeometry::Of(TurretType::kStayLazor).beamBases[0], {EnmeyTurretStayLazor::kWidth, 1},
-                          true);
+                          TurretGeometry::Of(TurretType::kStayLazor).beamBases[0],
+                          {EnmeyTurretStayLazor::kWidth, 1}, true);
     lazor->srLazor->gameObject->AddComponent<EnmeyLazorStaySelf>()->f_dmg =
         WeaponTuning::Get().beams.enemyTemplateDMG;
 }
@@ -127,9 +128,11 @@ void Saw(GameObject& root) {
     const BeamTuning& b = WeaponTuning::Get().beams;
     auto* saw = root.AddComponent<EnemyTurretSaw>();
     saw->enemyDMGSetting = damage;
-    GameObject* blade = Frame(TurretType::kSaw).Point(root, "Blade", TurretGeometry::Of(TurretType::kSaw).muzzles[0]);
+    GameObject* blade =
+        Frame(TurretType::kSaw).Point(root, "Blade", TurretGeometry::Of(TurretType::kSaw).muzzles[0]);
     // The blade art is white: tinted it reads as the enemies' saw.
-    saw->srSaw = Sprite(*blade, TurretArt::kSawBlade, {2 * b.sawRadius, 2 * b.sawRadius}, kTurretOrder + 1, kTint);
+    saw->srSaw =
+        Sprite(*blade, TurretArt::kSawBlade, {2 * b.sawRadius, 2 * b.sawRadius}, kTurretOrder + 1, kTint);
     blade->AddComponent<CircleCollider>()->radius = b.sawRadius;
     blade->AddComponent<EnemySawSelf>()->f_dmg = b.enemyTemplateDMG;
     blade->AddComponent<Rotater>()->rotateSpeed = -720;
@@ -151,8 +154,8 @@ void EMP(GameObject& root) {
     EnemyDMGSetting* damage = Base(root, TurretType::kEMP);
     auto* gun = root.AddComponent<EnemyTurretEMP>();
     gun->enemyDMGSetting = damage;
-    gun->ptcl_fire = Frame(TurretType::kEMP).Muzzle(root, "Fire", TurretGeometry::Of(TurretType::kEMP).muzzles[0],
-                                                    kEMPFlash);
+    gun->ptcl_fire = Frame(TurretType::kEMP)
+                         .Muzzle(root, "Fire", TurretGeometry::Of(TurretType::kEMP).muzzles[0], kEMPFlash);
 }
 
 void Missile(GameObject& root) {
@@ -173,7 +176,8 @@ void Big(GameObject& root) {
     EnemyDMGSetting* damage = Base(root, TurretType::kBig);
     auto* gun = root.AddComponent<EnemyTurretBig>();
     gun->enemyDMGSetting = damage;
-    gun->ptcl_fire = Frame(TurretType::kBig).Muzzle(root, "Fire", TurretGeometry::Of(TurretType::kBig).muzzles[0], kFlash);
+    gun->ptcl_fire =
+        Frame(TurretType::kBig).Muzzle(root, "Fire", TurretGeometry::Of(TurretType::kBig).muzzles[0], kFlash);
 }
 
 std::array<Template, TurretType::kCount> All() {

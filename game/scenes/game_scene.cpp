@@ -14,30 +14,30 @@
 #include "game/art/battle_art.h"
 #include "game/art/enemy_art.h"
 #include "game/autopilot/autopilot.h"
+#include "game/battle/arena_wall.h"
 #include "game/battle/battle_data.h"
 #include "game/battle/battle_startup.h"
-#include "game/replay/battle_replay.h"
 #include "game/battle/battle_stats.h"
-#include "game/battle/arena_wall.h"
 #include "game/battle/camera_move_ctrl.h"
 #include "game/battle/camera_shake.h"
-#include "game/battle/stage_backdrop.h"
 #include "game/battle/enemy_manager.h"
 #include "game/battle/in_game_manager.h"
 #include "game/battle/in_game_ui_mgr.h"
 #include "game/battle/pause.h"
-#include "game/battle/player_move_manager.h"
 #include "game/battle/pause_menu_template.h"
-#include "game/saved/game_data_manager.h"
-#include "game/services/motion_prefs.h"
-#include "game/scenes/explosion_template.h"
+#include "game/battle/player_move_manager.h"
+#include "game/battle/stage_backdrop.h"
 #include "game/battle/touch_pad.h"
 #include "game/battle/touch_pannel.h"
+#include "game/replay/battle_replay.h"
 #include "game/results/results_screen_template.h"
 #include "game/results/rullet_resting.h"
+#include "game/saved/game_data_manager.h"
 #include "game/scenes/enemy_ship_template.h"
+#include "game/scenes/explosion_template.h"
 #include "game/scenes/player_ship_template.h"
 #include "game/scenes/weapon_templates.h"
+#include "game/services/motion_prefs.h"
 #include "game/weapons/pool_manager.h"
 
 namespace GameScene {
@@ -55,28 +55,33 @@ struct StageLook {
 };
 constexpr StageLook kStageLooks[kStageCount] = {
     // Navy night with a thin starfield.
-    {Color::Hex(0x0B1020), Color::Hex(0x2A3A66, 0.5f), BattleArt::kFarStars, Color::Hex(0xBFD4FF, 0.55f), 9, 0.6f},
+    {Color::Hex(0x0B1020), Color::Hex(0x2A3A66, 0.5f), BattleArt::kFarStars, Color::Hex(0xBFD4FF, 0.55f), 9,
+     0.6f},
     // Deep teal with drifting outlines.
-    {Color::Hex(0x061A1D), Color::Hex(0x2A5A66, 0.5f), BattleArt::kFarShapes, Color::Hex(0x3FD9C8, 0.12f), 11, 0.45f},
+    {Color::Hex(0x061A1D), Color::Hex(0x2A5A66, 0.5f), BattleArt::kFarShapes, Color::Hex(0x3FD9C8, 0.12f), 11,
+     0.45f},
     // Violet with a dense lilac starfield.
-    {Color::Hex(0x120A26), Color::Hex(0x4A2A66, 0.55f), BattleArt::kFarStars, Color::Hex(0xD9B8FF, 0.6f), 6.5f, 0.7f},
+    {Color::Hex(0x120A26), Color::Hex(0x4A2A66, 0.55f), BattleArt::kFarStars, Color::Hex(0xD9B8FF, 0.6f),
+     6.5f, 0.7f},
     // Ember dusk with amber outlines.
-    {Color::Hex(0x1A0E08), Color::Hex(0x66402A, 0.55f), BattleArt::kFarShapes, Color::Hex(0xFFA040, 0.14f), 8, 0.5f},
+    {Color::Hex(0x1A0E08), Color::Hex(0x66402A, 0.55f), BattleArt::kFarShapes, Color::Hex(0xFFA040, 0.14f), 8,
+     0.5f},
     // Crimson depths with red stars.
-    {Color::Hex(0x1A0710), Color::Hex(0x662A3A, 0.6f), BattleArt::kFarStars, Color::Hex(0xFF8A9A, 0.5f), 7.5f, 0.65f},
+    {Color::Hex(0x1A0710), Color::Hex(0x662A3A, 0.6f), BattleArt::kFarStars, Color::Hex(0xFF8A9A, 0.5f), 7.5f,
+     0.65f},
 };
 constexpr float kHudButton = 120;
 constexpr Color kHudIcon = Color::Hex(0xDDE6FF);
 
-GameObject* UiElement(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                      Vector2 pivot = {0.5f, 0.5f}) {
+GameObject* UiElement(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
+                      Vector2 size, Vector2 pivot = {0.5f, 0.5f}) {
     GameObject* o = GameObject::Create(name, parent);
     o->AddComponent<RectTransform>()->Place(anchor, position, size, pivot);
     return o;
 }
 
-Label* Text(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size, float fontSize,
-            TextAlign align = TextAlign::Center) {
+Label* Text(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
+            float fontSize, TextAlign align = TextAlign::Center) {
     auto* label = UiElement(name, parent, anchor, position, size)->AddComponent<Label>();
     label->fontSize = fontSize;
     label->alignment = align;
@@ -159,8 +164,8 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
 
     // Ranking board, top-left: flag, name, place; the player's row (the last) highlighted.
     constexpr float kRowPitch = 44, kBoardPad = 16, kBoardWidth = 470;
-    GameObject* board =
-        UiElement("Ranking", hudObject, {0, 1}, {24, -24}, {kBoardWidth, kRowPitch * rows + 2 * kBoardPad}, {0, 1});
+    GameObject* board = UiElement("Ranking", hudObject, {0, 1}, {24, -24},
+                                  {kBoardWidth, kRowPitch * rows + 2 * kBoardPad}, {0, 1});
     board->AddComponent<Image>()->SetSprite(BattleArt::kHudPanel);
     board->GetComponent<Image>()->raycastTarget = false;
     hud.go_rankingBoard = board;
@@ -169,14 +174,16 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
         const bool player = i == rows - 1;
         if (player) {
             auto* highlight =
-                UiElement("PlayerRow", board, {0, 1}, {8, mid}, {kBoardWidth - 16, kRowPitch}, {0, 0.5f})->AddComponent<Image>();
+                UiElement("PlayerRow", board, {0, 1}, {8, mid}, {kBoardWidth - 16, kRowPitch}, {0, 0.5f})
+                    ->AddComponent<Image>();
             highlight->SetSprite("rounded_box");
             highlight->sliceBorder = {26, 26, 26, 26};  // its 24-pixel corners, drawn at half size
             highlight->sliceScale = 0.5f;
             highlight->color = ArtKit::kPlayerCyan.WithAlpha(0.18f);
             highlight->raycastTarget = false;
         }
-        auto* flag = UiElement("Flag" + std::to_string(i), board, {0, 1}, {20, mid}, {54, 36}, {0, 0.5f})->AddComponent<Image>();
+        auto* flag = UiElement("Flag" + std::to_string(i), board, {0, 1}, {20, mid}, {54, 36}, {0, 0.5f})
+                         ->AddComponent<Image>();
         flag->raycastTarget = false;
         // An enemy's flag shows once the battle starts and its picture is known.
         if (player)
@@ -184,7 +191,8 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
         else
             flag->color = Color::Clear();
         hud.imgFlag.push_back(flag);
-        Label* name = Text("Name" + std::to_string(i), board, {0, 1}, {240, mid}, {300, 40}, 36, TextAlign::Left);
+        Label* name =
+            Text("Name" + std::to_string(i), board, {0, 1}, {240, mid}, {300, 40}, 36, TextAlign::Left);
         hud.text_UserName.push_back(name);
         hud.text_rank.push_back(
             Text("Rank" + std::to_string(i), board, {0, 1}, {418, mid}, {60, 40}, 36, TextAlign::Right));
@@ -212,7 +220,9 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
     optionHolder->AddComponent<RectTransform>()->Stretch();
     hud.go_optionHolder = optionHolder;
     InGameUIMgr* hudPtr = &hud;
-    HudButton("BtnHome", hudObject, {-80, -290}, BattleArt::kIconHome)->onClick = [hudPtr] { hudPtr->GetBtnHome(); };
+    HudButton("BtnHome", hudObject, {-80, -290}, BattleArt::kIconHome)->onClick = [hudPtr] {
+        hudPtr->GetBtnHome();
+    };
     HudButton("BtnRating", hudObject, {-80, -430}, BattleArt::kIconStar)->onClick = [hudPtr] {
         hudPtr->GetBtnRating();
     };
@@ -290,7 +300,8 @@ void Build() {
     // The pause menu: its own canvas above the HUD, running from the start so that a focus loss or the
     // back button can open it; the HUD's option button opens it too.
     GameObject* pauseObject = PauseMenu::Build();
-    GameObject* option = PauseMenu::OptionButton(hud->go_optionHolder.get(), *pauseObject->GetComponent<Pause>());
+    GameObject* option =
+        PauseMenu::OptionButton(hud->go_optionHolder.get(), *pauseObject->GetComponent<Pause>());
     // Its bars match the other HUD buttons' light icons.
     for (GameObject* bar : option->children())
         if (Image* image = bar->GetComponent<Image>()) image->color = kHudIcon;
@@ -328,5 +339,7 @@ void Build() {
     managerObject->SetActive(true);
 }
 
-void Register() { SceneManager::Register(kName, &Build); }
+void Register() {
+    SceneManager::Register(kName, &Build);
+}
 }  // namespace GameScene

@@ -11,11 +11,11 @@
 #include "game/hangar/hangar_startup.h"
 #include "game/hangar/home_loader.h"
 #include "game/hangar/home_ui.h"
-#include "game/hangar/turret_button_manager.h"
 #include "game/hangar/ship_preview.h"
+#include "game/hangar/turret_button_manager.h"
 #include "game/scenes/player_ship_template.h"
-#include "game/scenes/slot_editor_template.h"
 #include "game/scenes/reward_popups_template.h"
+#include "game/scenes/slot_editor_template.h"
 #include "game/scenes/turret_list_template.h"
 #include "game/scenes/tutorial_template.h"
 
@@ -89,7 +89,8 @@ HangarScreen::Parts Build() {
     AttachPieces(*ui, parts);
     // The slot editor on the model: the refitter starts once per visit, the selector shows with the
     // change tab (whose manager is active before it asks for a refresh).
-    const auto* lists = parts.visitRoot->GetComponentInChildren<TurretButtonManager>(/*includeInactive=*/true);
+    const auto* lists =
+        parts.visitRoot->GetComponentInChildren<TurretButtonManager>(/*includeInactive=*/true);
     GameObject* changeTab = lists && lists->go_changeScroll ? lists->go_changeScroll.get() : parts.visitRoot;
     SlotEditorTemplate::Attach(*ship, parts.visitRoot, changeTab);
 

@@ -14,16 +14,16 @@
 #include "engine/ui/rect_transform.h"
 #include "game/art/art_kit.h"
 #include "game/art/hangar_art.h"
-#include "game/hangar/alpha_follower.h"
 #include "game/config/asset_root.h"
 #include "game/config/settings.h"
 #include "game/config/tuning.h"
+#include "game/hangar/alpha_follower.h"
+#include "game/results/results_games_service.h"
 #include "game/saved/game_data_manager.h"
 #include "game/saved/player_data_manager.h"
 #include "game/saved/saved_keys.h"
 #include "game/saved/store_notice.h"
 #include "game/saved/turret_data_manager.h"
-#include "game/results/results_games_service.h"
 #include "game/services/admob_ad_manager.h"
 #include "game/services/games_service_local.h"
 #include "game/services/social_platform_manager.h"
@@ -160,7 +160,8 @@ void BuildLoadScene() {
         SoundManager::Instance ? Ref<GameObject>() : Ref<GameObject>(BuildSoundManager()),
         BuildSocialPlatformManager(Settings::Current()),
         // One advertising manager for the whole run: a reset's "Load" keeps the one that lives.
-        AdmobAdManager::Instance ? Ref<GameObject>() : Ref<GameObject>(BuildAdmobAdManager(Settings::Current())),
+        AdmobAdManager::Instance ? Ref<GameObject>()
+                                 : Ref<GameObject>(BuildAdmobAdManager(Settings::Current())),
     };
 
     BuildStoreNotice();

@@ -7,8 +7,8 @@
 #include "game/art/turret_art.h"
 #include "game/battle/hit_flash.h"
 #include "game/battle/player_move_manager.h"
-#include "game/weapons/player/assist_ctrl.h"
 #include "game/weapons/collision_tags.h"
+#include "game/weapons/player/assist_ctrl.h"
 #include "game/weapons/rotater.h"
 #include "game/weapons/weapon_tuning.h"
 
@@ -54,11 +54,12 @@ void Build(GameObject& root) {
     for (int quarter = 0; quarter < 4; ++quarter) {
         GameObject* arc = GameObject::Create("Arc" + std::to_string(quarter), ring);
         // Mirrored rather than turned: each quarter keeps its edges along the axes either way.
-        arc->transform.localScale = {quarter == 1 || quarter == 2 ? -1.0f : 1.0f, quarter >= 2 ? -1.0f : 1.0f, 1};
+        arc->transform.localScale = {quarter == 1 || quarter == 2 ? -1.0f : 1.0f, quarter >= 2 ? -1.0f : 1.0f,
+                                     1};
         auto* arcSprite = arc->AddComponent<SpriteRenderer>();
         arcSprite->SetSprite(BattleArt::kReachRing);
         arcSprite->useSpritePivot = false;
-        arcSprite->pivot = {0, 0};  // the ring's centre
+        arcSprite->pivot = {0, 0};                                   // the ring's centre
         arcSprite->size = Vector2{kReach, kReach} * (256.0f / 253);  // the band on the reach
         arcSprite->color = Color::Hex(0x39F5E0, 0.22f);
         arcSprite->sortingOrder = 1;

@@ -13,7 +13,7 @@ inline constexpr float kSpotRadius = 0.55f;  ///< ring spots' distance from the 
 /// 30 degrees to either side and their muzzles clear the ship's hit circle.
 inline constexpr float kAxisSpot = 0.75f;
 inline constexpr float kHitRadius = 0.35f;  ///< the ship's hit circle
-inline constexpr float kReach = 6.5f;        ///< radius of the ring: enemies inside it can be hurt
+inline constexpr float kReach = 6.5f;       ///< radius of the ring: enemies inside it can be hurt
 /// Local position and outward heading (degrees) of spot `slot` 0..7.
 Vector2 SpotPosition(int slot);
 float SpotHeading(int slot);

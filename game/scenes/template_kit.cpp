@@ -44,8 +44,8 @@ ParticleSystem* TurretFrame::Muzzle(GameObject& turret, const char* name, Vector
     return p;
 }
 
-SpriteRenderer* TurretFrame::Beam(GameObject& turret, const char* name, Vector2 pixel, std::string_view sprite,
-                                  Vector2 size, int order, bool active) const {
+SpriteRenderer* TurretFrame::Beam(GameObject& turret, const char* name, Vector2 pixel,
+                                  std::string_view sprite, Vector2 size, int order, bool active) const {
     GameObject* o = GameObject::Create(name, &turret, active);
     o->transform.localPosition = At(pixel);
     SpriteRenderer* r = Sprite(*o, sprite, size, order);

@@ -12,15 +12,16 @@ class SpriteRenderer;
 
 namespace TemplateKit {
 /// Adds a sprite renderer to `o` drawing `name` at `size` world units, sorted at `order`.
-SpriteRenderer* Sprite(GameObject& o, std::string_view name, Vector2 size, int order, Color color = Color::White());
+SpriteRenderer* Sprite(GameObject& o, std::string_view name, Vector2 size, int order,
+                       Color color = Color::White());
 
 /// A turret drawn 96 px square with its pivot on its kind's centre (TurretGeometry); parts are placed
 /// by the art pixel they sit on.
 struct TurretFrame {
-    float size;                ///< world units across
-    float flashSize;           ///< start size of a muzzle flash's particles
-    int fxOrder;               ///< sorting order of the muzzle flashes
-    Vector2 centre{48, 40};    ///< art pixel of the pivot
+    float size;              ///< world units across
+    float flashSize;         ///< start size of a muzzle flash's particles
+    int fxOrder;             ///< sorting order of the muzzle flashes
+    Vector2 centre{48, 40};  ///< art pixel of the pivot
 
     /// The same frame around the centre of a kind's geometry.
     TurretFrame Around(const TurretGeometry& geometry) const {

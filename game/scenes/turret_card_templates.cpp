@@ -160,7 +160,8 @@ void ChangeCard(GameObject& root) {
     const Frame f = CardFrame(root, "ChangeCard");
     auto* card = root.AddComponent<TurretChangeButtonSelfSetting>();
     FillOwned(card, f);
-    card->go_equipBTN = EquipButton(root, Call(card, &TurretChangeButtonSelfSetting::GetBtnChange))->gameObject;
+    card->go_equipBTN =
+        EquipButton(root, Call(card, &TurretChangeButtonSelfSetting::GetBtnChange))->gameObject;
     card->go_equippedBTN =
         ActionButton(root, "TakeOff", ResultsArt::kButtonOutline, Color::White(), "TAKE OFF", kCyan,
                      Call(card, &TurretChangeButtonSelfSetting::GetBtnRemove), nullptr,
@@ -178,7 +179,8 @@ void StoreCard(GameObject& root) {
     f.level->text = "NEW";
     f.level->color = kGold;
     Label* price = nullptr;
-    RectTransform* button = BuyButton(root, Call(card, &StoreTurretButtonSettingSelf::GetBtnBUYTurret), &price);
+    RectTransform* button =
+        BuyButton(root, Call(card, &StoreTurretButtonSettingSelf::GetBtnBUYTurret), &price);
     card->btn_buy = button->gameObject->GetComponent<Button>();
     card->text_buyPrice = price;
 }

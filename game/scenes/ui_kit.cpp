@@ -10,8 +10,8 @@
 #include "game/art/battle_art.h"
 
 namespace UiKit {
-RectTransform* Element(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                       bool active) {
+RectTransform* Element(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
+                       Vector2 size, bool active) {
     GameObject* o = GameObject::Create(name, parent, active);
     auto* rt = o->AddComponent<RectTransform>();
     rt->Place(anchor, position, size);
@@ -49,7 +49,8 @@ Image* Icon(const std::string& name, GameObject* parent, const char* sprite, Vec
 
 Image* Panel(GameObject* o, Vector2 size, const std::string& middleName) {
     Image* image = Sprite(o, BattleArt::kHudPanel);
-    Image* middle = Fill(Element(middleName, o, kCentre, {0, 0}, {size.x - 40, size.y - 40})->gameObject, ArtKit::kPanel);
+    Image* middle =
+        Fill(Element(middleName, o, kCentre, {0, 0}, {size.x - 40, size.y - 40})->gameObject, ArtKit::kPanel);
     middle->raycastTarget = false;
     return image;
 }
@@ -61,7 +62,8 @@ Image* FullScreen(const std::string& name, GameObject* parent, Color colour, boo
 }
 
 RectTransform* ButtonFace(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
-                          Vector2 size, const char* sprite, Color colour, std::function<void()> onClick, bool active) {
+                          Vector2 size, const char* sprite, Color colour, std::function<void()> onClick,
+                          bool active) {
     RectTransform* rt = Element(name, parent, anchor, position, size, active);
     Sprite(rt->gameObject, sprite, colour);
     rt->gameObject->AddComponent<Button>()->onClick = std::move(onClick);

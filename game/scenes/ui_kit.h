@@ -16,8 +16,8 @@ namespace UiKit {
 inline constexpr Vector2 kCentre{0.5f, 0.5f};
 
 /// A child of `parent` with a rectangle of `size` at `position` from `anchor`.
-RectTransform* Element(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                       bool active = true);
+RectTransform* Element(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
+                       Vector2 size, bool active = true);
 /// A label at `position` from `anchor`.
 Label* Text(const std::string& name, GameObject* parent, Vector2 position, Vector2 size, float fontSize,
             const std::string& text = {}, Color colour = Color::White(), TextAlign align = TextAlign::Center,

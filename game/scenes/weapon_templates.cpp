@@ -9,14 +9,8 @@
 #include "game/battle/turret_index.h"
 #include "game/scenes/explosion_template.h"
 #include "game/scenes/template_kit.h"
-#include "game/weapons/projectiles/bullet_missile_move.h"
 #include "game/weapons/collision_tags.h"
-#include "game/weapons/projectiles/enemy_emp_missile.h"
-#include "game/weapons/projectiles/enemy_missile_move.h"
-#include "game/weapons/projectiles/missile_move.h"
 #include "game/weapons/player/player_lazor_stay.h"
-#include "game/weapons/pool_manager.h"
-#include "game/weapons/rotater.h"
 #include "game/weapons/player/saw_col_ctel.h"
 #include "game/weapons/player/stay_lazor_ctrl.h"
 #include "game/weapons/player/turret_0.h"
@@ -28,6 +22,12 @@
 #include "game/weapons/player/turret_missile.h"
 #include "game/weapons/player/turret_saw.h"
 #include "game/weapons/player/turret_triple.h"
+#include "game/weapons/pool_manager.h"
+#include "game/weapons/projectiles/bullet_missile_move.h"
+#include "game/weapons/projectiles/enemy_emp_missile.h"
+#include "game/weapons/projectiles/enemy_missile_move.h"
+#include "game/weapons/projectiles/missile_move.h"
+#include "game/weapons/rotater.h"
 #include "game/weapons/weapon_tuning.h"
 
 namespace WeaponTemplates {
@@ -89,8 +89,8 @@ TemplateKit::TurretFrame Frame(int type) {
 
 /// A beam based at art pixel `base` of `frame`: pivot at its base so its length grows outward, with a
 /// box trigger that follows the drawn size. `notify` also hears the beam's contacts.
-SpriteRenderer* Beam(GameObject& turret, const TemplateKit::TurretFrame& frame, const char* name, Vector2 base,
-                     Vector2 size, GameObject* notify, bool active = true) {
+SpriteRenderer* Beam(GameObject& turret, const TemplateKit::TurretFrame& frame, const char* name,
+                     Vector2 base, Vector2 size, GameObject* notify, bool active = true) {
     SpriteRenderer* sprite = frame.Beam(turret, name, base, TurretArt::kBeam, size, kTurretOrder - 1, active);
     sprite->gameObject->GetComponent<BoxCollider>()->alsoNotify = notify;
     sprite->useSpritePivot = false;  // base pivot even before the art is registered
@@ -100,8 +100,12 @@ SpriteRenderer* Beam(GameObject& turret, const TemplateKit::TurretFrame& frame, 
 
 }  // namespace
 
-ParticleSystem* PlayerShotHitEffect(GameObject& root) { return HitEffect(root, kCyan, 12); }
-GameObject* ShotBody(GameObject& root, std::string_view sprite, Vector2 size) { return Body(root, sprite, size); }
+ParticleSystem* PlayerShotHitEffect(GameObject& root) {
+    return HitEffect(root, kCyan, 12);
+}
+GameObject* ShotBody(GameObject& root, std::string_view sprite, Vector2 size) {
+    return Body(root, sprite, size);
+}
 
 namespace {
 void PlayerShot(GameObject& root, const ProjectileTuning& t, std::string_view sprite, Vector2 size,
@@ -162,9 +166,9 @@ void PlayerTurretStayLazor(GameObject& root) {
     lazor->turretIndex = index;
     lazor->lvTemp = WeaponTuning::Get().beams.stayLaserLevel;
     // Its size is set from lvTemp at start-up; the beam times its own hits.
-    lazor->srLazor = Beam(root, Frame(TurretType::kStayLazor), "Beam",
-                          TurretGeometry::Of(TurretType::kStayLazor).beamBases[0], {PlayerLazorStay::kWidth, 1},
-                          nullptr);
+    lazor->srLazor =
+        Beam(root, Frame(TurretType::kStayLazor), "Beam",
+             TurretGeometry::Of(TurretType::kStayLazor).beamBases[0], {PlayerLazorStay::kWidth, 1}, nullptr);
     lazor->srLazor->gameObject->AddComponent<StayLazorCtrl>();
 }
 
@@ -189,7 +193,8 @@ void PlayerTurretSaw(GameObject& root) {
     const float radius = WeaponTuning::Get().beams.sawRadius;
     auto* saw = root.AddComponent<TurretSaw>();
     saw->turretIndex = index;
-    GameObject* blade = Frame(TurretType::kSaw).Point(root, "Blade", TurretGeometry::Of(TurretType::kSaw).muzzles[0]);
+    GameObject* blade =
+        Frame(TurretType::kSaw).Point(root, "Blade", TurretGeometry::Of(TurretType::kSaw).muzzles[0]);
     saw->srSaw = Sprite(*blade, TurretArt::kSawBlade, {2 * radius, 2 * radius}, kTurretOrder + 1);
     blade->AddComponent<CircleCollider>()->radius = radius;
     blade->AddComponent<SawColCtel>();
@@ -212,8 +217,9 @@ void PlayerTurretEMP(GameObject& root) {
     TurretIndex* index = TurretBase(root, TurretType::kEMP);
     auto* gun = root.AddComponent<TurretEMP>();
     gun->turretIndex = index;
-    gun->ptcl_fire = Frame(TurretType::kEMP).Muzzle(root, "Fire", TurretGeometry::Of(TurretType::kEMP).muzzles[0],
-                                                    Color::Hex(0x9FF6FF));
+    gun->ptcl_fire =
+        Frame(TurretType::kEMP)
+            .Muzzle(root, "Fire", TurretGeometry::Of(TurretType::kEMP).muzzles[0], Color::Hex(0x9FF6FF));
 }
 
 void PlayerTurretMissile(GameObject& root) {
@@ -234,7 +240,8 @@ void PlayerTurretBIG(GameObject& root) {
     TurretIndex* index = TurretBase(root, TurretType::kBig);
     auto* gun = root.AddComponent<TurretBIG>();
     gun->turretIndex = index;
-    gun->ptcl_fire = Frame(TurretType::kBig).Muzzle(root, "Fire", TurretGeometry::Of(TurretType::kBig).muzzles[0], kCyan);
+    gun->ptcl_fire =
+        Frame(TurretType::kBig).Muzzle(root, "Fire", TurretGeometry::Of(TurretType::kBig).muzzles[0], kCyan);
 }
 
 std::array<Template, TurretType::kCount> PlayerTurrets() {

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop build's games service: a sign-in that succeeds unless the settings turn it off, a
 // leaderboard and achievement records kept in the data folder, and its own screens drawn over the
-// game (the records are logged as well). Completions are queued and delivered at the start of a later frame, on the main loop.
+// game (the records are logged as well). Completions are queued and delivered at the start of a later frame,
+// on the main loop.
 #include <string>
 #include <utility>
 #include <vector>

@@ -115,8 +115,8 @@ GameObject* Open(const std::string& title, const std::vector<Line>& lines, const
         scroll->SetContentHeight(top);
     }
 
-    GameObject* close = UiKit::ButtonFace("BtnClose", panel, kCentre, {0, -kPanelSize.y / 2 + 110}, {560, 120},
-                                          "rounded_box", kAccent, [] { Close(); })
+    GameObject* close = UiKit::ButtonFace("BtnClose", panel, kCentre, {0, -kPanelSize.y / 2 + 110},
+                                          {560, 120}, "rounded_box", kAccent, [] { Close(); })
                             ->gameObject;
     close->GetComponent<Image>()->sliceBorder = {kBoxSlice, kBoxSlice, kBoxSlice, kBoxSlice};
     Text("BtnCloseCaption", close, {0, 0}, {560, 120}, 48, "Close", kDarkText)->fontStyle = FontStyle::Bold;
@@ -138,16 +138,18 @@ std::string ReadableName(const std::string& id) {
 }
 }  // namespace
 
-std::vector<Row> LeaderboardRows(const std::map<std::string, int64_t>& bestByPlayer, const std::string& playerId) {
+std::vector<Row> LeaderboardRows(const std::map<std::string, int64_t>& bestByPlayer,
+                                 const std::string& playerId) {
     std::vector<std::pair<std::string, int64_t>> sorted(bestByPlayer.begin(), bestByPlayer.end());
-    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
     std::vector<Row> rows;
     rows.reserve(sorted.size());
     int rank = 0;
     for (std::size_t i = 0; i < sorted.size(); ++i) {
         if (i == 0 || sorted[i].second != sorted[i - 1].second) rank = static_cast<int>(i) + 1;
-        rows.push_back({std::to_string(rank), sorted[i].first, FormatN0(sorted[i].second),
-                        sorted[i].first == playerId});
+        rows.push_back(
+            {std::to_string(rank), sorted[i].first, FormatN0(sorted[i].second), sorted[i].first == playerId});
     }
     return rows;
 }

@@ -26,7 +26,8 @@ struct Row {
 };
 
 /// A leaderboard's rows, best first: equal scores share a rank ("1, 1, 3"); the player's row is marked.
-std::vector<Row> LeaderboardRows(const std::map<std::string, int64_t>& bestByPlayer, const std::string& playerId);
+std::vector<Row> LeaderboardRows(const std::map<std::string, int64_t>& bestByPlayer,
+                                 const std::string& playerId);
 /// Achievement rows in id order: a readable name from the id and the progress in percent.
 std::vector<Row> AchievementRows(const std::map<std::string, double>& progressById);
 

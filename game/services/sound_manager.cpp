@@ -29,12 +29,15 @@ void SoundManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-void SoundManager::LoadFolder(std::string_view folder, std::map<std::string, const AudioClip*, std::less<>>& into) {
+void SoundManager::LoadFolder(std::string_view folder,
+                              std::map<std::string, const AudioClip*, std::less<>>& into) {
     std::error_code error;
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(str_assetRoot) / folder, error))
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(str_assetRoot) / folder, error))
         if (entry.path().extension() == ".wav") names.push_back(entry.path().stem().string());
-    if (error) Log("Sound Manager can not read the folder {}{}: {}", str_assetRoot + "/", folder, error.message());
+    if (error)
+        Log("Sound Manager can not read the folder {}{}: {}", str_assetRoot + "/", folder, error.message());
     std::sort(names.begin(), names.end());
     for (const std::string& name : names)
         if (const AudioClip* clip = AudioClips::Load(folder, name)) into[name] = clip;
@@ -110,13 +113,27 @@ bool SoundManager::PlayDedicated(AudioSource* source) {
     return true;
 }
 
-bool SoundManager::PlayFireNormal() { return PlayDedicated(as_fireNormal.get()); }
-bool SoundManager::PlayFireLazor() { return PlayDedicated(as_fireLazor.get()); }
-bool SoundManager::PlayerHit() { return PlayDedicated(as_hit.get()); }
-bool SoundManager::EMPPlay() { return PlayDedicated(emp.get()); }
-bool SoundManager::BigPlay() { return PlayDedicated(big.get()); }
-bool SoundManager::LoopPlay_lazor() { return PlayDedicated(loopPlayLazor.get()); }
-bool SoundManager::LoopPlay_saw() { return PlayDedicated(loopPlaySaw.get()); }
+bool SoundManager::PlayFireNormal() {
+    return PlayDedicated(as_fireNormal.get());
+}
+bool SoundManager::PlayFireLazor() {
+    return PlayDedicated(as_fireLazor.get());
+}
+bool SoundManager::PlayerHit() {
+    return PlayDedicated(as_hit.get());
+}
+bool SoundManager::EMPPlay() {
+    return PlayDedicated(emp.get());
+}
+bool SoundManager::BigPlay() {
+    return PlayDedicated(big.get());
+}
+bool SoundManager::LoopPlay_lazor() {
+    return PlayDedicated(loopPlayLazor.get());
+}
+bool SoundManager::LoopPlay_saw() {
+    return PlayDedicated(loopPlaySaw.get());
+}
 
 bool SoundManager::LoopStop_lazor() {
     if (!isEffectOn) return false;

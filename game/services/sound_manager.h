@@ -13,7 +13,7 @@
 #include "engine/core/ref.h"
 
 class SoundManager : public Component {
-public:
+  public:
     static inline SoundManager* Instance = nullptr;
     /// Folder that holds "Sounds/BGM" and "Sounds/SFX", listed at creation to find every clip by name.
     static inline std::string str_assetRoot = "assets";
@@ -58,7 +58,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     bool PlayDedicated(AudioSource* source);
     void LoadFolder(std::string_view folder, std::map<std::string, const AudioClip*, std::less<>>& into);
 };

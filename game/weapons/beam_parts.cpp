@@ -37,18 +37,21 @@ void PulseDim(SpriteRenderer* sprite, Component* owner, void (*next)(Component*)
     if (!sprite) return;
     sprite->color = Color::White();
     Tweens::Scale(sprite->gameObject->transform, 1.0f, 0.35f);
-    Tweens::Alpha(sprite->gameObject, &sprite->color, 0.85f, 0.4f).OnComplete([ref = Ref<Component>(owner), next] {
-        if (Component* c = ref.get()) next(c);
-    });
+    Tweens::Alpha(sprite->gameObject, &sprite->color, 0.85f, 0.4f)
+        .OnComplete([ref = Ref<Component>(owner), next] {
+            if (Component* c = ref.get()) next(c);
+        });
 }
 
 void PulseBright(SpriteRenderer* sprite, Component* owner, void (*next)(Component*)) {
     if (!sprite) return;
     Transform& t = sprite->gameObject->transform;
     t.localScale = {1, 1, 0};
-    Tweens::Alpha(sprite->gameObject, &sprite->color, 1.0f, 0.5f).Delay(0.5f).OnComplete([ref = Ref<Component>(owner), next] {
-        if (Component* c = ref.get()) next(c);
-    });
+    Tweens::Alpha(sprite->gameObject, &sprite->color, 1.0f, 0.5f)
+        .Delay(0.5f)
+        .OnComplete([ref = Ref<Component>(owner), next] {
+            if (Component* c = ref.get()) next(c);
+        });
     Tweens::Scale(t, 1.02f, 0.5f);
 }
 }  // namespace BeamParts

@@ -11,7 +11,9 @@ inline constexpr float kFadeDelay = 0.1f;
 inline constexpr float kFadeSeconds = 0.5f;
 
 /// Drawn length of a steady beam for a length level.
-inline float SteadyLength(int level) { return static_cast<float>(level) * 0.1f + 1; }
+inline float SteadyLength(int level) {
+    return static_cast<float>(level) * 0.1f + 1;
+}
 
 /// Tags the object that carries the sprite (a null sprite is ignored).
 void Tag(SpriteRenderer* sprite, std::string_view tag);
@@ -30,4 +32,3 @@ void PulseDim(SpriteRenderer* sprite, Component* owner, void (*next)(Component*)
 /// exists), scale to 1.02.
 void PulseBright(SpriteRenderer* sprite, Component* owner, void (*next)(Component*));
 }  // namespace BeamParts
-

@@ -22,7 +22,8 @@ struct Reader {
     std::string& error;
 
     bool Fail(const std::string& field, const std::string& expected, const std::string& found) {
-        if (error.empty()) error = file + ": field '" + field + "': expected " + expected + ", found " + found;
+        if (error.empty())
+            error = file + ": field '" + field + "': expected " + expected + ", found " + found;
         return false;
     }
     bool Missing(const std::string& field, const std::string& expected) {
@@ -40,7 +41,8 @@ struct Reader {
     }
     bool Count(const json& parent, const std::string& key, const std::string& path, int& out, int min,
                int max) {
-        const std::string expected = "a whole number from " + std::to_string(min) + " to " + std::to_string(max);
+        const std::string expected =
+            "a whole number from " + std::to_string(min) + " to " + std::to_string(max);
         auto it = parent.find(key);
         if (it == parent.end()) return Missing(path, expected);
         if (!it->is_number_integer() || it->get<long long>() < min || it->get<long long>() > max)
@@ -54,8 +56,9 @@ struct Reader {
         auto it = parent.find(key);
         if (it == parent.end()) return Missing(key, expected);
         if (!it->is_array() || it->size() < minCount)
-            return Fail(key, expected,
-                        it->is_array() ? std::to_string(it->size()) + " points" : ConfigReader::Describe(*it));
+            return Fail(
+                key, expected,
+                it->is_array() ? std::to_string(it->size()) + " points" : ConfigReader::Describe(*it));
         out.clear();
         for (std::size_t i = 0; i < it->size(); ++i) {
             const json& p = (*it)[i];
@@ -64,7 +67,8 @@ struct Reader {
             if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
                 return Fail(path, within, ConfigReader::Describe(p));
             const double x = p[0].get<double>(), y = p[1].get<double>();
-            if (!(std::abs(x) <= limit && std::abs(y) <= limit)) return Fail(path, within, ConfigReader::Describe(p));
+            if (!(std::abs(x) <= limit && std::abs(y) <= limit))
+                return Fail(path, within, ConfigReader::Describe(p));
             out.push_back({static_cast<float>(x), static_cast<float>(y)});
         }
         return true;
@@ -74,7 +78,8 @@ struct Reader {
         std::string path = "projectiles." + key;
         auto it = group.find(key);
         if (it == group.end()) return Missing(path, "an object of projectile numbers");
-        if (!it->is_object()) return Fail(path, "an object of projectile numbers", ConfigReader::Describe(*it));
+        if (!it->is_object())
+            return Fail(path, "an object of projectile numbers", ConfigReader::Describe(*it));
         if (hasSpeed && !Number(*it, "moveSpeed", path + ".moveSpeed", out.moveSpeed, 0.001f, 5))
             return false;
         if (!Number(*it, "radius", path + ".radius", out.radius, 0.01f, 5)) return false;
@@ -92,26 +97,29 @@ struct Reader {
         out = v;
         return true;
     }
-    bool Pixels(const json& parent, const std::string& key, const std::string& path, std::vector<Vector2>& out,
-                int count) {
+    bool Pixels(const json& parent, const std::string& key, const std::string& path,
+                std::vector<Vector2>& out, int count) {
         auto it = parent.find(key);
         if (it == parent.end()) {
             if (count == 0) return true;
             return Missing(path, "a list of " + std::to_string(count) + " [x, y] art pixels");
         }
         if (!it->is_array() || it->size() != static_cast<std::size_t>(count))
-            return Fail(path, "a list of " + std::to_string(count) + " [x, y] art pixels",
-                        it->is_array() ? std::to_string(it->size()) + " entries" : ConfigReader::Describe(*it));
+            return Fail(
+                path, "a list of " + std::to_string(count) + " [x, y] art pixels",
+                it->is_array() ? std::to_string(it->size()) + " entries" : ConfigReader::Describe(*it));
         out.assign(static_cast<std::size_t>(count), {});
         for (std::size_t i = 0; i < out.size(); ++i)
             if (!Pixel((*it)[i], path + "[" + std::to_string(i) + "]", out[i])) return false;
         return true;
     }
     bool Geometry(const json& list, TurretGeometryTable& out) {
-        const std::string expected = "a list of " + std::to_string(out.size()) + " entries, one per turret kind";
+        const std::string expected =
+            "a list of " + std::to_string(out.size()) + " entries, one per turret kind";
         if (!list.is_array() || list.size() != out.size())
-            return Fail("turretGeometry", expected,
-                        list.is_array() ? std::to_string(list.size()) + " entries" : ConfigReader::Describe(list));
+            return Fail(
+                "turretGeometry", expected,
+                list.is_array() ? std::to_string(list.size()) + " entries" : ConfigReader::Describe(list));
         for (int type = 0; type < TurretType::kCount; ++type) {
             const json& entry = list[static_cast<std::size_t>(type)];
             const std::string path = "turretGeometry[" + std::to_string(type) + "]";
@@ -121,7 +129,8 @@ struct Reader {
             if (centre == entry.end()) return Missing(path + ".centre", "an [x, y] art pixel");
             if (!Pixel(*centre, path + ".centre", g.centre) ||
                 !Pixels(entry, "muzzles", path + ".muzzles", g.muzzles, TurretGeometry::MuzzleCount(type)) ||
-                !Pixels(entry, "beamBases", path + ".beamBases", g.beamBases, TurretGeometry::BeamCount(type)))
+                !Pixels(entry, "beamBases", path + ".beamBases", g.beamBases,
+                        TurretGeometry::BeamCount(type)))
                 return false;
             if (auto missile = entry.find("loadedMissile"); missile != entry.end())
                 if (!Pixel(*missile, path + ".loadedMissile", g.loadedMissile)) return false;
@@ -141,8 +150,8 @@ bool OnlyKnownFields(const json& root, const std::string& file, std::string& err
     ConfigReader r(file, root);
     r.OnlyKnownFields("", {"projectiles", "enemyDestroyPoolSize", "enemyShipRadius", "enemyStartPositions",
                            "enemySlotPositions", "beams", "turretGeometry"});
-    r.OnlyKnownFields("projectiles", {"playerNormal", "playerBig", "playerEMP", "playerMissile", "enemyNormal",
-                                      "enemyBig", "enemyEMP", "enemyMissile"});
+    r.OnlyKnownFields("projectiles", {"playerNormal", "playerBig", "playerEMP", "playerMissile",
+                                      "enemyNormal", "enemyBig", "enemyEMP", "enemyMissile"});
     for (const char* side : {"player", "enemy"}) {
         for (const char* kind : {"Normal", "Big", "EMP", "Missile"}) {
             std::vector<std::string_view> known = {"radius", "poolSize"};
@@ -248,7 +257,8 @@ std::optional<WeaponTuning> WeaponTuning::Parse(const std::string& text, const s
          r.Number(*beams, "enemyTemplateDMG", "beams.enemyTemplateDMG", b.enemyTemplateDMG, 0, 10000);
     if (!ok) return std::nullopt;
     // Like the beams, a file without the turret geometry keeps the built-in table.
-    if (auto geometry = root.find("turretGeometry"); geometry != root.end() && !r.Geometry(*geometry, t.turretGeometry))
+    if (auto geometry = root.find("turretGeometry");
+        geometry != root.end() && !r.Geometry(*geometry, t.turretGeometry))
         return std::nullopt;
     return t;
 }

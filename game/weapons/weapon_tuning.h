@@ -25,7 +25,7 @@ struct BeamTuning {
     float laserWidth = 0.16f;    ///< drawn width of those beams
     int stayLaserLevel = 20;     ///< length level of the player's steady laser
     float sawRadius = 0.45f;     ///< the saw blade's collider
-    float assistRadius = 0.5f;  ///< the assist weapons' collider around their ship (under the hull)
+    float assistRadius = 0.5f;   ///< the assist weapons' collider around their ship (under the hull)
     float enemyTemplateDMG = 5;  ///< an enemy beam's or blade's damage before the turret's arrives
 };
 

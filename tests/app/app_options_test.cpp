@@ -68,8 +68,8 @@ TEST(AppOptions, ParsesEveryFlag) {
 }
 
 TEST(AppOptions, ReplayKeepsTheFlagsThatOnlyShapeTheRun) {
-    const AppOptions o =
-        Parse({"--replay", "b.replay", "--headless", "--frames", "100", "--stats", "s.json", "--data-dir", "/tmp/d"});
+    const AppOptions o = Parse({"--replay", "b.replay", "--headless", "--frames", "100", "--stats", "s.json",
+                                "--data-dir", "/tmp/d"});
     EXPECT_TRUE(o.errors.empty()) << o.errors.front();
     EXPECT_EQ(o.replayFile, "b.replay");
 }
@@ -122,7 +122,8 @@ TEST(AppOptions, BadInputGivesOneClearErrorEach) {
         // A replay brings its own seed, stage, loadout and pilot: flags that would choose them are refused.
         {{"--replay", "b.replay", "--seed", "3", "--autoplay", "--stage", "2"},
          "--replay plays a recorded battle as it was; it takes no --seed, --stage, --autoplay"},
-        {{"--date", "2027-02-30"}, "--date: expected a real local date YYYY-MM-DD or YYYY-MM-DDTHH:MM, got '2027-02-30'"},
+        {{"--date", "2027-02-30"},
+         "--date: expected a real local date YYYY-MM-DD or YYYY-MM-DDTHH:MM, got '2027-02-30'"},
         {{"--date=tomorrow"}, "--date: expected a real local date"},
     };
     for (const Case& c : cases) {

@@ -1,8 +1,8 @@
 // Renders a frame of the executable headless into a PNG and checks the picture.
 #include <SDL.h>
 #include <SDL_image.h>
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <set>
@@ -11,7 +11,8 @@
 #include "tests/support/app_runner.h"
 
 TEST(AppScreenshot, HeadlessRunWritesThePngOfTheAskedFrame) {
-    const std::string path = ::testing::TempDir() + "app_screenshot_test-" + std::to_string(getpid()) + ".png";
+    const std::string path =
+        ::testing::TempDir() + "app_screenshot_test-" + std::to_string(getpid()) + ".png";
     std::remove(path.c_str());
     const AppRun run = RunGame("--headless --scene Gallery --screenshot " + path + " --at 5 --frames 6");
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -1,8 +1,8 @@
 // Renders the Gallery headless and checks that its parts are where they belong, in their colours.
 #include <SDL.h>
 #include <SDL_image.h>
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // An unattended battle plays its results screen to the end, and what it paid is there in the next run.
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -18,9 +18,10 @@ int Field(const std::string& output, const std::string& name) {
 TEST(ResultsAppTest, BattleEndsAfterBothWheelsArePaidAndTheNextRunSeesTheRewards) {
     const auto dir = std::filesystem::temp_directory_path() / ("ta-results-app-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
-    const AppRun battle = RunGame("--headless --autoplay --seed 5 --scene Game --stage 1 "
-                                  "--loadout 9,9,8,8,6,6,3,3@8 --exit-on-results --frames 43200 --data-dir " +
-                                  dir.string());
+    const AppRun battle = RunGame(
+        "--headless --autoplay --seed 5 --scene Game --stage 1 "
+        "--loadout 9,9,8,8,6,6,3,3@8 --exit-on-results --frames 43200 --data-dir " +
+        dir.string());
     ASSERT_EQ(battle.exitCode, 0) << battle.output;
     EXPECT_NE(battle.output.find("Results settled: both wheels paid"), std::string::npos) << battle.output;
     const int rank = Field(battle.output, "rank");

@@ -36,7 +36,8 @@ AppRun RunExecutable(const std::string& executable, const std::string& args) {
     if (args.find("--data-dir") == std::string::npos) {
         // The atlas cache goes with the data: into the private folder, or nowhere.
         if (!PrivateDataHome().empty())
-            environment += "XDG_DATA_HOME=" + PrivateDataHome() + " XDG_CACHE_HOME=" + PrivateDataHome() + "/cache ";
+            environment +=
+                "XDG_DATA_HOME=" + PrivateDataHome() + " XDG_CACHE_HOME=" + PrivateDataHome() + "/cache ";
         else
             cache = " --no-atlas-cache";
     }

@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "engine/audio/audio_output.h"
+#include "engine/core/display_settings.h"
 #include "engine/core/log.h"
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/platform/app_quit.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/frame_time_log.h"
-#include "engine/core/display_settings.h"
-#include "engine/platform/pointer_tracker.h"
-#include "engine/core/screen.h"
 #include "engine/platform/headless_host.h"
+#include "engine/platform/pointer_tracker.h"
 #include "engine/platform/sdl/screen_sdl.h"
 #include "engine/platform/sdl/sdl_url_opener.h"
 #include "engine/platform/sdl/touch_position.h"
@@ -262,8 +262,9 @@ bool SdlAppHost::Run() {
     uint64_t last = SDL_GetPerformanceCounter();
     // Vsync alone runs at the display's rate; the pacer holds the target rate on top of it by
     // sleeping, so a waiting frame costs no CPU.
-    FramePacer pacer({[] { return SDL_GetPerformanceCounter(); }, SDL_GetPerformanceFrequency(),
-                      [](double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }});
+    FramePacer pacer(
+        {[] { return SDL_GetPerformanceCounter(); }, SDL_GetPerformanceFrequency(),
+         [](double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }});
     // Wall time from each frame's start to the next, as a player sees it (the wait included).
     std::optional<FrameTimeLog> timing;
     if (!s.options.frameTimesFile.empty()) timing.emplace();

@@ -10,7 +10,9 @@ namespace {
 class SdlOffscreenRenderer : public IRenderer {
   public:
     SdlOffscreenRenderer(SDL_Surface* surface, SDL_Renderer* renderer, const FontFiles& fonts)
-        : surface_(surface), sdlRenderer_(renderer), renderer_(std::make_unique<SdlRenderer>(renderer, fonts)) {}
+        : surface_(surface),
+          sdlRenderer_(renderer),
+          renderer_(std::make_unique<SdlRenderer>(renderer, fonts)) {}
     ~SdlOffscreenRenderer() override {
         renderer_.reset();
         SDL_DestroyRenderer(sdlRenderer_);
@@ -31,8 +33,8 @@ class SdlOffscreenRenderer : public IRenderer {
 }  // namespace
 
 std::unique_ptr<IRenderer> MakeSdlOffscreenRenderer(const FontFiles& fonts) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, Screen::kReferenceWidth, Screen::kReferenceHeight,
-                                                          32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+        0, Screen::kReferenceWidth, Screen::kReferenceHeight, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer) {
         Log("Cannot create a software renderer for the screenshot: {}", SDL_GetError());

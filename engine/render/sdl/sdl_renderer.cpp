@@ -7,8 +7,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
-#include "engine/render/sdl/png_file.h"
 #include "engine/render/camera.h"
+#include "engine/render/sdl/png_file.h"
 #include "engine/render/sprite_library.h"
 
 namespace {
@@ -133,7 +133,8 @@ void SdlRenderer::CopyRect(SDL_Texture* texture, const RenderCommand& command) {
     const RenderVertex& third = batch_.vertices()[batch_.indices()[command.firstIndex] + 2];
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    const int sx = static_cast<int>(std::lround(first.u * w)), sy = static_cast<int>(std::lround(third.v * h));
+    const int sx = static_cast<int>(std::lround(first.u * w)),
+              sy = static_cast<int>(std::lround(third.v * h));
     const SDL_Rect src{sx, sy, static_cast<int>(std::lround(third.u * w)) - sx,
                        static_cast<int>(std::lround(first.v * h)) - sy};
     // Whole pixels, each edge rounded, cover exactly the pixels whose centres the triangles would.
@@ -143,7 +144,8 @@ void SdlRenderer::CopyRect(SDL_Texture* texture, const RenderCommand& command) {
     const int y1 = static_cast<int>(std::lround(std::max(first.y, third.y)));
     const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
     if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
-    const int flip = (first.x > third.x ? SDL_FLIP_HORIZONTAL : 0) | (first.y < third.y ? SDL_FLIP_VERTICAL : 0);
+    const int flip =
+        (first.x > third.x ? SDL_FLIP_HORIZONTAL : 0) | (first.y < third.y ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureColorMod(texture, first.r, first.g, first.b);
     SDL_SetTextureAlphaMod(texture, first.a);
     SDL_Texture* mirrored = flip ? MirroredRegion(command.texture, src, flip) : nullptr;
@@ -175,9 +177,11 @@ SDL_Texture* SdlRenderer::MirroredRegion(int page, const SDL_Rect& src, int flip
                 const int fromX = src.x + ((flip & SDL_FLIP_HORIZONTAL) ? src.w - 1 - x : x);
                 const int fromY = src.y + ((flip & SDL_FLIP_VERTICAL) ? src.h - 1 - y : y);
                 const std::size_t from = (static_cast<std::size_t>(fromY) * image.Width() + fromX) * 4;
-                std::copy_n(image.Data().data() + from, 4, pixels.data() + (static_cast<std::size_t>(y) * src.w + x) * 4);
+                std::copy_n(image.Data().data() + from, 4,
+                            pixels.data() + (static_cast<std::size_t>(y) * src.w + x) * 4);
             }
-        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, src.w, src.h);
+        texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, src.w, src.h);
         if (texture) {
             SDL_UpdateTexture(texture, nullptr, pixels.data(), src.w * 4);
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

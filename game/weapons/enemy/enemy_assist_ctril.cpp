@@ -1,12 +1,12 @@
 #include "game/weapons/enemy/enemy_assist_ctril.h"
 
-#include "game/battle/battle_stats.h"
-#include "game/weapons/weapon_kind.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "game/battle/battle_data.h"
+#include "game/battle/battle_stats.h"
 #include "game/battle/player_move_manager.h"
 #include "game/weapons/collision_tags.h"
+#include "game/weapons/weapon_kind.h"
 
 EnemyAssistCtril::Range EnemyAssistCtril::DMGRangeFor(int stage) {
     if (stage < 1) return {10, 10};

@@ -3,8 +3,8 @@
 // opens for one hit. The beam's damage is handed to its EnemyLazorSelf when the turret starts.
 #include "engine/fx/particle_system.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/weapons/enemy/enemy_lazor_self.h"
 #include "game/weapons/beam_parts.h"
+#include "game/weapons/enemy/enemy_lazor_self.h"
 
 namespace EnemyBeam {
 

@@ -1,11 +1,11 @@
 #include "game/weapons/enemy/enemy_lazor_self.h"
 
-#include "game/battle/battle_stats.h"
-#include "game/weapons/weapon_kind.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/battle/battle_stats.h"
 #include "game/battle/player_move_manager.h"
 #include "game/weapons/collision_tags.h"
+#include "game/weapons/weapon_kind.h"
 
 void EnemyLazorSelf::OnEnable() {
     if (!myBoxCol2d) myBoxCol2d = gameObject->GetComponent<BoxCollider>();

@@ -3,11 +3,11 @@
 #include "engine/core/time.h"
 #include "engine/fx/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/weapons/beam_parts.h"
 #include "game/weapons/collision_tags.h"
 #include "game/weapons/enemy/enemy_beam.h"
 #include "game/weapons/enemy/enemy_dmg_setting.h"
 #include "game/weapons/enemy/enemy_lazor_self.h"
-#include "game/weapons/beam_parts.h"
 #include "game/weapons/firing_clock.h"
 
 void EnemyTurretLazorDual::OnEnable() {

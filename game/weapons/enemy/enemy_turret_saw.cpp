@@ -1,10 +1,10 @@
 #include "game/weapons/enemy/enemy_turret_saw.h"
 
 #include "engine/render/sprite_renderer.h"
+#include "game/weapons/beam_parts.h"
 #include "game/weapons/collision_tags.h"
 #include "game/weapons/enemy/enemy_dmg_setting.h"
 #include "game/weapons/enemy/enemy_saw_self.h"
-#include "game/weapons/beam_parts.h"
 
 void EnemyTurretSaw::OnEnable() {
     BeamParts::Tag(srSaw.get(), Tags::kEnemyMissile);

@@ -2,12 +2,14 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
+#include "game/weapons/beam_parts.h"
 #include "game/weapons/collision_tags.h"
 #include "game/weapons/enemy/enemy_dmg_setting.h"
 #include "game/weapons/enemy/enmey_lazor_stay_self.h"
-#include "game/weapons/beam_parts.h"
 
-void EnmeyTurretStayLazor::OnEnable() { Setting(); }
+void EnmeyTurretStayLazor::OnEnable() {
+    Setting();
+}
 
 void EnmeyTurretStayLazor::OnDisable() {
     // The pulse would otherwise keep running on the hidden beam and double up at the next activation.
@@ -36,5 +38,6 @@ void EnmeyTurretStayLazor::DMGSEtting() {
     if (!enemyDMGSetting) enemyDMGSetting = gameObject->GetComponent<EnemyDMGSetting>();
     if (EnemyDMGSetting* setting = enemyDMGSetting.get()) f_enemyMissileDMG = setting->DMG;
     if (SpriteRenderer* beam = srLazor.get())
-        if (auto* self = beam->gameObject->GetComponent<EnmeyLazorStaySelf>()) self->f_dmg = f_enemyMissileDMG;
+        if (auto* self = beam->gameObject->GetComponent<EnmeyLazorStaySelf>())
+            self->f_dmg = f_enemyMissileDMG;
 }

@@ -7,9 +7,9 @@
 #include "game/battle/player_move_manager.h"
 #include "game/battle/turret_index.h"
 #include "game/weapons/collision_tags.h"
+#include "game/weapons/firing_clock.h"
 #include "game/weapons/projectiles/missile_move.h"
 #include "game/weapons/weapon_data.h"
-#include "game/weapons/firing_clock.h"
 
 void GunTurret::OnEnable() {
     StartRoutine(ShootingStart());

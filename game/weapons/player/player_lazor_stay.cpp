@@ -6,7 +6,9 @@
 #include "game/weapons/collision_tags.h"
 #include "game/weapons/weapon_sounds.h"
 
-void PlayerLazorStay::OnEnable() { Setting(); }
+void PlayerLazorStay::OnEnable() {
+    Setting();
+}
 
 void PlayerLazorStay::OnDisable() {
     WeaponSounds::Play(WeaponSounds::Kind::LoopLazorStop);
@@ -24,7 +26,8 @@ void PlayerLazorStay::Setting() {
 }
 
 void PlayerLazorStay::LazorFadeOff() {
-    BeamParts::PulseDim(srLazor.get(), this, [](Component* c) { static_cast<PlayerLazorStay*>(c)->LazorFadeOn(); });
+    BeamParts::PulseDim(srLazor.get(), this,
+                        [](Component* c) { static_cast<PlayerLazorStay*>(c)->LazorFadeOn(); });
 }
 
 void PlayerLazorStay::LazorFadeOn() {

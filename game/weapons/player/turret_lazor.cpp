@@ -7,10 +7,10 @@
 #include "game/battle/in_game_manager.h"
 #include "game/battle/turret_index.h"
 #include "game/weapons/collision_tags.h"
+#include "game/weapons/firing_clock.h"
 #include "game/weapons/turret_type.h"
 #include "game/weapons/weapon_data.h"
 #include "game/weapons/weapon_sounds.h"
-#include "game/weapons/firing_clock.h"
 
 void TurretLazor::OnEnable() {
     StartRoutine(ShootingStart());
@@ -41,7 +41,9 @@ void TurretLazor::ColliderON() {
     Invoke(&TurretLazor::ColliderOff, kColliderSeconds);
 }
 
-void TurretLazor::ColliderOff() { BeamParts::SetBox(srLazor.get(), false); }
+void TurretLazor::ColliderOff() {
+    BeamParts::SetBox(srLazor.get(), false);
+}
 
 void TurretLazor::OnTriggerEnter(Collider& other) {
     if (other.gameObject->tag == Tags::kEnemy) ColliderOff();

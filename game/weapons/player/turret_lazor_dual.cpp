@@ -8,11 +8,11 @@
 #include "game/battle/in_game_manager.h"
 #include "game/battle/turret_index.h"
 #include "game/weapons/collision_tags.h"
+#include "game/weapons/firing_clock.h"
 #include "game/weapons/player/turret_lazor.h"
 #include "game/weapons/turret_type.h"
 #include "game/weapons/weapon_data.h"
 #include "game/weapons/weapon_sounds.h"
-#include "game/weapons/firing_clock.h"
 
 void TurretLazorDual::OnEnable() {
     StartRoutine(ShootingStart());

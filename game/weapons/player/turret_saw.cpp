@@ -12,4 +12,6 @@ void TurretSaw::OnEnable() {
     WeaponSounds::Play(WeaponSounds::Kind::LoopSawPlay);
 }
 
-void TurretSaw::OnDisable() { WeaponSounds::Play(WeaponSounds::Kind::LoopSawStop); }
+void TurretSaw::OnDisable() {
+    WeaponSounds::Play(WeaponSounds::Kind::LoopSawStop);
+}

@@ -4,8 +4,8 @@
 #include "engine/physics/collider.h"
 #include "engine/tween/tweens.h"
 #include "game/battle/player_move_manager.h"
-#include "game/weapons/projectiles/arena_bounds.h"
 #include "game/weapons/collision_tags.h"
+#include "game/weapons/projectiles/arena_bounds.h"
 #include "game/weapons/projectiles/projectile_flight.h"
 #include "game/weapons/weapon_sounds.h"
 

@@ -8,8 +8,8 @@
 #include "game/battle/enemy_status.h"
 #include "game/battle/in_game_manager.h"
 #include "game/battle/player_move_manager.h"
-#include "game/weapons/projectiles/arena_bounds.h"
 #include "game/weapons/collision_tags.h"
+#include "game/weapons/projectiles/arena_bounds.h"
 #include "game/weapons/projectiles/projectile_flight.h"
 
 void EnemyMissileMove::OnEnable() {

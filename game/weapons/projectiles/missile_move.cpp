@@ -6,8 +6,8 @@
 #include "game/battle/enemy_status.h"
 #include "game/battle/in_game_manager.h"
 #include "game/battle/player_move_manager.h"
-#include "game/weapons/projectiles/arena_bounds.h"
 #include "game/weapons/collision_tags.h"
+#include "game/weapons/projectiles/arena_bounds.h"
 #include "game/weapons/projectiles/projectile_flight.h"
 
 void MissileMove::OnEnable() {
@@ -60,9 +60,9 @@ void MissileMove::OnTriggerEnter(Collider& other) {
     if (!isExplosionOnce) {
         // The struck ship charges the hit only within reach of the player's ship.
         const PlayerMoveManager* player = PlayerMoveManager::Instance;
-        const bool inReach = player && Vector2::Distance(other.gameObject->transform.position(),
-                                                         player->gameObject->transform.position()) <
-                                           EnemyStatus::kDamageReach;
+        const bool inReach =
+            player && Vector2::Distance(other.gameObject->transform.position(),
+                                        player->gameObject->transform.position()) < EnemyStatus::kDamageReach;
         BattleStats::PlayerShotEnded(inReach ? BattleStats::PlayerShotEnd::HitEnemy
                                              : BattleStats::PlayerShotEnd::OutOfReach);
     }

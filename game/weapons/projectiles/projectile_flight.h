@@ -10,7 +10,9 @@
 namespace ProjectileFlight {
 
 /// Moves the shot by `moveDir * moveSpeed` in its own frame (the scene decides where its bounds are).
-inline void Step(Transform& t, Vector3 moveDir, float moveSpeed) { t.Translate(moveDir * moveSpeed, true); }
+inline void Step(Transform& t, Vector3 moveDir, float moveSpeed) {
+    t.Translate(moveDir * moveSpeed, true);
+}
 
 /// One step; true when the shot is now outside the arena.
 inline bool StepLeavesArena(Transform& t, Vector3 moveDir, float moveSpeed) {

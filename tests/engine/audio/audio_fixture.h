@@ -1,7 +1,7 @@
 #pragma once
 // A temporary asset root with small WAV files written by the test, and a clean null back end.
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -60,7 +60,8 @@ class AudioTest : public ::testing::Test {
     void SetUp() override {
         World::Reset();
         root = std::filesystem::temp_directory_path() /
-               ("ta_audio_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("ta_audio_" + std::to_string(::getpid()) + "_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "Sounds/SFX");
         std::filesystem::create_directories(root / "Sounds/BGM");

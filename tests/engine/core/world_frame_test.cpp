@@ -84,16 +84,18 @@ class WorldFrame : public WorldTest {};
 TEST_F(WorldFrame, StepsRunInTheContractOrder) {
     Lines log;
     std::vector<int> hooks;
-    for (auto [hook, text] : {std::pair{World::Hook::Input, "input"}, std::pair{World::Hook::Render, "render"}})
+    for (auto [hook, text] :
+         {std::pair{World::Hook::Input, "input"}, std::pair{World::Hook::Render, "render"}})
         hooks.push_back(World::AddHook(hook, [&log, text] { log.push_back(text); }));
     GameObject::Create("probe")->AddComponent<FrameProbe>(log);
 
     // Frames of 0.025 s: one fixed step each.
     Step(2, 0.025f);
     for (int id : hooks) World::RemoveHook(id);
-    EXPECT_EQ(log, (Lines{"input", "Start", "FixedUpdate", "Update", "tween", "LateUpdate", "render",
-                          "end-of-frame routine",  //
-                          "input", "FixedUpdate", "Update", "routine", "delayed call", "LateUpdate", "render"}));
+    EXPECT_EQ(log,
+              (Lines{"input", "Start", "FixedUpdate", "Update", "tween", "LateUpdate", "render",
+                     "end-of-frame routine",  //
+                     "input", "FixedUpdate", "Update", "routine", "delayed call", "LateUpdate", "render"}));
 }
 
 TEST_F(WorldFrame, DeltaIsClampedAndScaled) {

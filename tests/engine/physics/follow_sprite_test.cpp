@@ -30,10 +30,11 @@ TEST_P(FollowSpriteTest, BoxTakesTheSpritesDrawnSizeAndPivot) {
     EXPECT_EQ(!TriggerLog::Take().empty(), c.hits) << c.label;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FollowSpriteTest,
-                         ::testing::Values(FollowCase{"base pivot reaches the far end", {0.5f, 0}, 4, 3.8f, true},
-                                           FollowCase{"base pivot leaves the back clear", {0.5f, 0}, 4, -1.0f, false},
-                                           FollowCase{"centred pivot straddles", {0.5f, 0.5f}, 4, -1.5f, true},
-                                           FollowCase{"centred pivot stops at half", {0.5f, 0.5f}, 4, 3.0f, false},
-                                           FollowCase{"a longer beam reaches further", {0.5f, 0}, 8, 7.5f, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FollowSpriteTest,
+    ::testing::Values(FollowCase{"base pivot reaches the far end", {0.5f, 0}, 4, 3.8f, true},
+                      FollowCase{"base pivot leaves the back clear", {0.5f, 0}, 4, -1.0f, false},
+                      FollowCase{"centred pivot straddles", {0.5f, 0.5f}, 4, -1.5f, true},
+                      FollowCase{"centred pivot stops at half", {0.5f, 0.5f}, 4, 3.0f, false},
+                      FollowCase{"a longer beam reaches further", {0.5f, 0}, 8, 7.5f, true}));
 }  // namespace

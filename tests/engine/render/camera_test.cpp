@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
-#include "engine/core/world.h"
 #include "engine/core/screen.h"
+#include "engine/core/world.h"
 
 namespace {
 class CameraTest : public ::testing::Test {

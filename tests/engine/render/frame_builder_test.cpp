@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
-#include "engine/core/world.h"
 #include "engine/core/screen.h"
+#include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_list.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 
 namespace {
@@ -134,9 +134,9 @@ TEST_F(FrameBuilderTest, TiledSpritesRepeatAndDrawOnlyWhatIsOnScreen) {
         float area;
     };
     const Case cases[] = {
-        {{4, 2}, 8, 800},        // whole tiles
-        {{2.5f, 1}, 3, 250},     // the last tile cut in half
-        {{400, 400}, 100, 1e4f}, // only the 10 x 10 tiles on screen
+        {{4, 2}, 8, 800},         // whole tiles
+        {{2.5f, 1}, 3, 250},      // the last tile cut in half
+        {{400, 400}, 100, 1e4f},  // only the 10 x 10 tiles on screen
     };
     for (const Case& c : cases) {
         tiles->size = c.size;
@@ -179,7 +179,13 @@ TEST_F(FrameBuilderTest, SpritesWhollyOffScreenAreLeftOutButAnyThatReachInAreDra
         {"a beam from its base, turned in", {0, -9}, {1, 6}, {0.5f, 0}, 0, {1, 1, 1}, true},
         {"a beam from its base, turned away", {0, -9}, {1, 6}, {0.5f, 0}, 180, {1, 1, 1}, false},
         {"small, under a parent that scales it up", {0, -7}, {1, 1}, {0.5f, 0.5f}, 0, {6, 6, 1}, true},
-        {"small, under a parent that scales it down", {0, -5.9f}, {1, 1}, {0.5f, 0.5f}, 0, {0.5f, 0.5f, 1}, false},
+        {"small, under a parent that scales it down",
+         {0, -5.9f},
+         {1, 1},
+         {0.5f, 0.5f},
+         0,
+         {0.5f, 0.5f, 1},
+         false},
         {"pivot outside the sprite", {9, 0}, {1, 1}, {6, 0.5f}, 0, {1, 1, 1}, true},
     };
     for (const Case& c : cases) {

@@ -16,7 +16,8 @@ float CoveredArea(const RenderBatch& batch) {
     float area = 0;
     const auto& v = batch.vertices();
     const auto& idx = batch.indices();
-    for (std::size_t i = 0; i + 2 < idx.size(); i += 3) area += TriangleArea(v[idx[i]], v[idx[i + 1]], v[idx[i + 2]]);
+    for (std::size_t i = 0; i + 2 < idx.size(); i += 3)
+        area += TriangleArea(v[idx[i]], v[idx[i + 1]], v[idx[i + 2]]);
     return area;
 }
 
@@ -38,7 +39,8 @@ TEST(RenderBatchClip, QuadsKeepOnlyWhatTheViewportCanShow) {
         SCOPED_TRACE(c.label);
         RenderBatch batch;
         batch.Begin(100, 100);
-        const Vector2 corners[4] = {c.bottomLeft, {c.topRight.x, c.bottomLeft.y}, c.topRight, {c.bottomLeft.x, c.topRight.y}};
+        const Vector2 corners[4] = {
+            c.bottomLeft, {c.topRight.x, c.bottomLeft.y}, c.topRight, {c.bottomLeft.x, c.topRight.y}};
         batch.Quad(0, corners, {0, 0, 1, 1}, Color::White());
         EXPECT_NEAR(CoveredArea(batch), c.expectedArea, 0.01f);
         for (const RenderVertex& v : batch.vertices()) {

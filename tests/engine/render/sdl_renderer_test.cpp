@@ -7,9 +7,9 @@
 #include <cstdio>
 
 #include "engine/core/game_object.h"
+#include "engine/core/screen.h"
 #include "engine/core/world.h"
 #include "engine/fx/particle_system.h"
-#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_list.h"
 #include "engine/render/sprite_library.h"
@@ -206,7 +206,8 @@ TEST_F(SdlRendererTest, RectangleCopiesDrawTheSamePictureAsTriangles) {
             bool near = false;
             for (int dy = -1; dy <= 1 && !near; ++dy)
                 for (int dx = -1; dx <= 1 && !near; ++dx)
-                    near = Near(copied.At(x, y), filled.At(std::clamp(x + dx, 0, 107), std::clamp(y + dy, 0, 191)));
+                    near = Near(copied.At(x, y),
+                                filled.At(std::clamp(x + dx, 0, 107), std::clamp(y + dy, 0, 191)));
             differing += !near;
         }
     // Where two translucent edges meet, both may be off by one: allow a few edge lines, far fewer

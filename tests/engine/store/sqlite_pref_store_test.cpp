@@ -269,7 +269,8 @@ TEST_F(SqlitePrefStoreTest, GarbageDatabaseIsMovedAsideAndAFreshStoreStarts) {
     EXPECT_EQ(Open()->GetInt("I_coin", 5000), 8);
     // Nothing moved the second time: still the database, its WAL and its SHM file (and perhaps its record).
     const auto aside2 = dir.NamesStartingWith("prefs.db.damaged-");
-    EXPECT_EQ(std::count_if(aside2.begin(), aside2.end(), [](const std::string& n) { return !n.ends_with("-seq"); }),
+    EXPECT_EQ(std::count_if(aside2.begin(), aside2.end(),
+                            [](const std::string& n) { return !n.ends_with("-seq"); }),
               3);
 }
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/world.h"
 #include "engine/core/screen.h"
+#include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"

@@ -13,14 +13,17 @@ const PixelImage& Find(const std::vector<ArtKit::NamedImage>& all, const char* n
 }
 
 /// Alpha at a point given bottom-up, as the painter draws (rows are stored top-down).
-int AlphaAt(const PixelImage& img, int x, int yUp) { return img.GetPixel(x, img.Height() - 1 - yUp).a; }
+int AlphaAt(const PixelImage& img, int x, int yUp) {
+    return img.GetPixel(x, img.Height() - 1 - yUp).a;
+}
 
 TEST(ResultsArtTest, PicturesAreNamedOnceAndTheWheelPartsHaveTheirShapes) {
     const auto all = ResultsArt::DrawAll();
     std::set<std::string> names;
     for (const auto& art : all) {
         EXPECT_TRUE(names.insert(art.name).second) << art.name;
-        EXPECT_LT(2 * art.slice, static_cast<float>(std::min(art.image.Width(), art.image.Height()))) << art.name;
+        EXPECT_LT(2 * art.slice, static_cast<float>(std::min(art.image.Width(), art.image.Height())))
+            << art.name;
     }
     // The quarter is round about its bottom-left corner: solid there, empty in the far corner.
     const PixelImage& quarter = Find(all, ResultsArt::kWheelQuarter);

@@ -7,13 +7,14 @@
 
 namespace {
 class ArenaTest : public BattleTest {
-protected:
+  protected:
     /// A battle root with a bare player object and the four walls, nothing else.
     InGameManager* MakeArena() {
         GameObject* root = GameObject::Create("InGameManager", nullptr, false);
         auto* arena = root->AddComponent<InGameManager>();
         arena->go_player = GameObject::Create("Player", nullptr, false);
-        for (Ref<GameObject>* wall : {&arena->tr_Xlimit, &arena->tr_NegXlimit, &arena->tr_Ylimit, &arena->tr_NegYlimit})
+        for (Ref<GameObject>* wall :
+             {&arena->tr_Xlimit, &arena->tr_NegXlimit, &arena->tr_Ylimit, &arena->tr_NegYlimit})
             *wall = GameObject::Create("Wall");
         root->SetActive(true);
         return arena;
@@ -87,8 +88,15 @@ TEST_F(ArenaTest, TurretsMountOnTheirSpotsAndBadSlotsAreSkipped) {
     for (int i = 0; i < 8; ++i) arena->tr_spot.push_back(GameObject::Create("Spot", arena->go_player.get()));
     arena->tr_spot[7]->transform.SetLocalRotation(90);
     int built = 0;
-    arena->goTurretTemplates = {[&](GameObject& t) { t.name = "Turret0"; ++built; },
-                                [&](GameObject& t) { t.name = "Turret1"; t.transform.localScale = {2, 2, 2}; ++built; }};
+    arena->goTurretTemplates = {[&](GameObject& t) {
+                                    t.name = "Turret0";
+                                    ++built;
+                                },
+                                [&](GameObject& t) {
+                                    t.name = "Turret1";
+                                    t.transform.localScale = {2, 2, 2};
+                                    ++built;
+                                }};
     root->SetActive(true);
 
     ASSERT_EQ(arena->list_goTurret.size(), 2u);

@@ -3,8 +3,8 @@
 
 #include "../../engine/render/sdl_test_surface.h"
 #include "engine/core/game_object.h"
-#include "engine/core/world.h"
 #include "engine/core/screen.h"
+#include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_list.h"
 #include "engine/render/sdl/sdl_renderer.h"

@@ -20,7 +20,8 @@ TEST(BattleArtTest, EveryPictureIsDrawn) {
         EXPECT_TRUE(names.insert(art.name).second) << art.name;
         EXPECT_TRUE(HasInk(art.image)) << art.name;
         // A nine-slice margin leaves a middle to stretch.
-        EXPECT_LT(2 * art.slice, static_cast<float>(std::min(art.image.Width(), art.image.Height()))) << art.name;
+        EXPECT_LT(2 * art.slice, static_cast<float>(std::min(art.image.Width(), art.image.Height())))
+            << art.name;
     }
 }
 }  // namespace

@@ -11,7 +11,7 @@
 #include "game/battle/battle_outcome.h"
 
 class BattleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         World::Reset();
         Time::Reset();
@@ -36,7 +36,7 @@ protected:
 
 /// A network whose reachability a test switches.
 class FakeNetwork : public INetworkStatus {
-public:
+  public:
     static inline bool reachable = true;
     bool IsReachable() override { return reachable; }
 };

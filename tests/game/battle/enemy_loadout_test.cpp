@@ -24,8 +24,8 @@ class EnemyLoadoutTest : public BattleRig {
 
     /// A hidden six-slot enemy ship, its loadout not yet built.
     EnemyTurretSpawner* HiddenShip(int level = 1) {
-        GameObject* ship = Instantiate(EnemyShipTemplate::ForIndex(2), nullptr,
-                                       [](GameObject& o) { o.SetActive(false); });
+        GameObject* ship =
+            Instantiate(EnemyShipTemplate::ForIndex(2), nullptr, [](GameObject& o) { o.SetActive(false); });
         auto* spawner = ship->GetComponent<EnemyTurretSpawner>();
         spawner->i_turretLv = level;
         return spawner;
@@ -71,12 +71,12 @@ TEST(EnemyLoadoutTables, PatternByStageAndDraw) {
         float r;
         Pattern pattern;
     } cases[] = {
-        {1, 0.99f, Pattern::AllRandom},  {2, 0.92f, Pattern::AllRandom}, {2, 0.95f, Pattern::Lazor},
-        {2, 0.98f, Pattern::Lazor},      {2, 0.99f, Pattern::Saw},       {3, 0.8f, Pattern::AllRandom},
-        {3, 0.82f, Pattern::AllTriple},  {3, 0.88f, Pattern::Lazor},     {3, 0.93f, Pattern::Saw},
-        {3, 1.0f, Pattern::ManyEMP},     {4, 0.75f, Pattern::AllRandom}, {4, 0.78f, Pattern::AllTriple},
-        {4, 0.83f, Pattern::Lazor},      {5, 0.88f, Pattern::AllMissile}, {5, 0.93f, Pattern::ManyEMP},
-        {6, 0.97f, Pattern::Power},      {0, 0.1f, Pattern::None},       {-1, 0.5f, Pattern::None},
+        {1, 0.99f, Pattern::AllRandom}, {2, 0.92f, Pattern::AllRandom},  {2, 0.95f, Pattern::Lazor},
+        {2, 0.98f, Pattern::Lazor},     {2, 0.99f, Pattern::Saw},        {3, 0.8f, Pattern::AllRandom},
+        {3, 0.82f, Pattern::AllTriple}, {3, 0.88f, Pattern::Lazor},      {3, 0.93f, Pattern::Saw},
+        {3, 1.0f, Pattern::ManyEMP},    {4, 0.75f, Pattern::AllRandom},  {4, 0.78f, Pattern::AllTriple},
+        {4, 0.83f, Pattern::Lazor},     {5, 0.88f, Pattern::AllMissile}, {5, 0.93f, Pattern::ManyEMP},
+        {6, 0.97f, Pattern::Power},     {0, 0.1f, Pattern::None},        {-1, 0.5f, Pattern::None},
     };
     for (const Case& c : cases)
         EXPECT_EQ(EnemyTurretSpawner::PatternForDraw(c.stage, c.r), c.pattern) << c.stage << " " << c.r;
@@ -101,8 +101,8 @@ TEST(EnemyLoadoutTables, DamageByTypeLevelAndStage) {
         int type, level, stage;
         float dmg;
     } cases[] = {
-        {TurretType::kDual, 3, 5, 51},   {TurretType::kLazor, 3, 5, 21},  {TurretType::kSingle, 1, 1, 11},
-        {TurretType::kEMP, 5, 2, 28},    {TurretType::kSaw, 2, 4, 16},    {TurretType::kBig, 4, 4, 80},
+        {TurretType::kDual, 3, 5, 51},    {TurretType::kLazor, 3, 5, 21}, {TurretType::kSingle, 1, 1, 11},
+        {TurretType::kEMP, 5, 2, 28},     {TurretType::kSaw, 2, 4, 16},   {TurretType::kBig, 4, 4, 80},
         {TurretType::kMissile, 1, 1, 35}, {TurretType::kNone, 3, 3, 0},   {TurretType::kCount, 3, 3, 0},
     };
     for (const Case& c : cases)

@@ -8,7 +8,7 @@
 
 namespace {
 class HudTest : public BattleTest {
-protected:
+  protected:
     void SetUp() override {
         BattleTest::SetUp();
         FakeNetwork::reachable = true;

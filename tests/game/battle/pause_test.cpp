@@ -8,8 +8,8 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
-#include "engine/store/pref_store.h"
 #include "engine/platform/fake_services.h"
+#include "engine/store/pref_store.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input.h"
@@ -34,7 +34,7 @@ GameObject* FindDeep(GameObject* root, const std::string& name) {
 
 /// Counts scaled-time work that a pause must hold: a delayed call and a routine waiting for seconds.
 class Clockwork : public Component {
-public:
+  public:
     int invoked = 0;
     int ticks = 0;
     void Fire() { ++invoked; }
@@ -43,7 +43,7 @@ public:
         StartRoutine(Ticking());
     }
 
-private:
+  private:
     Routine Ticking() {
         for (;;) {
             co_await Seconds(0.25f);
@@ -53,7 +53,7 @@ private:
 };
 
 class PauseTest : public WorldTest {
-protected:
+  protected:
     void SetUp() override {
         WorldTest::SetUp();
         Input::Reset();
@@ -126,7 +126,8 @@ TEST_F(PauseTest, PauseFreezesTheArenaTweensAndDelaysWhileShotsStillFly) {
     GameObject* arenaObject = GameObject::Create("InGameManager", nullptr, false);
     auto* arena = arenaObject->AddComponent<InGameManager>();
     arena->go_player = GameObject::Create("Player", nullptr, false);
-    for (Ref<GameObject>* wall : {&arena->tr_Xlimit, &arena->tr_NegXlimit, &arena->tr_Ylimit, &arena->tr_NegYlimit})
+    for (Ref<GameObject>* wall :
+         {&arena->tr_Xlimit, &arena->tr_NegXlimit, &arena->tr_Ylimit, &arena->tr_NegYlimit})
         *wall = GameObject::Create("Wall");
     arenaObject->SetActive(true);
 
@@ -392,7 +393,8 @@ TEST_F(PauseTest, RateOpensTheConfiguredStorePageOnlyWhenItIsHttps) {
     Settings settings = saved;
     MakePause();
     Click("BtnOption");
-    for (const std::string url : {"https://store.example/turret-arena", "http://store.example/turret-arena"}) {
+    for (const std::string url :
+         {"https://store.example/turret-arena", "http://store.example/turret-arena"}) {
         settings.storePageUrl = url;
         Settings::Install(settings);
         Click("BtnRate");

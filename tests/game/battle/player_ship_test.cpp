@@ -11,7 +11,7 @@
 
 namespace {
 class PlayerShipTest : public BattleTest {
-protected:
+  protected:
     void SetUp() override {
         BattleTest::SetUp();
         GameObject* root = GameObject::Create("InGameManager");

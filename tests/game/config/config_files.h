@@ -15,9 +15,9 @@ class ConfigFilesTest : public ::testing::Test {
     void SetUp() override {
         ResetEveryStatic();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              (std::string("ta_config_") + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" +
-               info->name());
+        dir =
+            std::filesystem::temp_directory_path() / (std::string("ta_config_") + std::to_string(::getpid()) +
+                                                      "_" + info->test_suite_name() + "_" + info->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }

@@ -3,11 +3,11 @@
 #include <filesystem>
 
 #include "config_files.h"
+#include "engine/core/display_settings.h"
 #include "engine/core/log.h"
 #include "engine/core/number_format.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
-#include "engine/core/display_settings.h"
 #include "engine/store/pref_store.h"
 #include "engine/store/sqlite_pref_store.h"
 #include "game/config/startup.h"
@@ -67,7 +67,8 @@ TEST_F(GameSetupTest, StartsOnTheStoreInTheDataFolderAndAppliesStageAndLoadout) 
 
     ReportBattleRank(2);
     World::Frame(1.0f / 60);
-    EXPECT_EQ(GameSummaryLine(), "summary: scene=Load stage=3 rank=2 coins=5000 trophies=0 frames=1 scenes=Load");
+    EXPECT_EQ(GameSummaryLine(),
+              "summary: scene=Load stage=3 rank=2 coins=5000 trophies=0 frames=1 scenes=Load");
 }
 
 TEST_F(GameSetupTest, SummaryLeavesOutWhatDoesNotApply) {
@@ -113,7 +114,8 @@ TEST_F(GameSetupTest, InvalidSettingsOrUnknownSceneStopTheGameWithExitCodeTwo) {
 TEST_F(GameSetupTest, WindowSizeAndFontOfTheSettingsReachTheDisplay) {
     constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     options.settingsFile =
-        Write("mine.json", std::string(R"({"window": {"width": 600, "height": 800}, "fontPath": ")") + kFont + "\"}");
+        Write("mine.json",
+              std::string(R"({"window": {"width": 600, "height": 800}, "fontPath": ")") + kFont + "\"}");
     GameSetup(options);
     EXPECT_EQ(DisplaySettings::windowWidth, 600);
     EXPECT_EQ(DisplaySettings::windowHeight, 800);

@@ -6,9 +6,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/screen.h"
 #include "engine/platform/fake_rewarded_ads.h"
 #include "engine/platform/fake_services.h"
-#include "engine/core/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -78,7 +78,9 @@ class HangarRewardsTest : public HangarTest {
     }
 
     int Coins() const { return store().GetInt(SavedKeys::kCoin, SavedKeys::kCoinDefault); }
-    bool DailyShown() const { return home->rt_dailyPopup && home->rt_dailyPopup->gameObject->activeInHierarchy(); }
+    bool DailyShown() const {
+        return home->rt_dailyPopup && home->rt_dailyPopup->gameObject->activeInHierarchy();
+    }
     bool GiftShown() const { return gift && gift->go_popupGroup && gift->go_popupGroup->activeInHierarchy(); }
     static Button* Find(const char* name) {
         GameObject* o = World::Find(name);

@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/core/time.h"
 #include "engine/core/screen.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/input.h"
+#include "engine/core/time.h"
 #include "engine/store/memory_pref_store.h"
 #include "engine/store/pref_store.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/input.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "game/config/tuning.h"

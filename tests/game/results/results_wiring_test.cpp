@@ -34,7 +34,8 @@ class ResultsWiringTest : public ResultsTest {
         GameObject* root = ResultsScreen::Build();
         ui = root->GetComponent<EndingUIManager>();
         hud->endingUIManager = root;
-        for (int i = 0; i <= 10; ++i) hud->text_rank.push_back(GameObject::Create("Rank")->AddComponent<Label>());
+        for (int i = 0; i <= 10; ++i)
+            hud->text_rank.push_back(GameObject::Create("Rank")->AddComponent<Label>());
     }
 
     /// A games-service manager whose start-up sign-in has been answered with `success`.

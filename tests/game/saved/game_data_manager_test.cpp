@@ -4,10 +4,9 @@
 #include <variant>
 
 #include "game/saved/pending_payment.h"
-#include "game/saved/saved_keys.h"
 #include "game/saved/saturated_total.h"
+#include "game/saved/saved_keys.h"
 #include "saved_data_fixture.h"
-
 
 namespace {
 struct KeyDefault {

@@ -5,9 +5,9 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
-#include "game/config/settings.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "game/config/settings.h"
 #include "game/saved/game_data_manager.h"
 #include "game/services/admob_ad_manager.h"
 #include "game/services/sound_manager.h"
@@ -60,9 +60,9 @@ TEST_F(LoadSceneTest, StartsTheSoundManagerWithTheSavedSwitchesAndReadySources) 
     EXPECT_EQ(sound->bgmDic.count("BGM1"), 1u);
     ASSERT_NE(sound->bgmChannel.get(), nullptr);
     EXPECT_FALSE(sound->effectChannel.empty());
-    for (AudioSource* source : {sound->as_fireNormal.get(), sound->as_fireLazor.get(), sound->as_hit.get(),
-                                sound->loopPlayLazor.get(), sound->loopPlaySaw.get(), sound->emp.get(),
-                                sound->big.get()}) {
+    for (AudioSource* source :
+         {sound->as_fireNormal.get(), sound->as_fireLazor.get(), sound->as_hit.get(),
+          sound->loopPlayLazor.get(), sound->loopPlaySaw.get(), sound->emp.get(), sound->big.get()}) {
         ASSERT_NE(source, nullptr);
         EXPECT_NE(source->clip, nullptr);
     }
@@ -179,7 +179,8 @@ TEST_F(LoadSceneTest, OneAdvertisingManagerWakesAfterTheGamesServiceAndOutlivesA
     ASSERT_NE(manager, nullptr);
     const std::vector<GameObject*> roots = World::Roots();
     const auto at = [&](const char* name) {
-        return std::find_if(roots.begin(), roots.end(), [&](GameObject* o) { return o->name == name; }) - roots.begin();
+        return std::find_if(roots.begin(), roots.end(), [&](GameObject* o) { return o->name == name; }) -
+               roots.begin();
     };
     EXPECT_LT(at("SocialPlatformManager"), at("AdmobAdManager"));
     EXPECT_EQ(manager->rewardedUnitId(), Settings::Current().adRewardedUnitId);

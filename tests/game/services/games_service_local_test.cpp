@@ -1,7 +1,7 @@
 #include "game/services/games_service_local.h"
 
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>

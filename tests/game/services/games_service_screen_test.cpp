@@ -1,7 +1,7 @@
 #include "game/services/games_service_screen.h"
 
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,8 +11,8 @@
 
 #include "engine/core/number_format.h"
 #include "engine/core/ref.h"
-#include "engine/core/world.h"
 #include "engine/core/screen.h"
+#include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -93,8 +93,10 @@ TEST_F(GamesServiceScreenTest, LeaderboardListsEveryScoreBestFirstWithThePlayers
         bool highlighted;
     };
     // Equal scores share a rank; among them the order of the records holds.
-    const std::vector<Expected> expected = {
-        {"1", "bob", 12000, false}, {"2", "ace", 3000, false}, {"3", "cat", 1500, false}, {"3", "player", 1500, true}};
+    const std::vector<Expected> expected = {{"1", "bob", 12000, false},
+                                            {"2", "ace", 3000, false},
+                                            {"3", "cat", 1500, false},
+                                            {"3", "player", 1500, true}};
     GameObject* content = root->FindChild("Panel/List/Content");
     ASSERT_NE(content, nullptr);
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -105,7 +107,8 @@ TEST_F(GamesServiceScreenTest, LeaderboardListsEveryScoreBestFirstWithThePlayers
         EXPECT_EQ(TextOf(row->FindChild("Name")), expected[i].name);
         EXPECT_EQ(TextOf(row->FindChild("Value")), FormatN0(expected[i].score));
         const Color back = row->GetComponent<Image>()->color;
-        EXPECT_EQ(back.r == GamesServiceScreen::kHighlightRow.r && back.g == GamesServiceScreen::kHighlightRow.g &&
+        EXPECT_EQ(back.r == GamesServiceScreen::kHighlightRow.r &&
+                      back.g == GamesServiceScreen::kHighlightRow.g &&
                       back.b == GamesServiceScreen::kHighlightRow.b,
                   expected[i].highlighted);
     }
@@ -140,7 +143,8 @@ TEST_F(GamesServiceScreenTest, NothingStoredShowsTheEmptyStateLine) {
 }
 
 TEST_F(GamesServiceScreenTest, AchievementsShowANameAndTheProgress) {
-    auto service = Open(R"({"format":1,"leaderboards":{},"achievements":{"first_win":100,"ten_battles":40}})");
+    auto service =
+        Open(R"({"format":1,"leaderboards":{},"achievements":{"first_win":100,"ten_battles":40}})");
     service->ShowAchievementsUI();
     GameObject* content = GamesServiceScreen::Current()->FindChild("Panel/List/Content");
     ASSERT_NE(content, nullptr);

@@ -22,8 +22,11 @@ TEST_F(GamesServiceSettingsTest, SignInSwitchDefaultsToOnAndRefusesANonBoolean) 
         bool loads;
         bool signIn;
     };
-    const Case cases[] = {{nullptr, true, true}, {true, true, true}, {false, true, false},
-                          {"false", false, false}, {0, false, false}};
+    const Case cases[] = {{nullptr, true, true},
+                          {true, true, true},
+                          {false, true, false},
+                          {"false", false, false},
+                          {0, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value.dump());
         nlohmann::json doc = Base();
@@ -35,7 +38,8 @@ TEST_F(GamesServiceSettingsTest, SignInSwitchDefaultsToOnAndRefusesANonBoolean) 
         if (s) {
             EXPECT_EQ(s->gamesServiceSignIn, c.signIn);
         } else {
-            EXPECT_NE(error.find("field 'gamesServiceSignIn': expected true or false"), std::string::npos) << error;
+            EXPECT_NE(error.find("field 'gamesServiceSignIn': expected true or false"), std::string::npos)
+                << error;
         }
     }
     std::string error;

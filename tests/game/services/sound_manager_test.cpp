@@ -9,7 +9,7 @@
 
 namespace {
 class SoundManagerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetEveryStatic();
         SoundPrefs::Clear();

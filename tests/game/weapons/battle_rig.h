@@ -24,9 +24,9 @@
 #include "game/battle/player_move_manager.h"
 #include "game/saved/game_data_manager.h"
 #include "game/saved/turret_data_manager.h"
+#include "game/weapons/pool_manager.h"
 #include "game/weapons/projectiles/enemy_missile_move.h"
 #include "game/weapons/projectiles/missile_move.h"
-#include "game/weapons/pool_manager.h"
 #include "game/weapons/weapon_data.h"
 #include "game/weapons/weapon_sounds.h"
 

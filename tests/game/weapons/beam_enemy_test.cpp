@@ -4,8 +4,8 @@
 #include "game/weapons/enemy/enemy_lazor_self.h"
 #include "game/weapons/enemy/enemy_turret_lazor.h"
 #include "game/weapons/enemy/enemy_turret_lazor_dual.h"
-#include "game/weapons/enemy/enmey_turret_stay_lazor.h"
 #include "game/weapons/enemy/enmey_lazor_stay_self.h"
+#include "game/weapons/enemy/enmey_turret_stay_lazor.h"
 #include "game/weapons/player/player_lazor_stay.h"
 #include "tests/game/weapons/beam_rig.h"
 
@@ -98,7 +98,8 @@ TEST_P(BeamSizeTest, SteadyBeamLengthFollowsItsLevel) {
     EXPECT_FLOAT_EQ(beam->size.x, 0.5f);
     EXPECT_FLOAT_EQ(beam->size.y, c.length);
     Step(1);
-    EXPECT_NEAR(2 * beam->gameObject->GetComponent<BoxCollider>()->WorldBox().halfSize.y, c.length * beam->transform().lossyScale().y, 1e-4);
+    EXPECT_NEAR(2 * beam->gameObject->GetComponent<BoxCollider>()->WorldBox().halfSize.y,
+                c.length * beam->transform().lossyScale().y, 1e-4);
 
     GameObject* mine = Instantiate(&WeaponTemplates::PlayerTurretStayLazor, nullptr, [&](GameObject& root) {
         root.GetComponent<PlayerLazorStay>()->lvTemp = c.level;
@@ -108,7 +109,8 @@ TEST_P(BeamSizeTest, SteadyBeamLengthFollowsItsLevel) {
     EXPECT_FLOAT_EQ(own->size.y, c.length);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, BeamSizeTest, ::testing::Values(SizeCase{0, 1}, SizeCase{5, 1.5f}, SizeCase{7, 1.7f}));
+INSTANTIATE_TEST_SUITE_P(Levels, BeamSizeTest,
+                         ::testing::Values(SizeCase{0, 1}, SizeCase{5, 1.5f}, SizeCase{7, 1.7f}));
 
 TEST_F(BeamEnemyTest, SteadyBeamTakesTheTurretDamageAfterATenthAndPulses) {
     GameObject* turret = Spawn(&EnemyStayLazor);
@@ -128,9 +130,9 @@ TEST_F(BeamEnemyTest, SteadyBeamPulseStopsQuietlyOnceItsTurretIsGone) {
     // pulse's tweens: the running beat must not call back into the destroyed turret.
     GameObject* beamHolder = GameObject::Create("Holder");
     SpriteRenderer* beam = BeamRig::Beam(*beamHolder, 0, {0.5f, 1}, true);
-    GameObject* turret = Instantiate(
-        [](GameObject& root) { root.AddComponent<EnmeyTurretStayLazor>(); }, nullptr,
-        [&](GameObject& root) { root.GetComponent<EnmeyTurretStayLazor>()->srLazor = beam; });
+    GameObject* turret =
+        Instantiate([](GameObject& root) { root.AddComponent<EnmeyTurretStayLazor>(); }, nullptr,
+                    [&](GameObject& root) { root.GetComponent<EnmeyTurretStayLazor>()->srLazor = beam; });
     StepSeconds(0.1f);
     turret->GetComponent<EnmeyTurretStayLazor>()->srLazor = nullptr;
     Destroy(turret);

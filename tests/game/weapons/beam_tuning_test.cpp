@@ -22,9 +22,12 @@ TEST(BeamTuningTest, ShippedSizesLoadAndAWrongFieldIsNamed) {
     struct Case {
         const char *from, *to, *message;
     };
-    for (Case c : {Case{"\"sawRadius\": 0.45", "\"sawRadius\": -1", "'beams.sawRadius': expected a number from 0.05 to 5, found -1"},
-                   Case{"\"stayLaserLevel\": 20", "\"stayLaserLevel\": 2.5", "'beams.stayLaserLevel': expected a whole number"},
-                   Case{"\"laserWidth\": 0.16,", "", "'beams.laserWidth': expected a number from 0.01 to 2, found nothing"}}) {
+    for (Case c : {Case{"\"sawRadius\": 0.45", "\"sawRadius\": -1",
+                        "'beams.sawRadius': expected a number from 0.05 to 5, found -1"},
+                   Case{"\"stayLaserLevel\": 20", "\"stayLaserLevel\": 2.5",
+                        "'beams.stayLaserLevel': expected a whole number"},
+                   Case{"\"laserWidth\": 0.16,", "",
+                        "'beams.laserWidth': expected a number from 0.01 to 2, found nothing"}}) {
         SCOPED_TRACE(c.message);
         std::string edited = text;
         std::size_t at = edited.find(c.from);

@@ -7,12 +7,12 @@
 #include "game/battle/turret_index.h"
 #include "game/scenes/player_ship_template.h"
 #include "game/scenes/weapon_templates.h"
-#include "game/weapons/player/assist_ctrl.h"
 #include "game/weapons/enemy/enemy_assist_ctril.h"
 #include "game/weapons/enemy/enemy_saw_self.h"
 #include "game/weapons/enemy/enemy_turret_saw.h"
 #include "game/weapons/enemy/enmey_lazor_stay_self.h"
 #include "game/weapons/enemy/enmey_turret_stay_lazor.h"
+#include "game/weapons/player/assist_ctrl.h"
 #include "tests/game/weapons/beam_rig.h"
 
 namespace {
@@ -20,8 +20,8 @@ constexpr float kFrame = 0.03f;
 
 struct RearmCase {
     const char* name;
-    bool enemyWeapon;   ///< hurts the player's ship (else enemy ships)
-    Vector2 target;     ///< a point on the weapon, the weapon's turret at the origin
+    bool enemyWeapon;  ///< hurts the player's ship (else enemy ships)
+    Vector2 target;    ///< a point on the weapon, the weapon's turret at the origin
     const char* weaponTag;
     std::function<void(GameObject&)> build;
 };
@@ -46,7 +46,8 @@ class SawTest : public BeamRig {};
 
 TEST_P(SawRearmTest, TargetOnTheWeaponIsHitAboutEveryTenthNeverSooner) {
     const RearmCase& c = GetParam();
-    HitLog* target = c.enemyWeapon ? ArmPlayer(c.target, c.weaponTag) : Target("Enemy", c.target, c.weaponTag);
+    HitLog* target =
+        c.enemyWeapon ? ArmPlayer(c.target, c.weaponTag) : Target("Enemy", c.target, c.weaponTag);
     Instantiate(c.build, nullptr, [](GameObject& root) {
         if (auto* index = root.GetComponent<TurretIndex>()) index->i_myEquippedIndex = 4;
     });
@@ -70,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
     Weapons, SawRearmTest,
     ::testing::Values(
         RearmCase{"PlayerSaw", false, {0, 0.35f}, "PlayerMissile4", &WeaponTemplates::PlayerTurretSaw},
-        RearmCase{"PlayerStayLazor", false, {0, 2}, "PlayerMissile4", &WeaponTemplates::PlayerTurretStayLazor},
+        RearmCase{
+            "PlayerStayLazor", false, {0, 2}, "PlayerMissile4", &WeaponTemplates::PlayerTurretStayLazor},
         RearmCase{"PlayerAssist", false, {0.8f, 0}, "PlayerAssist", &PlayerShipTemplate::Build},
         RearmCase{"EnemySaw", true, {0, 0}, "EnemyMissile", &EnemySaw},
         RearmCase{"EnemyAssist", true, {0.5f, 0}, "EnemyMissile", &EnemyAssist}),

@@ -38,16 +38,18 @@ TEST(WeaponTuningTest, BadTurretGeometryIsNamedByKindAndField) {
         const char* edit;
         const char* message;
     };
-    for (Case c : {Case{"\"muzzles\": [[38, 88], [58, 88]]", "\"muzzles\": [[38, 88]]",
-                        "'turretGeometry[1].muzzles': expected a list of 2"},
-                   Case{"\"muzzles\": [[48, 92]]", "\"muzzles\": [[48, 120]]",
-                        "'turretGeometry[9].muzzles[0]': expected an art pixel from 0 to 96"},
-                   Case{"\"centre\": [48, 40], \"beamBases\": [[48, 90]] },", "\"centre\": [48, 40] },",
-                        "'turretGeometry[3].beamBases': expected a list of 1 [x, y] art pixels, found nothing"},
-                   Case{"\"loadedMissile\": [48, 80]", "\"loadedMissile\": 50",
-                        "'turretGeometry[8].loadedMissile': expected an [x, y] pair"},
-                   Case{"\"turretGeometry\": [", "\"turretGeometry\": [{\"centre\": [48, 40], \"muzzles\": [[48, 88]]},",
-                        "'turretGeometry': expected a list of 10 entries"}}) {
+    for (Case c :
+         {Case{"\"muzzles\": [[38, 88], [58, 88]]", "\"muzzles\": [[38, 88]]",
+               "'turretGeometry[1].muzzles': expected a list of 2"},
+          Case{"\"muzzles\": [[48, 92]]", "\"muzzles\": [[48, 120]]",
+               "'turretGeometry[9].muzzles[0]': expected an art pixel from 0 to 96"},
+          Case{"\"centre\": [48, 40], \"beamBases\": [[48, 90]] },", "\"centre\": [48, 40] },",
+               "'turretGeometry[3].beamBases': expected a list of 1 [x, y] art pixels, found nothing"},
+          Case{"\"loadedMissile\": [48, 80]", "\"loadedMissile\": 50",
+               "'turretGeometry[8].loadedMissile': expected an [x, y] pair"},
+          Case{"\"turretGeometry\": [",
+               "\"turretGeometry\": [{\"centre\": [48, 40], \"muzzles\": [[48, 88]]},",
+               "'turretGeometry': expected a list of 10 entries"}}) {
         SCOPED_TRACE(c.message);
         std::string text = valid;
         const std::size_t at = text.find(c.from);
@@ -104,7 +106,8 @@ TEST(WeaponTuningTest, BadFieldsAreNamedWithTheFile) {
                "'enemySlotPositions'"},
           Case{"\"poolSize\": 2.5}", "\"poolSize\": 40}", "whole number"},
           Case{"{", valid.c_str(), "expected valid JSON"},
-          Case{"\"radius\": 0.35, \"moveSpeed\": 0.1, \"poolSize\": 120", "\"radius\": 0.35, \"poolSize\": 120",
+          Case{"\"radius\": 0.35, \"moveSpeed\": 0.1, \"poolSize\": 120",
+               "\"radius\": 0.35, \"poolSize\": 120",
                "'projectiles.enemyBig.moveSpeed': not a known setting"},
           Case{"\"enemyShipRadius\": 0.7, \"enemyShipRaduis\": 1", "\"enemyShipRadius\": 0.7",
                "'enemyShipRaduis': not a known setting"}}) {
