@@ -19,8 +19,8 @@
 #include "engine/platform/headless_host.h"
 #include "engine/platform/pointer_tracker.h"
 #include "engine/platform/sdl/screen_sdl.h"
+#include "engine/platform/sdl/sdl_pointer_input.h"
 #include "engine/platform/sdl/sdl_url_opener.h"
-#include "engine/platform/sdl/touch_position.h"
 #include "engine/platform/services.h"
 #include "engine/render/letterbox.h"
 #include "engine/render/sdl/sdl_offscreen_renderer.h"
@@ -60,7 +60,6 @@ struct SdlAppHost::Impl {
     void Handle(const SDL_Event& e);
     void SetActive(bool wasActive);
     void ToggleFullscreen();
-    Vector2 ToScreen(float windowX, float windowY, bool normalised) const;
     void Present();
 };
 
@@ -100,64 +99,16 @@ void SdlAppHost::Impl::RenderStep() {
     if (wanted) screenshotWritten = renderer->SaveScreenshot(options.screenshotFile);
 }
 
-Vector2 SdlAppHost::Impl::ToScreen(float x, float y, bool normalised) const {
-    int windowW = 1, windowH = 1, outputW = 1, outputH = 1;
-    SDL_GetWindowSize(window, &windowW, &windowH);
-    SDL_GetRendererOutputSize(sdlRenderer, &outputW, &outputH);
-    if (normalised) return TouchToScreen(sdlRenderer, x, y);
-    // Mouse positions are in window points: to output pixels.
-    const float px = x * outputW / std::max(windowW, 1);
-    const float py = y * outputH / std::max(windowH, 1);
-    return WindowToScreen({px, py},
-                          Letterbox(outputW, outputH, Screen::kReferenceWidth, Screen::kReferenceHeight));
-}
-
 void SdlAppHost::Impl::SetActive(bool wasActive) {
-    const bool active = focused && !background;
-    if (wasActive && !active) {
-        released.clear();
-        pointers.ReleaseAll(released);
-        for (const RawPointerEvent& e : released) Input::Push(e);
-        AudioOutput::SetPaused(true);
-        Platform::NotifyFocusLost();
-    } else if (!wasActive && active) {
-        AudioOutput::SetPaused(false);
-    }
+    ApplyActiveChange(wasActive, focused && !background, pointers, released);
 }
 
 void SdlAppHost::Impl::Handle(const SDL_Event& e) {
-    RawPointerEvent event;
+    if (PushPointerEvent(e, window, sdlRenderer, pointers)) return;
     const bool wasActive = focused && !background;
     switch (e.type) {
         case SDL_QUIT:
             quit = true;
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID &&
-                pointers.Down(PointerTracker::kMouse, ToScreen(e.button.x, e.button.y, false), event))
-                Input::Push(event);
-            break;
-        case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID &&
-                pointers.Move(PointerTracker::kMouse, ToScreen(e.motion.x, e.motion.y, false), event))
-                Input::Push(event);
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID &&
-                pointers.Up(PointerTracker::kMouse, ToScreen(e.button.x, e.button.y, false), event))
-                Input::Push(event);
-            break;
-        case SDL_FINGERDOWN:
-            if (pointers.Down(e.tfinger.fingerId, ToScreen(e.tfinger.x, e.tfinger.y, true), event))
-                Input::Push(event);
-            break;
-        case SDL_FINGERMOTION:
-            if (pointers.Move(e.tfinger.fingerId, ToScreen(e.tfinger.x, e.tfinger.y, true), event))
-                Input::Push(event);
-            break;
-        case SDL_FINGERUP:
-            if (pointers.Up(e.tfinger.fingerId, ToScreen(e.tfinger.x, e.tfinger.y, true), event))
-                Input::Push(event);
             break;
         case SDL_KEYDOWN:
             if (e.key.repeat) break;

@@ -5,12 +5,7 @@
 #include "game/weapons/pool_manager.h"
 
 void EnemyTurretDual::MissilePositionSetting() {
-    GameObject* centre = trCenterPosition.get();
-    ParticleSystem* left = ptcl_fireL.get();
-    ParticleSystem* right = ptcl_fireR.get();
-    if (!centre || !left || !right) return;
-    AimBarrel(centre->transform, left->transform(), zL, moveDirL);
-    AimBarrel(centre->transform, right->transform(), zR, moveDirR);
+    AimTwinBarrels(*this);
 }
 
 void EnemyTurretDual::Shooting() {

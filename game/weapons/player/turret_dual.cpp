@@ -11,12 +11,7 @@ int TurretDual::TurretTypeIndex() const {
 }
 
 void TurretDual::MissilePositionSetting() {
-    GameObject* centre = trCenterPosition.get();
-    ParticleSystem* left = ptcl_fireL.get();
-    ParticleSystem* right = ptcl_fireR.get();
-    if (!centre || !left || !right) return;
-    AimBarrel(centre->transform, left->transform(), zL, moveDirL);
-    AimBarrel(centre->transform, right->transform(), zR, moveDirR);
+    AimTwinBarrels(*this);
 }
 
 void TurretDual::Shooting() {

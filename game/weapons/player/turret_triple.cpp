@@ -11,14 +11,7 @@ int TurretTriple::TurretTypeIndex() const {
 }
 
 void TurretTriple::MissilePositionSetting() {
-    GameObject* centre = trCenterPosition.get();
-    ParticleSystem* left = ptcl_fireL.get();
-    ParticleSystem* right = ptcl_fireR.get();
-    GameObject* middle = trCenterFire.get();
-    if (!centre || !left || !right || !middle) return;
-    AimBarrel(centre->transform, left->transform(), zL, moveDirL);
-    AimBarrel(centre->transform, right->transform(), zR, moveDirR);
-    AimBarrel(centre->transform, middle->transform, zC, moveDirC);
+    AimTripleBarrels(*this);
 }
 
 void TurretTriple::Shooting() {

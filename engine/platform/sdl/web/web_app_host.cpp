@@ -15,8 +15,8 @@
 #include "engine/platform/app_quit.h"
 #include "engine/platform/headless_host.h"
 #include "engine/platform/pointer_tracker.h"
+#include "engine/platform/sdl/sdl_pointer_input.h"
 #include "engine/platform/sdl/sdl_url_opener.h"
-#include "engine/platform/sdl/touch_position.h"
 #include "engine/platform/services.h"
 #include "engine/render/letterbox.h"
 #include "engine/render/sdl/sdl_renderer.h"
@@ -48,7 +48,6 @@ class WebAppHost : public AppHost {
     void RenderStep();
     void Handle(const SDL_Event& e);
     void SetActive(bool wasActive);
-    Vector2 ToScreen(float x, float y, bool normalised) const;
 
     AppHostOptions options_;
     std::function<void(bool)> onFinished_;
@@ -120,61 +119,16 @@ void WebAppHost::RenderStep() {
         screenshotWritten_ = renderer_->SaveScreenshot(options_.screenshotFile);
 }
 
-Vector2 WebAppHost::ToScreen(float x, float y, bool normalised) const {
-    if (normalised) return TouchToScreen(sdlRenderer_, x, y);
-    int windowW = 1, windowH = 1, outputW = 1, outputH = 1;
-    SDL_GetWindowSize(window_, &windowW, &windowH);
-    SDL_GetRendererOutputSize(sdlRenderer_, &outputW, &outputH);
-    return WindowToScreen({x * outputW / std::max(windowW, 1), y * outputH / std::max(windowH, 1)},
-                          Letterbox(outputW, outputH, Screen::kReferenceWidth, Screen::kReferenceHeight));
-}
-
 void WebAppHost::SetActive(bool wasActive) {
-    const bool active = focused_ && !hidden_;
-    if (wasActive && !active) {
-        released_.clear();
-        pointers_.ReleaseAll(released_);
-        for (const RawPointerEvent& e : released_) Input::Push(e);
-        AudioOutput::SetPaused(true);
-        Platform::NotifyFocusLost();
-    } else if (!wasActive && active) {
-        AudioOutput::SetPaused(false);
-    }
+    ApplyActiveChange(wasActive, focused_ && !hidden_, pointers_, released_);
 }
 
 void WebAppHost::Handle(const SDL_Event& e) {
-    RawPointerEvent event;
+    if (PushPointerEvent(e, window_, sdlRenderer_, pointers_)) return;
     const bool wasActive = focused_ && !hidden_;
     switch (e.type) {
         case SDL_QUIT:
             quit_ = true;
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID &&
-                pointers_.Down(PointerTracker::kMouse, ToScreen(e.button.x, e.button.y, false), event))
-                Input::Push(event);
-            break;
-        case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID &&
-                pointers_.Move(PointerTracker::kMouse, ToScreen(e.motion.x, e.motion.y, false), event))
-                Input::Push(event);
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID &&
-                pointers_.Up(PointerTracker::kMouse, ToScreen(e.button.x, e.button.y, false), event))
-                Input::Push(event);
-            break;
-        case SDL_FINGERDOWN:
-            if (pointers_.Down(e.tfinger.fingerId, ToScreen(e.tfinger.x, e.tfinger.y, true), event))
-                Input::Push(event);
-            break;
-        case SDL_FINGERMOTION:
-            if (pointers_.Move(e.tfinger.fingerId, ToScreen(e.tfinger.x, e.tfinger.y, true), event))
-                Input::Push(event);
-            break;
-        case SDL_FINGERUP:
-            if (pointers_.Up(e.tfinger.fingerId, ToScreen(e.tfinger.x, e.tfinger.y, true), event))
-                Input::Push(event);
             break;
         case SDL_KEYDOWN:
             if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
