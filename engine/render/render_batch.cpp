@@ -116,11 +116,7 @@ void RenderBatch::ClippedQuad(int texture, const Vector2 corners[4], const Vecto
             return;
         }
     }
-    RenderCommand& command = CommandFor(texture);
-    const int base = static_cast<int>(vertices_.size());
-    for (int i = 0; i < 4; ++i) AddVertex(corners[i], uvs[i], color);
-    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
-    command.indexCount += 6;
+    Polygon(texture, corners, uvs, 4, color);
 }
 
 bool RenderBatch::RectQuad(int texture, const Vector2 corners[4], const Vector2 uvs[4], Color color) {
@@ -192,10 +188,62 @@ void RenderBatch::ClippedPolygon(int texture, const Vector2* points, const Vecto
     n = ClipAgainst(a, n, b, 1, lo, -1);
     n = ClipAgainst(b, n, a, 1, hiY, 1);
     if (n < 3) return;
+    Vector2 clippedPoints[12], clippedUvs[12];
+    for (int i = 0; i < n; ++i) {
+        clippedPoints[i] = a[i].p;
+        clippedUvs[i] = a[i].uv;
+    }
+    Polygon(texture, clippedPoints, clippedUvs, n, color);
+}
+
+namespace {
+/// Whether the texture runs a quarter turn from the screen over this polygon: moving along screen x
+/// changes only v and moving along y only u. Only then is a polygon square to the screen drawn wrong
+/// by a rasteriser that copies axis-aligned triangle pairs as unturned rectangles.
+bool QuarterTurned(const Vector2* p, const Vector2* uv, int count) {
+    // The affine map from screen to texture, from the corner pair that spans the largest triangle.
+    int best = 1;
+    float bestDet = 0;
+    for (int i = 1; i + 1 < count; ++i) {
+        const Vector2 e1 = p[i] - p[0], e2 = p[i + 1] - p[0];
+        const float det = e1.x * e2.y - e1.y * e2.x;
+        if (std::abs(det) > std::abs(bestDet)) {
+            bestDet = det;
+            best = i;
+        }
+    }
+    if (bestDet == 0) return false;
+    const Vector2 e1 = p[best] - p[0], e2 = p[best + 1] - p[0];
+    const Vector2 t1 = uv[best] - uv[0], t2 = uv[best + 1] - uv[0];
+    const float duDx = (t1.x * e2.y - t2.x * e1.y) / bestDet, duDy = (t2.x * e1.x - t1.x * e2.x) / bestDet;
+    const float dvDx = (t1.y * e2.y - t2.y * e1.y) / bestDet, dvDy = (t2.y * e1.x - t1.y * e2.x) / bestDet;
+    constexpr float kTurned = 1e-3f;  // what still counts as no change along an axis, relatively
+    return std::abs(duDx) <= kTurned * std::abs(duDy) && std::abs(dvDy) <= kTurned * std::abs(dvDx);
+}
+}  // namespace
+
+void RenderBatch::Polygon(int texture, const Vector2* points, const Vector2* uvs, int count, Color color) {
     RenderCommand& command = CommandFor(texture);
     const int base = static_cast<int>(vertices_.size());
-    for (int i = 0; i < n; ++i) AddVertex(a[i].p, a[i].uv, color);
-    for (int i = 1; i + 1 < n; ++i) {
+    if (quarterTurnFans && QuarterTurned(points, uvs, count)) {
+        // An affine map sends the corners' mean to their texture coordinates' mean.
+        Vector2 centre{0, 0}, centreUv{0, 0};
+        for (int i = 0; i < count; ++i) {
+            centre += points[i];
+            centreUv += uvs[i];
+        }
+        AddVertex(centre * (1.0f / count), centreUv * (1.0f / count), color);
+        for (int i = 0; i < count; ++i) AddVertex(points[i], uvs[i], color);
+        for (int i = 0; i < count; ++i) {
+            indices_.push_back(base);
+            indices_.push_back(base + 1 + i);
+            indices_.push_back(base + 1 + (i + 1) % count);
+        }
+        command.indexCount += 3 * count;
+        return;
+    }
+    for (int i = 0; i < count; ++i) AddVertex(points[i], uvs[i], color);
+    for (int i = 1; i + 1 < count; ++i) {
         indices_.push_back(base);
         indices_.push_back(base + i);
         indices_.push_back(base + i + 1);

@@ -45,6 +45,11 @@ class RenderBatch {
     /// Axis-aligned, unflipped quads covering at least this many pixels become commands of their own
     /// marked `rect` (0: never). A software back end copies them far faster than it fills triangles.
     float minRectArea = 0;
+    /// Polygons square to the screen whose texture runs a quarter turn (a sprite turned by 90 or 270
+    /// degrees) become a fan around their centre. SDL's software renderer reads any axis-aligned pair
+    /// of triangles as an unturned rectangle copy, which shows such a sprite unturned or mirrored (and,
+    /// cut into cells, as misplaced pieces); the SDL back end sets this when it draws in software.
+    bool quarterTurnFans = false;
     /// Clip for what follows, in screen pixels (origin bottom-left); off draws everywhere.
     void SetClip(bool clipped, const Rect& screenClip = {});
     /// A quad: corners bottom-left, bottom-right, top-right, top-left in screen points.
@@ -69,6 +74,9 @@ class RenderBatch {
     /// Clips a convex polygon (screen points with their texture coordinates) to the viewport and
     /// emits it as a fan; false when nothing is left.
     void ClippedPolygon(int texture, const Vector2* points, const Vector2* uvs, int count, Color color);
+    /// Emits a convex polygon as triangles: a fan from its first corner, or from its centre when
+    /// quarterTurnFans asks for one.
+    void Polygon(int texture, const Vector2* points, const Vector2* uvs, int count, Color color);
 
     std::vector<RenderVertex> vertices_;
     std::vector<int> indices_;

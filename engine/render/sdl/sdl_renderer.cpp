@@ -22,7 +22,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const FontFiles& fonts)
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-    if (software_) batch_.maxQuadExtent = 128;  // the software rasteriser needs small triangles
+    if (software_) {
+        batch_.maxQuadExtent = 128;     // the software rasteriser needs small triangles
+        batch_.quarterTurnFans = true;  // and would copy a quarter-turned sprite unturned
+    }
     SetSoftwareRectangles(true);
 }
 

@@ -234,3 +234,64 @@ TEST_F(SdlRendererTest, LiveParticlesAreDrawnAtTheirPlaceWithTheirSystemsOrder) 
     EXPECT_TRUE(Near(target.At(80, 96), red));    // where the box covers them
     EXPECT_TRUE(Near(target.At(40, 96), background));
 }
+
+TEST_F(SdlRendererTest, TurnedSpritesShowTheirPictureTurned) {
+    // A picture with four coloured quarters shows which way it was drawn. SDL's software renderer
+    // copies an axis-aligned pair of triangles as an unturned rectangle: a quarter turn must not look
+    // like one, whole, cut into cells (a big sprite) or cut by the screen's edge.
+    SpriteLibrary::Reset();
+    RegisterBuiltInSprites();
+    PixelImage quarters(16, 16);
+    const Rgba8 bottomLeft = Rgba8::From(red), bottomRight = Rgba8::From(green), topRight = Rgba8::From(blue),
+                topLeft = Rgba8::From(yellow);
+    for (int y = 0; y < 16; ++y)  // row 0 is the top
+        for (int x = 0; x < 16; ++x)
+            quarters.SetPixel(x, y,
+                              y < 8 ? (x < 8 ? topLeft : topRight) : (x < 8 ? bottomLeft : bottomRight));
+    SpriteLibrary::Register("quarters", std::move(quarters));
+    SpriteLibrary::Build();
+
+    struct Placement {
+        const char* label;
+        Vector2 position;
+        float size;
+    };
+    // 540 x 960 pixels over 10 units: 96 pixels a unit, 2.81 units from the centre to a side.
+    const Placement placements[] = {
+        {"whole", {0, 0}, 1},
+        {"cut into cells", {0, 0}, 3},            // 288 pixels: cells of 96, across the quarters' edges
+        {"at the screen's edge", {2.46f, 0}, 1},  // its right side reaches past the viewport
+    };
+    const struct {
+        float degrees;
+        Vector2 scale;
+    } turns[] = {{0, {1, 1}}, {90, {1, 1}}, {180, {1, 1}}, {270, {1, 1}}, {90, {-1, 1}}};
+    const struct {
+        Vector2 local;  // the quarter's centre, in the sprite's own units
+        Color color;
+    } quarterCentres[] = {
+        {{-0.25f, -0.25f}, red}, {{0.25f, -0.25f}, green}, {{0.25f, 0.25f}, blue}, {{-0.25f, 0.25f}, yellow}};
+    for (const Placement& placement : placements)
+        for (const auto& turn : turns) {
+            SCOPED_TRACE(::testing::Message()
+                         << placement.label << ", " << turn.degrees << " degrees, scale x " << turn.scale.x);
+            SpriteRenderer* r = Box(placement.position, {placement.size, placement.size}, Color::White());
+            r->SetSprite("quarters");
+            r->transform().SetLocalRotation(turn.degrees);
+            r->transform().localScale = {turn.scale.x, turn.scale.y, 1};
+            SdlTestSurface big{540, 960};
+            SdlRenderer renderer(big.renderer, {});
+            renderer.Render();
+            for (const auto& quarter : quarterCentres) {
+                const Vector2 offset = Mathf::Rotate({quarter.local.x * turn.scale.x * placement.size,
+                                                      quarter.local.y * turn.scale.y * placement.size},
+                                                     turn.degrees);
+                const Vector2 at = Camera::main->WorldToScreenPoint(
+                    {placement.position.x + offset.x, placement.position.y + offset.y, 0});
+                const Color seen = big.At(static_cast<int>(at.x), static_cast<int>(at.y));
+                EXPECT_TRUE(Near(seen, quarter.color))
+                    << "at (" << at.x << ", " << at.y << "): " << seen.r << ", " << seen.g << ", " << seen.b;
+            }
+            r->gameObject->SetActive(false);
+        }
+}
