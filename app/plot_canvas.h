@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class TextRasterizer;
+
 using Rgb = std::array<uint8_t, 3>;
 
 enum class Anchor { Left, Centre, Right };
@@ -37,8 +39,7 @@ class PlotCanvas {
     std::string WritePng(const std::string& path) const;
 
   private:
-    struct Fonts;
     int w_, h_;
     std::vector<uint8_t> px_;
-    std::unique_ptr<Fonts> fonts_;
+    std::unique_ptr<TextRasterizer> text_;
 };
