@@ -15,7 +15,7 @@ class HangarShopper {
   public:
     static constexpr int kPointerId = 0;
     /// More presses than any visit needs; a guard against a button that never does what it promised.
-    static constexpr int kMaxPresses = 80;
+    static constexpr int kMaxPresses = 400;
 
     /// One frame of shopping; true once the visit's shopping is over.
     bool Step();

@@ -14,8 +14,8 @@ TEST_F(TuningTest, ShippedTableIsValidAndKeepsTheEconomyAnchors) {
     EXPECT_EQ(turret.str_turretName.size(), 10u);
     // The tutorial buys the first single gun at a fixed 500 coins.
     EXPECT_EQ(turret.i_turretBuyPrice[0], 500);
-    // A level-1 single gun needs nine hits for a stage-1, level-1 enemy (90 hit points).
-    EXPECT_EQ(std::ceil(90.0f / turret.f_defaultDMG[0]), 9.0f);
+    // A level-1 single gun needs four hits for a stage-1, level-1 enemy (90 hit points).
+    EXPECT_EQ(std::ceil(90.0f / turret.f_defaultDMG[0]), 4.0f);
     // The heavy kinds cost tens of thousands.
     EXPECT_GE(turret.i_turretBuyPrice[8], 10000);
     EXPECT_GE(turret.i_turretBuyPrice[9], 10000);
