@@ -58,6 +58,7 @@ void SaveAtlasCache(const AtlasStart& atlas) {
 int FinishRun(bool screenshotOk) {
     std::printf("%s\n", GameSummaryLine().c_str());
     std::fflush(stdout);
+    GameRunEnding();
     // The world goes first: what its last hooks save is committed as the store closes, and logged.
     World::Reset();
     GameShutdown();

@@ -54,7 +54,7 @@ struct Parser {
 AppOptions AppOptions::Parse(int argc, char** argv) {
     AppOptions o;
     Parser p{argc, argv, 1, o};
-    bool sawAt = false;
+    bool sawAt = false, sawCareers = false, sawJobs = false;
     for (; p.index < argc; ++p.index) {
         std::string_view arg = argv[p.index];
         std::string_view flag = arg, inlineValue;
@@ -88,9 +88,15 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
             unsigned long long seed = 0;
             if (p.Value(flag, inlineValue, hasInline, value) && p.Number(flag, value, 0ULL, seed))
                 o.seed = seed;
-        } else if (flag == "--career" || flag == "--careers" || flag == "--jobs") {
-            long long& target = flag == "--career" ? o.career : flag == "--careers" ? o.careers : o.jobs;
-            if (p.Value(flag, inlineValue, hasInline, value)) p.Number(flag, value, 1LL, target);
+        } else if (flag == "--career" || flag == "--careers" || flag == "--jobs" || flag == "--battle-runs") {
+            long long& target = flag == "--career"    ? o.career
+                                : flag == "--careers" ? o.careers
+                                : flag == "--jobs"    ? o.jobs
+                                                      : o.battleRuns;
+            if (p.Value(flag, inlineValue, hasInline, value) && p.Number(flag, value, 1LL, target)) {
+                if (flag == "--careers") sawCareers = true;
+                if (flag == "--jobs") sawJobs = true;
+            }
         } else if (flag == "--battles") {
             if (p.Value(flag, inlineValue, hasInline, value)) p.Number(flag, value, 1LL, o.battles);
         } else if (flag == "--stage") {
@@ -125,6 +131,7 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
                 std::string error;
                 o.loadout = ParseLoadout(value, error);
                 if (!o.loadout) p.Error(error);
+                o.loadoutSpec = value;
             }
         } else {
             p.Error("unknown option '" + std::string(arg) + "'");
@@ -146,7 +153,7 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
         if (!clash.empty()) p.Error("--replay plays a recorded battle as it was; it takes no " + clash);
     }
     // The career simulator runs piloted headless games of its own, each in a fresh folder under --data-dir.
-    if (o.career > 0) {
+    if (o.career > 0 && o.battleRuns == 0) {
         if (!o.headless || !o.autoplay || o.dataDir.empty())
             p.Error(
                 "--career needs --headless --autoplay and --data-dir DIR (each career gets a folder under "
@@ -156,6 +163,32 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
             p.Error(
                 "--career plays whole careers from a first start; it takes no --replay, --scene, --stage, "
                 "--loadout, --battles, --screenshot or --stats");
+    }
+    // Fixed-loadout runs play seeded single battles of one stage and loadout, each in a process and
+    // folder of its own under --data-dir.
+    if (o.battleRuns > 0) {
+        if (!o.headless || !o.autoplay || !o.stage || !o.loadout || o.dataDir.empty())
+            p.Error(
+                "--battle-runs needs --headless --autoplay, --stage S, --loadout L and --data-dir DIR (each "
+                "battle gets a folder under it)");
+        std::string clash;
+        auto note = [&](bool set, const char* name) {
+            if (set) clash += (clash.empty() ? "" : ", ") + std::string(name);
+        };
+        note(o.career > 0, "--career");
+        note(sawCareers, "--careers");
+        note(!o.replayFile.empty(), "--replay");
+        note(!o.scene.empty(), "--scene");
+        note(o.battles >= 0, "--battles");
+        note(!o.screenshotFile.empty(), "--screenshot");
+        note(!o.statsFile.empty(), "--stats");
+        if (!clash.empty())
+            p.Error(
+                "--battle-runs plays single battles and keeps each one's statistics itself; it takes no " +
+                clash);
+    } else if (o.career <= 0 && (sawCareers || sawJobs)) {
+        p.Error(std::string(sawCareers ? "--careers" : "--jobs") +
+                (sawCareers ? " needs --career N" : " needs --career N or --battle-runs B"));
     }
     // A screenshot needs both its file and its frame, and the frame must be reached.
     if (!o.screenshotFile.empty() && !sawAt) p.Error("--screenshot needs --at N (the frame to capture)");
@@ -173,5 +206,6 @@ const char* AppOptions::Usage() {
            "                    [--loadout T0,...,T7[@L[,hp=H][,assist=A]]] [--exit-on-results]\n"
            "                    [--stats FILE] [--battles N] [--no-atlas-cache] [--replay FILE]\n"
            "                    [--date YYYY-MM-DD[THH:MM]] [--frame-times FILE]\n"
-           "                    [--career N [--careers C] [--jobs J]]\n";
+           "                    [--career N [--careers C] [--jobs J]]\n"
+           "                    [--battle-runs B --stage S --loadout L [--jobs J]]\n";
 }

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "app/app_loop.h"
+#include "app/battle_runs.h"
 #include "app/career_sim.h"
 #include "game/config/app_options.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
         std::fputs(AppOptions::Usage(), stderr);
         return 2;
     }
+    if (options.battleRuns > 0) return RunBattleRuns(options);
     if (options.career > 0) return RunCareerSimulator(options);
     return RunApp(options);
 }

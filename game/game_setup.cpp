@@ -183,7 +183,12 @@ std::string GameSummaryLine() {
     return line;
 }
 
+void GameRunEnding() {
+    BattleStats::WriteAtExit(static_cast<int>(Time::frameCount));
+}
+
 void GameShutdown() {
+    // Without GameRunEnding first (a start-up that failed, a test), what is left is written here.
     BattleStats::WriteAtExit(static_cast<int>(Time::frameCount));
     // Closing the store commits what was saved after the last frame ended (a scene's teardown paying a
     // collected reward, say); the data folder is let go only after that.

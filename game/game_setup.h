@@ -11,5 +11,8 @@ std::string GameSetup(const AppOptions& options);
 /// that apply; scenes: every scene loaded, in order; hash: the battle's state fingerprint, only with
 /// --autoplay while a battle runs).
 std::string GameSummaryLine();
+/// The run's last frame is done, before the world is torn down (which restarts the frame count): a
+/// battle still running writes its statistics as it stands, with the frames the run completed.
+void GameRunEnding();
 /// Tears down game state before exit: commits and closes the store, lets go of the data folder.
 void GameShutdown();

@@ -133,6 +133,47 @@ TEST(AppOptions, BadInputGivesOneClearErrorEach) {
     }
 }
 
+TEST(AppOptions, BattleRunsTakeOneStageAndLoadoutAndRefuseWhatTheyWouldIgnore) {
+    const std::vector<std::string> base = {"--battle-runs", "4", "--headless", "--autoplay",
+                                           "--stage",       "5", "--loadout",  "0,-1,-1,-1,-1,-1,-1,-1@2",
+                                           "--data-dir",    "d"};
+    auto with = [&](std::vector<std::string> more) {
+        more.insert(more.begin(), base.begin(), base.end());
+        return more;
+    };
+    const AppOptions o = Parse(with({"--jobs", "3", "--seed", "7", "--frames", "600"}));
+    ASSERT_TRUE(o.errors.empty()) << o.errors.front();
+    EXPECT_EQ(o.battleRuns, 4);
+    EXPECT_EQ(o.jobs, 3);
+    EXPECT_EQ(o.loadoutSpec, "0,-1,-1,-1,-1,-1,-1,-1@2") << "handed on to each battle as given";
+
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const std::string needs =
+        "--battle-runs needs --headless --autoplay, --stage S, --loadout L and --data-dir DIR";
+    const std::vector<Case> cases = {
+        {{"--battle-runs", "0"}, "--battle-runs: expected a whole number of at least 1, got '0'"},
+        {{"--battle-runs", "4", "--headless", "--autoplay", "--stage", "5", "--data-dir", "d"}, needs},
+        {{"--battle-runs", "4", "--stage", "5", "--loadout", "0,-1,-1,-1,-1,-1,-1,-1", "--data-dir", "d"},
+         needs},
+        {with({"--stats", "s.json"}),
+         "--battle-runs plays single battles and keeps each one's statistics "
+         "itself; it takes no --stats"},
+        {with({"--career", "5", "--careers", "2"}), "it takes no --career, --careers"},
+        {with({"--scene", "Game", "--battles", "1"}), "it takes no --scene, --battles"},
+        {with({"--screenshot", "a.png", "--at", "3"}), "it takes no --screenshot"},
+        {{"--careers", "3"}, "--careers needs --career N"},
+        {{"--jobs", "3"}, "--jobs needs --career N or --battle-runs B"},
+    };
+    for (const Case& c : cases) {
+        const AppOptions bad = Parse(c.args);
+        ASSERT_EQ(bad.errors.size(), 1u) << c.error;
+        EXPECT_NE(bad.errors.front().find(c.error), std::string::npos) << bad.errors.front();
+    }
+}
+
 TEST(AppOptions, QuitRequestKeepsItsExitCode) {
     App::ResetQuit();
     EXPECT_FALSE(App::QuitRequested());

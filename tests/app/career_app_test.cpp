@@ -42,6 +42,10 @@ TEST(CareerAppTest, CareersFromAFirstStartAreReportedPerBattle) {
         << "every career starts with the starting balance";
     EXPECT_GE(report["perBattle"][1]["rank"]["median"].get<double>(), 1);
     EXPECT_EQ(report["winRateByStage"]["1"]["battles"], 9);
+    // Careers shorter than the end window count every battle in it.
+    EXPECT_EQ(report["winRateByStageLastBattles"]["fromBattle"], 1);
+    EXPECT_EQ(report["winRateByStageLastBattles"]["byStage"], report["winRateByStage"]);
+    EXPECT_NE(run.output.find("; in battles 1-3: "), std::string::npos) << run.output;
     EXPECT_GT(report["coinsEarned"]["results"].get<double>(), 0);
     // Every change of the balance is in the pilot's book (5,000 plus its lines is the saved balance).
     EXPECT_EQ(report["coinsUnaccounted"], 0);

@@ -1,0 +1,20 @@
+#pragma once
+// Runs of this executable in child processes, J at a time, each with its output in a log file of its
+// own: the spawner behind the career simulator and the fixed-loadout battle runs.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct ChildRun {
+    std::vector<std::string> args;  ///< after the executable's own path
+    std::filesystem::path logFile;  ///< stdout and stderr go here
+};
+
+/// Starts runs 0..count-1, at most `jobs` at once; `make(i)` describes run i just before it starts and
+/// `finished(i, exitCode)` is called as each ends (exit code -1: it could not start or did not exit).
+void RunChildren(int count, int jobs, const std::function<ChildRun(int)>& make,
+                 const std::function<void(int, int)>& finished);
+
+/// A new folder `<prefix>-<UTC time>` under `parent`; empty with `error` set when it cannot be made.
+std::filesystem::path NewRunFolder(const std::string& parent, const std::string& prefix, std::string& error);
