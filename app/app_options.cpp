@@ -159,10 +159,10 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
                 "--career needs --headless --autoplay and --data-dir DIR (each career gets a folder under "
                 "it)");
         if (!o.replayFile.empty() || !o.scene.empty() || o.stage || o.loadout || o.battles >= 0 ||
-            !o.screenshotFile.empty() || !o.statsFile.empty())
+            !o.screenshotFile.empty() || !o.statsFile.empty() || o.date || !o.frameTimesFile.empty())
             p.Error(
                 "--career plays whole careers from a first start; it takes no --replay, --scene, --stage, "
-                "--loadout, --battles, --screenshot or --stats");
+                "--loadout, --battles, --screenshot, --stats, --date or --frame-times");
     }
     // Fixed-loadout runs play seeded single battles of one stage and loadout, each in a process and
     // folder of its own under --data-dir.
@@ -182,6 +182,8 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
         note(o.battles >= 0, "--battles");
         note(!o.screenshotFile.empty(), "--screenshot");
         note(!o.statsFile.empty(), "--stats");
+        note(o.date.has_value(), "--date");
+        note(!o.frameTimesFile.empty(), "--frame-times");
         if (!clash.empty())
             p.Error(
                 "--battle-runs plays single battles and keeps each one's statistics itself; it takes no " +

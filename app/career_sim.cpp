@@ -91,10 +91,15 @@ int RunCareerSimulator(const AppOptions& options) {
     RunChildren(
         careers, jobs,
         [&](int c) {
-            return ChildRun{{"--headless", "--autoplay", "--battles", std::to_string(battles), "--seed",
-                             std::to_string(seedBase + static_cast<unsigned long long>(c)), "--frames",
-                             std::to_string(frames), "--data-dir", (folderOf(c) / "data").string()},
-                            folderOf(c) / "run.log"};
+            std::vector<std::string> args = {
+                "--headless", "--autoplay",
+                "--battles",  std::to_string(battles),
+                "--seed",     std::to_string(seedBase + static_cast<unsigned long long>(c)),
+                "--frames",   std::to_string(frames),
+                "--data-dir", (folderOf(c) / "data").string()};
+            if (!options.settingsFile.empty()) args.insert(args.end(), {"--settings", options.settingsFile});
+            if (!options.atlasCache) args.push_back("--no-atlas-cache");
+            return ChildRun{args, folderOf(c) / "run.log"};
         },
         [&](int c, int exitCode) {
             Career& career = results[static_cast<std::size_t>(c)];

@@ -119,6 +119,8 @@ TEST(AppOptions, BadInputGivesOneClearErrorEach) {
         {{"--career", "5"}, "--career needs --headless --autoplay and --data-dir DIR"},
         {{"--career", "5", "--headless", "--autoplay", "--data-dir", "d", "--stats", "s.json"},
          "--career plays whole careers from a first start; it takes no"},
+        {{"--career", "5", "--headless", "--autoplay", "--data-dir", "d", "--date", "2027-01-02"},
+         "--career plays whole careers from a first start; it takes no"},
         // A replay brings its own seed, stage, loadout and pilot: flags that would choose them are refused.
         {{"--replay", "b.replay", "--seed", "3", "--autoplay", "--stage", "2"},
          "--replay plays a recorded battle as it was; it takes no --seed, --stage, --autoplay"},
@@ -164,6 +166,7 @@ TEST(AppOptions, BattleRunsTakeOneStageAndLoadoutAndRefuseWhatTheyWouldIgnore) {
         {with({"--career", "5", "--careers", "2"}), "it takes no --career, --careers"},
         {with({"--scene", "Game", "--battles", "1"}), "it takes no --scene, --battles"},
         {with({"--screenshot", "a.png", "--at", "3"}), "it takes no --screenshot"},
+        {with({"--date", "2027-01-02", "--frame-times", "t.txt"}), "it takes no --date, --frame-times"},
         {{"--careers", "3"}, "--careers needs --career N"},
         {{"--jobs", "3"}, "--jobs needs --career N or --battle-runs B"},
     };

@@ -16,8 +16,11 @@ namespace fs = std::filesystem;
 TEST(CareerAppTest, CareersFromAFirstStartAreReportedPerBattle) {
     const fs::path dir = fs::temp_directory_path() / ("ta-career-" + std::to_string(getpid()));
     fs::remove_all(dir);
-    const AppRun run =
-        RunGame("--headless --autoplay --career 3 --careers 3 --jobs 2 --seed 40 --data-dir " + dir.string());
+    // Settings reach every career (here a number locale no machine has, which each career's log names).
+    const fs::path settings = dir.string() + "-settings.json";
+    std::ofstream(settings) << R"({"locale": "xx-XX"})";
+    const AppRun run = RunGame("--headless --autoplay --career 3 --careers 3 --jobs 2 --seed 40 --settings " +
+                               settings.string() + " --data-dir " + dir.string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
     const fs::path out = fs::directory_iterator(dir)->path();
@@ -26,6 +29,7 @@ TEST(CareerAppTest, CareersFromAFirstStartAreReportedPerBattle) {
         std::ifstream in(log);
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_NE(text.find("scenes=Load,Intro,Upgrade,Game"), std::string::npos) << "a first start: " << log;
+        EXPECT_NE(text.find("locale \"xx-XX\""), std::string::npos) << "the settings: " << log;
     }
     std::ifstream in(out / "careers.json");
     const nlohmann::json report = nlohmann::json::parse(in);
@@ -61,4 +65,5 @@ TEST(CareerAppTest, CareersFromAFirstStartAreReportedPerBattle) {
     png.read(signature, 8);
     EXPECT_EQ(std::string(signature + 1, 3), "PNG");
     fs::remove_all(dir);
+    fs::remove(settings);
 }
