@@ -8,7 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "game/autopilot/pilot_coin_log.h"
-#include "game/autopilot/settled_tap.h"
+#include "game/autopilot/pilot_tap.h"
 
 class EndingUIManager;
 class GameObject;
@@ -39,10 +39,8 @@ class Autopilot : public Component {
     PilotCoinLog resultsCoins_;  ///< what the results screen paid, from its opening to both wheels paid
     bool isResultsCounted_ = false;
     Ref<GameObject> tapped_;  ///< the button of the tap in progress or just released
-    bool isTapDown_ = false;
     bool isCheckingTap_ = false;
-    Vector2 tapAt_;
-    SettledTap settle_;
+    PilotTap tap_;
     bool isDown_ = false;
     Vector2 finger_;
     float holdTime_ = 0;

@@ -33,9 +33,7 @@ void Autopilot::PlayResults(EndingUIManager& results) {
         isDown_ = false;
         return;
     }
-    if (isTapDown_) {
-        Input::Push({PointerPhase::Up, kPointerId, tapAt_});
-        isTapDown_ = false;
+    if (tap_.Lift()) {
         isCheckingTap_ = true;
         return;
     }
@@ -48,7 +46,6 @@ void Autopilot::PlayResults(EndingUIManager& results) {
             resultsStep_ = static_cast<ResultsStep>(static_cast<int>(resultsStep_) + 1);
         }
         tapped_ = nullptr;
-        settle_.Restart();
         return;
     }
 
@@ -83,8 +80,5 @@ void Autopilot::PlayResults(EndingUIManager& results) {
 }
 
 void Autopilot::TapWhenSettled(GameObject& button) {
-    if (!settle_.Ready(button, tapAt_)) return;
-    Input::Push({PointerPhase::Down, kPointerId, tapAt_});
-    isTapDown_ = true;
-    tapped_ = &button;
+    if (tap_.PressWhenSettled(button)) tapped_ = &button;
 }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/platform/app_quit.h"
-#include "engine/ui/input.h"
 #include "game/autopilot/reward_popups_pilot.h"
 #include "game/hangar/home_ui.h"
 #include "game/hangar/stage_locks.h"
@@ -20,12 +19,9 @@ GameObject* HangarAutopilot::Target() const {
 }
 
 bool HangarAutopilot::CollectRewards() {
-    if (isTapDown_) {
-        Input::Push({PointerPhase::Up, kPointerId, tapAt_});
-        isTapDown_ = false;
+    if (tap_.Lift()) {
         if (GameObject* button = popupButton_.get()) RewardPopupsPilot::Pressed(*button);
         popupButton_ = nullptr;
-        settle_.Restart();
         return true;
     }
     const RewardPopupsPilot::Next popup = RewardPopupsPilot::NextTap();
@@ -36,17 +32,14 @@ bool HangarAutopilot::CollectRewards() {
         popupSource_ = popup.source;
         popupCoins_.Begin(popup.source);
     }
-    if (!popup.tap || !settle_.Ready(*popup.tap, tapAt_)) return true;
-    popupButton_ = popup.tap;
-    Input::Push({PointerPhase::Down, kPointerId, tapAt_});
-    isTapDown_ = true;
+    if (popup.tap && tap_.PressWhenSettled(*popup.tap)) popupButton_ = popup.tap;
     return true;
 }
 
 void HangarAutopilot::Update() {
     if (App::QuitRequested() || step == Step::Done) return;
     // The reward popups cover the hangar: they come first, whatever the pilot was about to do.
-    if ((popupButton_ || !isTapDown_) && CollectRewards()) return;
+    if ((popupButton_ || !tap_.isDown()) && CollectRewards()) return;
     if (step == Step::Tutorial) {
         if (tutorial_.Step()) step = Step::Shop;
         return;
@@ -55,15 +48,9 @@ void HangarAutopilot::Update() {
         if (shopper_.Step()) step = Step::Battle;
         return;
     }
-    if (isTapDown_) {
-        Input::Push({PointerPhase::Up, kPointerId, tapAt_});
-        isTapDown_ = false;
+    if (tap_.Lift()) {
         step = step == Step::Battle ? Step::Stage : Step::Done;
-        settle_.Restart();
         return;
     }
-    GameObject* target = Target();
-    if (!target || !settle_.Ready(*target, tapAt_)) return;
-    Input::Push({PointerPhase::Down, kPointerId, tapAt_});
-    isTapDown_ = true;
+    if (GameObject* target = Target()) tap_.PressWhenSettled(*target);
 }

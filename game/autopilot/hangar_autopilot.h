@@ -7,16 +7,14 @@
 #include <string>
 
 #include "engine/core/component.h"
-#include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "game/autopilot/hangar_shopper.h"
 #include "game/autopilot/pilot_coin_log.h"
-#include "game/autopilot/settled_tap.h"
+#include "game/autopilot/pilot_tap.h"
 #include "game/autopilot/tutorial_pilot.h"
 
 class HangarAutopilot : public Component {
   public:
-    static constexpr int kPointerId = 0;
     enum class Step { Tutorial, Shop, Battle, Stage, Done };
     Step step = Step::Tutorial;
 
@@ -27,9 +25,7 @@ class HangarAutopilot : public Component {
 
     TutorialPilot tutorial_;
     HangarShopper shopper_;
-    SettledTap settle_;
-    Vector2 tapAt_;
-    bool isTapDown_ = false;
+    PilotTap tap_;
     Ref<GameObject> popupButton_;  ///< the reward-popup button being pressed, if the tap is one
     PilotCoinLog popupCoins_;      ///< what the reward popup being handled paid
     std::string popupSource_;

@@ -4,10 +4,10 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
-#include "engine/ui/input.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "game/autopilot/hangar_shopping.h"
+#include "game/autopilot/settled_tap.h"
 #include "game/hangar/turret_button_manager.h"
 #include "game/hangar/turret_changer.h"
 
@@ -64,12 +64,7 @@ GameObject* HangarShopper::Target(const char*& source, int& spot) {
 
 bool HangarShopper::Step() {
     if (done_) return true;
-    if (isTapDown_) {
-        Input::Push({PointerPhase::Up, kPointerId, tapAt_});
-        isTapDown_ = false;
-        settle_.Restart();
-        return false;
-    }
+    if (tap_.Lift()) return false;
     coins_.End();  // the press released last frame has acted by now
     if (presses_ >= kMaxPresses) done_ = true;
     const TurretButtonManager* lists = TurretButtonManager::Instance;
@@ -84,9 +79,9 @@ bool HangarShopper::Step() {
     if (done_) return true;
     if (spot >= 0) {
         target_ = nullptr;
-        if (!SpotReady(spot, tapAt_)) return false;
-        Input::Push({PointerPhase::Down, kPointerId, tapAt_});
-        isTapDown_ = true;
+        Vector2 at;
+        if (!SpotReady(spot, at)) return false;
+        tap_.PressAt(at);
         ++presses_;
         return false;
     }
@@ -94,12 +89,10 @@ bool HangarShopper::Step() {
     if (!target) return false;
     if (target_.get() != target) {
         target_ = target;
-        settle_.Restart();
+        tap_.Restart();
     }
-    if (!settle_.Ready(*target, tapAt_)) return false;
+    if (!tap_.PressWhenSettled(*target)) return false;
     if (source) coins_.Begin(source);
-    Input::Push({PointerPhase::Down, kPointerId, tapAt_});
-    isTapDown_ = true;
     ++presses_;
     return false;
 }

@@ -7,13 +7,12 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "game/autopilot/pilot_coin_log.h"
-#include "game/autopilot/settled_tap.h"
+#include "game/autopilot/pilot_tap.h"
 
 class GameObject;
 
 class HangarShopper {
   public:
-    static constexpr int kPointerId = 0;
     /// More presses than any visit needs; a guard against a button that never does what it promised.
     static constexpr int kMaxPresses = 400;
 
@@ -28,14 +27,12 @@ class HangarShopper {
     /// Whether ship spot `slot` has held still long enough to be tapped; its screen point in `at`.
     bool SpotReady(int slot, Vector2& at);
 
-    SettledTap settle_;
+    PilotTap tap_;
     PilotCoinLog coins_;
     Ref<GameObject> target_;
-    Vector2 tapAt_;
     int spot_ = -1;     ///< the spot being settled on, -1: none
     Vector2 spotLast_;  ///< its screen point last frame
     int spotStillFrames_ = 0;
-    bool isTapDown_ = false;
     bool done_ = false;
     int presses_ = 0;
 };

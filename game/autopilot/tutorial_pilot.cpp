@@ -1,7 +1,6 @@
 #include "game/autopilot/tutorial_pilot.h"
 
 #include "engine/ui/button.h"
-#include "engine/ui/input.h"
 #include "game/hangar/home_ui.h"
 #include "game/hangar/tutorial.h"
 
@@ -34,12 +33,7 @@ GameObject* TutorialPilot::Target(const Tutorial& tutorial, const char*& source)
 }
 
 bool TutorialPilot::Step() {
-    if (isTapDown_) {
-        Input::Push({PointerPhase::Up, kPointerId, tapAt_});
-        isTapDown_ = false;
-        settle_.Restart();
-        return false;
-    }
+    if (tap_.Lift()) return false;
     coins_.End();  // the press released last frame has acted by now
     const Tutorial* tutorial = RunningTutorial();
     if (!tutorial) return true;
@@ -50,12 +44,10 @@ bool TutorialPilot::Step() {
     if (!target) return false;
     if (target_.get() != target) {
         target_ = target;
-        settle_.Restart();
+        tap_.Restart();
     }
-    if (!settle_.Ready(*target, tapAt_)) return false;
+    if (!tap_.PressWhenSettled(*target)) return false;
     if (source) coins_.Begin(source);
-    Input::Push({PointerPhase::Down, kPointerId, tapAt_});
-    isTapDown_ = true;
     ++presses_;
     return false;
 }

@@ -2,18 +2,15 @@
 // The pilot's part of a first visit: while the tutorial runs it presses the one control the tutorial
 // offers (the consent popup's close button, whatever the hand points at, the reward's collect button)
 // with a virtual finger, once it has settled, and logs what each press did to the balance.
-#include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "game/autopilot/pilot_coin_log.h"
-#include "game/autopilot/settled_tap.h"
+#include "game/autopilot/pilot_tap.h"
 
 class GameObject;
 class Tutorial;
 
 class TutorialPilot {
   public:
-    static constexpr int kPointerId = 0;
-
     /// One frame; true once no tutorial runs in this visit or it has ended.
     bool Step();
     int presses() const { return presses_; }
@@ -23,10 +20,8 @@ class TutorialPilot {
     /// tutorial offers nothing (between steps, during the point sequence).
     static GameObject* Target(const Tutorial& tutorial, const char*& source);
 
-    SettledTap settle_;
+    PilotTap tap_;
     PilotCoinLog coins_;
     Ref<GameObject> target_;
-    Vector2 tapAt_;
-    bool isTapDown_ = false;
     int presses_ = 0;
 };
