@@ -150,8 +150,7 @@ int RunBattleRuns(const AppOptions& options) {
                                           (folder / "data").string(),
                                           "--stats",
                                           (folder / "stats.json").string()};
-            if (!options.settingsFile.empty()) args.insert(args.end(), {"--settings", options.settingsFile});
-            if (!options.atlasCache) args.push_back("--no-atlas-cache");
+            AddSharedFlags(args, options);
             return ChildRun{args, folder / "run.log"};
         },
         [&](int i, int exitCode) {

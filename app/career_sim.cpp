@@ -97,8 +97,7 @@ int RunCareerSimulator(const AppOptions& options) {
                 "--seed",     std::to_string(seedBase + static_cast<unsigned long long>(c)),
                 "--frames",   std::to_string(frames),
                 "--data-dir", (folderOf(c) / "data").string()};
-            if (!options.settingsFile.empty()) args.insert(args.end(), {"--settings", options.settingsFile});
-            if (!options.atlasCache) args.push_back("--no-atlas-cache");
+            AddSharedFlags(args, options);
             return ChildRun{args, folderOf(c) / "run.log"};
         },
         [&](int c, int exitCode) {

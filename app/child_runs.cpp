@@ -57,6 +57,11 @@ void RunChildren(int count, int jobs, const std::function<ChildRun(int)>& make,
     }
 }
 
+void AddSharedFlags(std::vector<std::string>& args, const AppOptions& options) {
+    if (!options.settingsFile.empty()) args.insert(args.end(), {"--settings", options.settingsFile});
+    if (!options.atlasCache) args.push_back("--no-atlas-cache");
+}
+
 fs::path NewRunFolder(const std::string& parent, const std::string& prefix, std::string& error) {
     const std::time_t now = std::time(nullptr);
     std::tm utc{};

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/config/app_options.h"
+
 struct ChildRun {
     std::vector<std::string> args;  ///< after the executable's own path
     std::filesystem::path logFile;  ///< stdout and stderr go here
@@ -15,6 +17,9 @@ struct ChildRun {
 /// `finished(i, exitCode)` is called as each ends (exit code -1: it could not start or did not exit).
 void RunChildren(int count, int jobs, const std::function<ChildRun(int)>& make,
                  const std::function<void(int, int)>& finished);
+
+/// Adds the flags of this run that every child run shares: its settings file and its atlas cache choice.
+void AddSharedFlags(std::vector<std::string>& args, const AppOptions& options);
 
 /// A new folder `<prefix>-<UTC time>` under `parent`; empty with `error` set when it cannot be made.
 std::filesystem::path NewRunFolder(const std::string& parent, const std::string& prefix, std::string& error);
