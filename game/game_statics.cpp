@@ -23,6 +23,7 @@
 #include "game/saved/player_data_manager.h"
 #include "game/saved/turret_data_manager.h"
 #include "game/services/admob_ad_manager.h"
+#include "game/services/damage_number_prefs.h"
 #include "game/services/motion_prefs.h"
 #include "game/services/social_platform_manager.h"
 #include "game/services/sound_manager.h"
@@ -61,4 +62,5 @@ void ResetGameStatics() {
     BattleData::Fallback() = {};
     WeaponData::Fallback() = {};
     MotionPrefs::Reset();
+    DamageNumberPrefs::Reset();
 }
