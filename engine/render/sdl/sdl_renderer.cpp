@@ -27,6 +27,17 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const FontFiles& fonts)
         batch_.quarterTurnFans = true;  // and would copy a quarter-turned sprite unturned
     }
     SetSoftwareRectangles(true);
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) {
+        const uint32_t format = SDL_GetWindowPixelFormat(window);
+        if (format != SDL_PIXELFORMAT_UNKNOWN) keptFormat_ = format;
+    }
+    SetFrameReuse(true);
+}
+
+void SdlRenderer::SetFrameReuse(bool on) {
+    SDL_RendererInfo info{};
+    reuseOn_ = on && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+    reuse_.Forget();
 }
 
 void SdlRenderer::SetSoftwareRectangles(bool on) {
@@ -37,6 +48,7 @@ void SdlRenderer::SetSoftwareRectangles(bool on) {
 
 SdlRenderer::~SdlRenderer() {
     ClearMirrored();
+    if (kept_) SDL_DestroyTexture(kept_);
     for (SDL_Texture* t : pages_)
         if (t) SDL_DestroyTexture(t);
 }
@@ -79,10 +91,44 @@ Viewport SdlRenderer::UpdateViewport() {
     return viewport_;
 }
 
+uint64_t SdlRenderer::FrameKey() const {
+    const Color bg = Camera::main ? Camera::main->backgroundColor : Color::Hex(0x0B1020);
+    uint64_t key = atlasVersion_;
+    for (const uint64_t part : {uint64_t{Byte(bg.r)}, uint64_t{Byte(bg.g)}, uint64_t{Byte(bg.b)},
+                                static_cast<uint64_t>(viewport_.width), static_cast<uint64_t>(viewport_.height)})
+        key = key * 1000003u ^ part;
+    return key;
+}
+
+void SdlRenderer::FillBackground() {
+    const Color bg = Camera::main ? Camera::main->backgroundColor : Color::Hex(0x0B1020);
+    SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+    const SDL_Rect all{0, 0, viewport_.width, viewport_.height};
+    SDL_RenderFillRect(renderer_, &all);
+}
+
+SDL_Texture* SdlRenderer::KeptTexture() {
+    if (kept_ && keptWidth_ == viewport_.width && keptHeight_ == viewport_.height) return kept_;
+    if (kept_) SDL_DestroyTexture(kept_);
+    kept_ = SDL_CreateTexture(renderer_, keptFormat_, SDL_TEXTUREACCESS_TARGET, viewport_.width,
+                              viewport_.height);
+    keptWidth_ = viewport_.width, keptHeight_ = viewport_.height;
+    if (!kept_) {
+        Log("Cannot keep the last frame's image ({}); every frame is drawn in full", SDL_GetError());
+        reuseOn_ = false;
+        return nullptr;
+    }
+    // Copied one to one and opaque: exactly its pixels.
+    SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(kept_, SDL_ScaleModeNearest);
+    return kept_;
+}
+
 void SdlRenderer::Render() {
     SyncAtlas();
     UpdateViewport();
     drawCalls_ = 0;
+    lastReused_ = 0;
 
     // Bars: the whole output is cleared every frame, then the viewport gets the background.
     SDL_RenderSetViewport(renderer_, nullptr);
@@ -92,10 +138,6 @@ void SdlRenderer::Render() {
     if (viewport_.width <= 0 || viewport_.height <= 0) return;
     const SDL_Rect vp{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
     SDL_RenderSetViewport(renderer_, &vp);
-    const Color bg = Camera::main ? Camera::main->backgroundColor : Color::Hex(0x0B1020);
-    SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
-    const SDL_Rect all{0, 0, viewport_.width, viewport_.height};
-    SDL_RenderFillRect(renderer_, &all);
 
     builder_.Build(batch_, &text_);
 
@@ -105,9 +147,46 @@ void SdlRenderer::Render() {
         const RenderVertex& v = source[i];
         vertices_[i] = SDL_Vertex{{v.x, v.y}, {v.r, v.g, v.b, v.a}, {v.u, v.v}};
     }
+    const int total = static_cast<int>(batch_.indices().size());
+    FrameReuse::Plan plan;
+    if (reuseOn_) {
+        plan = reuse_.Next(batch_, FrameKey(), [this](int key) {
+            return key < static_cast<int>(pages_.size()) ? atlasVersion_ : text_.Stamp(key);
+        });
+        bool failed = plan.keep > 0 && !KeptTexture();
+        if (failed) plan = {};
+        if (plan.refresh) {
+            // The shared run is drawn once into the kept image, as it would be into the viewport.
+            if (SDL_SetRenderTarget(renderer_, kept_) == 0) {
+                FillBackground();
+                DrawRange(0, plan.keep);
+                SDL_SetRenderTarget(renderer_, nullptr);
+                SDL_RenderSetViewport(renderer_, &vp);
+            } else {
+                plan = {};
+                failed = true;
+            }
+        }
+        // What the reuse believes kept is not in the image: start again from nothing.
+        if (failed) reuse_.Forget();
+    }
+    if (plan.keep > 0) {
+        const SDL_Rect all{0, 0, viewport_.width, viewport_.height};
+        SDL_RenderCopy(renderer_, kept_, nullptr, &all);
+        ++drawCalls_;
+        lastReused_ = plan.keep;
+    } else {
+        FillBackground();
+    }
+    DrawRange(plan.keep, total);
+    text_.EndFrame();
+}
+
+void SdlRenderer::DrawRange(int from, int to) {
     bool clipped = false;
     for (const RenderCommand& c : batch_.commands()) {
-        if (c.indexCount == 0) continue;
+        const int first = std::max(c.firstIndex, from), end = std::min(c.firstIndex + c.indexCount, to);
+        if (end <= first) continue;
         SDL_Texture* texture = TextureFor(c.texture);
         if (!texture) continue;
         if (c.clipped) {
@@ -122,11 +201,10 @@ void SdlRenderer::Render() {
             CopyRect(texture, c);
         else
             SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                               batch_.indices().data() + c.firstIndex, c.indexCount);
+                               batch_.indices().data() + first, end - first);
         ++drawCalls_;
     }
     if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
-    text_.EndFrame();
 }
 
 void SdlRenderer::CopyRect(SDL_Texture* texture, const RenderCommand& command) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/frame_builder.h"
+#include "engine/render/frame_reuse.h"
 #include "engine/render/letterbox.h"
 #include "engine/render/render_batch.h"
 #include "engine/render/renderer.h"
@@ -34,6 +35,11 @@ class SdlRenderer : public IRenderer {
     /// triangles (for comparison).
     void SetSoftwareRectangles(bool on);
     bool software() const { return software_; }
+    /// Composes each frame from the image of the drawing it shares with the frames before it (see
+    /// FrameReuse). On by default where the renderer can draw into textures; off redraws everything.
+    void SetFrameReuse(bool on);
+    /// Index position up to which the last Render took its picture from the kept image (0: none).
+    int lastReused() const { return lastReused_; }
 
     TextCache& text() { return text_; }
     const RenderBatch& lastBatch() const { return batch_; }
@@ -48,6 +54,12 @@ class SdlRenderer : public IRenderer {
     /// mirrored copy goes through a slow rotation path every time. Null for text textures.
     SDL_Texture* MirroredRegion(int page, const SDL_Rect& src, int flip);
     void ClearMirrored();
+    /// Draws the indices [from, to) of the batch, command by command.
+    void DrawRange(int from, int to);
+    void FillBackground();
+    /// The texture the kept image lives in, made for the viewport's size; null when it cannot be.
+    SDL_Texture* KeptTexture();
+    uint64_t FrameKey() const;
 
     SDL_Renderer* renderer_;
     TextCache text_;
@@ -60,6 +72,14 @@ class SdlRenderer : public IRenderer {
     int drawCalls_ = 0;
     bool software_ = false;
     bool rectCopies_ = false;
+    FrameReuse reuse_;
+    bool reuseOn_ = false;
+    int lastReused_ = 0;
+    SDL_Texture* kept_ = nullptr;
+    int keptWidth_ = 0, keptHeight_ = 0;
+    /// Format of the kept image: the window's (without one, the memory surfaces' RGBA), so blending
+    /// into it rounds exactly as blending into the output does.
+    uint32_t keptFormat_ = SDL_PIXELFORMAT_RGBA32;
     /// (page, x, y, width, height, flip) -> texture
     std::map<std::tuple<int, int, int, int, int, int>, SDL_Texture*> mirrored_;
 };

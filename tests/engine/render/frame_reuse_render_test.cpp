@@ -1,0 +1,155 @@
+// A frame composed from the kept image of the frames before it must show exactly what a full redraw
+// shows, whatever changed: the top of the picture, the world below it, a text's letters, the
+// background. Two software renderers draw the same world, one reusing and one redrawing everything.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+#include "engine/core/game_object.h"
+#include "engine/core/screen.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_list.h"
+#include "engine/render/sdl/sdl_renderer.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "sdl_test_surface.h"
+
+namespace {
+class FrameReuseRenderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_NE(reused.renderer, nullptr) << SDL_GetError();
+        ASSERT_NE(redrawn.renderer, nullptr) << SDL_GetError();
+        SpriteLibrary::Reset();
+        RegisterBuiltInSprites();
+        SpriteLibrary::Build();
+        camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
+        camera->orthographicSize = 5;
+    }
+    void TearDown() override {
+        for (Label* label : labels) RenderList::Remove(label);
+        World::Reset();
+        RenderList::Clear();
+        SpriteLibrary::Reset();
+        Screen::width = Screen::kReferenceWidth;
+        Screen::height = Screen::kReferenceHeight;
+    }
+    SpriteRenderer* Box(Vector2 position, Vector2 size, Color color, int order) {
+        GameObject* o = GameObject::Create("box");
+        o->transform.localPosition = position;
+        auto* r = o->AddComponent<SpriteRenderer>();
+        r->SetSprite("white");
+        r->size = size;
+        r->color = color;
+        r->sortingOrder = order;
+        return r;
+    }
+    Label* AddLabel(GameObject* o, const char* text, float size) {
+        auto* label = o->AddComponent<Label>();
+        label->text = text;
+        label->fontSize = size;
+        RenderList::Add(label);
+        labels.push_back(label);
+        return label;
+    }
+    /// Rows of the two pictures that differ (0: the same to the byte).
+    int DifferingRows() const {
+        int rows = 0;
+        for (int y = 0; y < 192; ++y)
+            rows += std::memcmp(static_cast<const uint8_t*>(reused.surface->pixels) + y * reused.surface->pitch,
+                                static_cast<const uint8_t*>(redrawn.surface->pixels) + y * redrawn.surface->pitch,
+                                108 * 4) != 0;
+        return rows;
+    }
+
+    SdlTestSurface reused{108, 192}, redrawn{108, 192};
+    Camera* camera = nullptr;
+    std::vector<Label*> labels;
+};
+}  // namespace
+
+TEST_F(FrameReuseRenderTest, ComposedFramesMatchAFullRedrawWhateverChanges) {
+    // A battle under a pause menu, in small: tiled and turned world sprites, a ship's name in the
+    // world, a translucent dim over everything, a popup with a caption.
+    Box({0, 0}, {40, 40}, Color(0.2f, 0.3f, 0.9f), -5);
+    SpriteRenderer* ship = Box({-1, 1}, {3, 3}, Color(1, 0.5f, 0, 0.5f), 1);
+    Box({1.5f, -2}, {2.5f, 2}, Color(0, 1, 0), 2)->transform().SetLocalRotation(30);
+    GameObject* grid = GameObject::Create("grid");
+    auto* tiles = grid->AddComponent<SpriteRenderer>();
+    tiles->SetSprite("soft_circle");
+    tiles->color = Color(0.9f, 0.2f, 0.6f, 0.6f);
+    tiles->size = {6, 6};
+    tiles->tileSize = {2.5f, 2.5f};
+    tiles->sortingOrder = 4;
+    GameObject* name = GameObject::Create("Ship Name");
+    name->transform.localPosition = {0, 3};
+    Label* shipName = AddLabel(name, "USER 12", 1);
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* dim = GameObject::Create("Dim", canvas);
+    dim->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {1080, 1920});
+    dim->AddComponent<Image>()->color = Color(0, 0, 0, 0.5f);
+    GameObject* popup = GameObject::Create("Popup", canvas);
+    popup->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, -200}, {800, 600});
+    popup->AddComponent<Image>()->color = Color(0.95f, 0.9f, 0.8f, 0.9f);
+    GameObject* caption = GameObject::Create("Caption", popup);
+    caption->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 100}, {700, 200});
+    AddLabel(caption, "PAUSED", 120);
+
+    SdlRenderer fast(reused.renderer, {}), full(redrawn.renderer, {});
+    full.SetFrameReuse(false);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool keepsSome;  // a still frame after this change takes part of its picture from the kept image
+    };
+    const Step steps[] = {
+        {"nothing moves", [] {}, true},
+        {"the popup grows", [&] { popup->transform.localScale = {1.1f, 1.1f, 1}; }, true},
+        {"the ship moves under the dim", [&] { ship->transform().localPosition = {-0.7f, 1.2f}; }, true},
+        {"the ship's name changes letters, not size", [&] { shipName->text = "USER 21"; }, true},
+        {"the background colour changes", [&] { camera->backgroundColor = Color::Hex(0x202830); }, true},
+        {"the dim goes", [&] { dim->SetActive(false); }, true},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        for (int frame = 0; frame < 4; ++frame) {
+            fast.Render();
+            full.Render();
+            EXPECT_EQ(DifferingRows(), 0) << step.what << ", frame " << frame;
+        }
+        // Three frames alike make the kept image; the fourth draws only what follows it.
+        if (step.keepsSome) {
+            EXPECT_EQ(fast.lastReused(), static_cast<int>(fast.lastBatch().indices().size())) << step.what;
+            EXPECT_LT(fast.drawCalls(), full.drawCalls()) << step.what;
+        }
+    }
+    // Something on top moving every frame: the still world under it is still kept.
+    for (int frame = 0; frame < 6; ++frame) {
+        popup->transform.localScale = {1 + 0.02f * frame, 1 + 0.02f * frame, 1};
+        fast.Render();
+        full.Render();
+        EXPECT_EQ(DifferingRows(), 0) << "popup frame " << frame;
+    }
+    EXPECT_GT(fast.lastReused(), 0);
+    EXPECT_LT(fast.lastReused(), static_cast<int>(fast.lastBatch().indices().size()));
+}
+
+TEST_F(FrameReuseRenderTest, AWorldThatMovesEveryFrameIsDrawnInFull) {
+    SpriteRenderer* ship = Box({0, 0}, {2, 2}, Color(1, 0, 0), 0);
+    SdlRenderer fast(reused.renderer, {}), full(redrawn.renderer, {});
+    full.SetFrameReuse(false);
+    for (int frame = 0; frame < 6; ++frame) {
+        ship->transform().localPosition = {0.1f * frame, 0};
+        fast.Render();
+        full.Render();
+        EXPECT_EQ(fast.lastReused(), 0);
+        EXPECT_EQ(DifferingRows(), 0) << "frame " << frame;
+    }
+}
