@@ -101,14 +101,21 @@ int RunApp(const AppOptions& options) {
         return 1;
     }
     Audio::InstallSdlBackend();
+    AudioClips::SetDeferDecoding(true);  // decoded once the first frame is shown
     SceneManager::LoadSceneNow(firstScene);
     host->Run();
     return 0;
 #else
     const std::unique_ptr<AppHost> host = OpenSdlAppHost(hostOptions);
     // Real sound only with a window; headless runs keep the null back end's timing.
-    if (!host->headless()) Audio::InstallSdlBackend();
+    // Its clips are decoded once the first frame is shown (or at a first play before that).
+    if (!host->headless()) {
+        Audio::InstallSdlBackend();
+        AudioClips::SetDeferDecoding(true);
+    }
     SceneManager::LoadSceneNow(firstScene);
-    return FinishRun(host->Run());
+    const bool ran = host->Run();
+    AudioClips::SetDeferDecoding(false);
+    return FinishRun(ran);
 #endif
 }

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/display_settings.h"
 #include "engine/core/log.h"
@@ -235,6 +236,9 @@ bool SdlAppHost::Run() {
         ++s.framesRun;
 
         SDL_RenderPresent(s.sdlRenderer);
+        // The first frame is on screen (the loading cover): the sounds are decoded now, before
+        // any is due.
+        if (s.framesRun == 1) AudioClips::DecodePending();
         lastWork = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
         if (wasMinimised) pacer.Restart();
         pacer.Wait(Time::targetFrameRate);
