@@ -25,16 +25,21 @@ struct AtlasStart {
     std::string file, key;  ///< empty: no cache this run
     bool loaded = false;
     bool damaged = false;
+    bool shared = false;  ///< a folder other runs share: read, never written
+    AtlasCache::LoadResult result = AtlasCache::LoadResult::Missing;
 };
 
 AtlasStart LoadCachedAtlas(const AppOptions& options) {
     AtlasStart start;
     if (!options.atlasCache) return start;
-    const std::string folder = AtlasCache::Folder(options.dataDir, "turret-arena");
+    start.shared = !options.sharedAtlasDir.empty();
+    const std::string folder =
+        start.shared ? options.sharedAtlasDir : AtlasCache::Folder(options.dataDir, "turret-arena");
     start.key = AtlasCache::BuildKey();
     if (folder.empty() || start.key.empty()) return {};
     start.file = folder + "/atlas.bin";
-    switch (AtlasCache::Load(start.file, start.key)) {
+    start.result = AtlasCache::Load(start.file, start.key);
+    switch (start.result) {
         case AtlasCache::LoadResult::Loaded:
             start.loaded = true;
             break;
@@ -50,6 +55,13 @@ AtlasStart LoadCachedAtlas(const AppOptions& options) {
 
 void SaveAtlasCache(const AtlasStart& atlas) {
     if (atlas.file.empty() || atlas.loaded) return;
+    if (atlas.shared) {
+        const char* why = atlas.result == AtlasCache::LoadResult::Stale     ? "written by another build"
+                          : atlas.result == AtlasCache::LoadResult::Damaged ? "damaged"
+                                                                            : "missing";
+        Log("Shared sprite atlas {} is {}; the sprites were drawn afresh for this run", atlas.file, why);
+        return;
+    }
     if (atlas.damaged) Log("Sprite atlas cache {} is damaged; the sprites were drawn afresh", atlas.file);
     const std::string error = AtlasCache::Save(atlas.file, atlas.key);
     if (!error.empty()) Log("Sprite atlas cache not written: {}", error);
