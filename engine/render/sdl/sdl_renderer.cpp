@@ -27,9 +27,13 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const FontFiles& fonts)
         batch_.quarterTurnFans = true;  // and would copy a quarter-turned sprite unturned
     }
     SetSoftwareRectangles(true);
+    // The kept image takes the format of what the renderer draws into, so that blending into it
+    // rounds exactly as blending into the output does and copying it out is a plain copy: the
+    // window's surface in software, the GPU's usual format otherwise, and for a renderer on a
+    // memory surface (screenshots, tests) the RGBA those are made with.
     if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) {
-        const uint32_t format = SDL_GetWindowPixelFormat(window);
-        if (format != SDL_PIXELFORMAT_UNKNOWN) keptFormat_ = format;
+        SDL_Surface* surface = software_ ? SDL_GetWindowSurface(window) : nullptr;
+        keptFormat_ = surface ? surface->format->format : static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888);
     }
     SetFrameReuse(true);
 }

@@ -77,9 +77,7 @@ class SdlRenderer : public IRenderer {
     int lastReused_ = 0;
     SDL_Texture* kept_ = nullptr;
     int keptWidth_ = 0, keptHeight_ = 0;
-    /// Format of the kept image: the window's (without one, the memory surfaces' RGBA), so blending
-    /// into it rounds exactly as blending into the output does.
-    uint32_t keptFormat_ = SDL_PIXELFORMAT_RGBA32;
+    uint32_t keptFormat_ = SDL_PIXELFORMAT_RGBA32;  ///< the kept image's: the output's own
     /// (page, x, y, width, height, flip) -> texture
     std::map<std::tuple<int, int, int, int, int, int>, SDL_Texture*> mirrored_;
 };

@@ -5,6 +5,8 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/screen.h"
@@ -21,9 +23,45 @@
 #include "sdl_test_surface.h"
 
 namespace {
-class FrameReuseRenderTest : public ::testing::Test {
+/// Where a renderer draws: a memory surface (as screenshots do), or a window's own surface, whose
+/// format differs, on SDL's dummy video driver (as a software window does).
+struct Output {
+    std::unique_ptr<SdlTestSurface> memory;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::vector<uint8_t> pixels;
+
+    explicit Output(bool inWindow) {
+        if (!inWindow) {
+            memory = std::make_unique<SdlTestSurface>(108, 192);
+            renderer = memory->renderer;
+            return;
+        }
+        window = SDL_CreateWindow("reuse", 0, 0, 108, 192, SDL_WINDOW_HIDDEN);
+        if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    ~Output() {
+        if (window && renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+    }
+    const std::vector<uint8_t>& Read() {
+        pixels.assign(108 * 192 * 4, 0);
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), 108 * 4);
+        return pixels;
+    }
+};
+
+class FrameReuseRenderTest : public ::testing::TestWithParam<bool> {
   protected:
+    static void SetUpTestSuite() {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
+    static void TearDownTestSuite() {
+        if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
     void SetUp() override {
+        if (GetParam() && !videoStarted) GTEST_SKIP() << "no dummy video driver: " << SDL_GetError();
         ASSERT_NE(reused.renderer, nullptr) << SDL_GetError();
         ASSERT_NE(redrawn.renderer, nullptr) << SDL_GetError();
         SpriteLibrary::Reset();
@@ -59,22 +97,22 @@ class FrameReuseRenderTest : public ::testing::Test {
         return label;
     }
     /// Rows of the two pictures that differ (0: the same to the byte).
-    int DifferingRows() const {
+    int DifferingRows() {
+        const std::vector<uint8_t>& a = reused.Read();
+        const std::vector<uint8_t>& b = redrawn.Read();
         int rows = 0;
-        for (int y = 0; y < 192; ++y)
-            rows += std::memcmp(static_cast<const uint8_t*>(reused.surface->pixels) + y * reused.surface->pitch,
-                                static_cast<const uint8_t*>(redrawn.surface->pixels) + y * redrawn.surface->pitch,
-                                108 * 4) != 0;
+        for (int y = 0; y < 192; ++y) rows += std::memcmp(a.data() + y * 108 * 4, b.data() + y * 108 * 4, 108 * 4) != 0;
         return rows;
     }
 
-    SdlTestSurface reused{108, 192}, redrawn{108, 192};
+    static inline bool videoStarted = false;
+    Output reused{GetParam()}, redrawn{GetParam()};
     Camera* camera = nullptr;
     std::vector<Label*> labels;
 };
 }  // namespace
 
-TEST_F(FrameReuseRenderTest, ComposedFramesMatchAFullRedrawWhateverChanges) {
+TEST_P(FrameReuseRenderTest, ComposedFramesMatchAFullRedrawWhateverChanges) {
     // A battle under a pause menu, in small: tiled and turned world sprites, a ship's name in the
     // world, a translucent dim over everything, a popup with a caption.
     Box({0, 0}, {40, 40}, Color(0.2f, 0.3f, 0.9f), -5);
@@ -141,7 +179,7 @@ TEST_F(FrameReuseRenderTest, ComposedFramesMatchAFullRedrawWhateverChanges) {
     EXPECT_LT(fast.lastReused(), static_cast<int>(fast.lastBatch().indices().size()));
 }
 
-TEST_F(FrameReuseRenderTest, AWorldThatMovesEveryFrameIsDrawnInFull) {
+TEST_P(FrameReuseRenderTest, AWorldThatMovesEveryFrameIsDrawnInFull) {
     SpriteRenderer* ship = Box({0, 0}, {2, 2}, Color(1, 0, 0), 0);
     SdlRenderer fast(reused.renderer, {}), full(redrawn.renderer, {});
     full.SetFrameReuse(false);
@@ -153,3 +191,8 @@ TEST_F(FrameReuseRenderTest, AWorldThatMovesEveryFrameIsDrawnInFull) {
         EXPECT_EQ(DifferingRows(), 0) << "frame " << frame;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Outputs, FrameReuseRenderTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "InAWindow" : "OnAMemorySurface";
+                         });
