@@ -69,10 +69,14 @@ FrameReuse::Plan FrameReuse::Next(const RenderBatch& batch, uint64_t frameKey, c
     if (stable > reusable) {
         kept_ = current_;
         keptLength_ = stable;
-        plan = {stable, true};
+        plan.keep = stable;
+        plan.refresh = true;
     } else if (reusable > 0) {
-        plan = {reusable, false};
+        plan.keep = reusable;
     }
+    plan.sameAsLast = run == static_cast<int>(current_.indices.size()) &&
+                      previous_.indices.size() == current_.indices.size() &&
+                      previous_.commands.size() == current_.commands.size();
     std::swap(previous_, current_);
     previousRun_ = run;
     return plan;

@@ -21,6 +21,8 @@ class FrameReuse {
         int keep = 0;
         /// The kept image must first be drawn afresh from this frame's indices [0, keep).
         bool refresh = false;
+        /// The whole frame draws exactly what the previous one drew.
+        bool sameAsLast = false;
     };
 
     /// Decides for this frame's `batch`. `frameKey` stands for everything outside the batch that the

@@ -134,11 +134,18 @@ void SdlRenderer::Render() {
     drawCalls_ = 0;
     lastReused_ = 0;
 
-    // Bars: the whole output is cleared every frame, then the viewport gets the background.
+    // Bars: outside the viewport the output is cleared every frame; the viewport gets the
+    // background (or the kept image) over all of it.
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    int outputW = 0, outputH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+    const bool bars = viewport_.x != 0 || viewport_.y != 0 || viewport_.width != outputW ||
+                      viewport_.height != outputH;
+    if (bars) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     if (viewport_.width <= 0 || viewport_.height <= 0) return;
     const SDL_Rect vp{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
     SDL_RenderSetViewport(renderer_, &vp);
@@ -173,6 +180,15 @@ void SdlRenderer::Render() {
         }
         // What the reuse believes kept is not in the image: start again from nothing.
         if (failed) reuse_.Forget();
+    }
+    // A software renderer's output keeps its pixels between frames: a frame the same as the last
+    // one is already there.
+    const bool alreadyShown = software_ && plan.sameAsLast && plan.keep == total && !bars && shownWhole_;
+    shownWhole_ = true;
+    if (alreadyShown) {
+        lastReused_ = plan.keep;
+        text_.EndFrame();
+        return;
     }
     if (plan.keep > 0) {
         const SDL_Rect all{0, 0, viewport_.width, viewport_.height};

@@ -75,6 +75,7 @@ class SdlRenderer : public IRenderer {
     FrameReuse reuse_;
     bool reuseOn_ = false;
     int lastReused_ = 0;
+    bool shownWhole_ = false;  ///< the output holds the last frame's whole picture
     SDL_Texture* kept_ = nullptr;
     int keptWidth_ = 0, keptHeight_ = 0;
     uint32_t keptFormat_ = SDL_PIXELFORMAT_RGBA32;  ///< the kept image's: the output's own
