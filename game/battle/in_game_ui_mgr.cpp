@@ -64,6 +64,10 @@ void InGameUIMgr::OnEnable() {
     StartRoutine(Countdown());
 }
 
+void InGameUIMgr::ShowCoins(long long coins) {
+    if (text_coinValue) text_coinValue->text = FormatN0(coins);
+}
+
 void InGameUIMgr::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
