@@ -25,7 +25,7 @@ long long Lerp(long long from, long long to, double t) {
 }  // namespace
 
 Routine EndingUIManager::resultCoinAnimation() {
-    const long long from = resultBaseCoin_;
+    const long long from = CoinRewardValue();
     const long long to = resultCoinValue;
     double t = 0;
     SetActive(rt_btn_resultCoinGet, false);
@@ -54,8 +54,7 @@ Routine EndingUIManager::resultCoinAnimation() {
 
     for (;;) {
         t += kCountUpRate * Time::deltaTime;
-        // A base that grew since the landing (the rank improved) must not count past the result.
-        const long long value = std::min(Lerp(from, to, Mathf::Clamp01(static_cast<float>(t))), to);
+        const long long value = Lerp(from, to, Mathf::Clamp01(static_cast<float>(t)));
         if (text_resultCoin) text_resultCoin->text = FormatN0(value);
         if (value >= to) {
             ResultCointGetBtnOn();
@@ -167,9 +166,7 @@ Routine EndingUIManager::rulletCoinAnim() {
         const float p = Mathf::Clamp01(static_cast<float>(t));
         const long long shown = Lerp(prevResult, goal, p);
         const long long total = Lerp(prevCoin, goalFinal, p);
-        if (InGameUIMgr::Instance && InGameUIMgr::Instance->text_coinValue) {
-            InGameUIMgr::Instance->text_coinValue->text = FormatN0(total);
-        }
+        if (InGameUIMgr* hud = InGameUIMgr::Instance) hud->ShowCoins(total);
         if (text_resultCoin) text_resultCoin->text = FormatN0(shown);
         if (shown <= goal && total >= goalFinal) {
             CloseRulletResult();
