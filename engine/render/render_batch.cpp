@@ -14,6 +14,8 @@ void RenderBatch::Begin(int viewportHeight, int viewportWidth) {
     vertices_.clear();
     indices_.clear();
     commands_.clear();
+    baked_.clear();
+    backgroundCovered = false;
     viewportHeight_ = static_cast<float>(viewportHeight);
     clipped_ = false;
     fanCentre_ = -1;
@@ -30,6 +32,13 @@ void RenderBatch::SetClip(bool clipped, const Rect& screenClip) {
     clip_[1] = top;
     clip_[2] = std::max(0, x1 - x0);
     clip_[3] = std::max(0, bottom - top);
+}
+
+int RenderBatch::Baked(const BakedTile& tile) {
+    for (std::size_t i = 0; i < baked_.size(); ++i)
+        if (baked_[i] == tile) return kFirstBakedKey + static_cast<int>(i);
+    baked_.push_back(tile);
+    return kFirstBakedKey + static_cast<int>(baked_.size()) - 1;
 }
 
 RenderCommand& RenderBatch::CommandFor(int texture) {

@@ -15,6 +15,16 @@ struct RenderVertex {
     float u = 0, v = 0;
 };
 
+/// A tile the back end bakes once: `sprite` tinted by `tint`, stretched over `width` x `height`
+/// pixels, over the opaque `background`.
+struct BakedTile {
+    int sprite = -1;
+    Color tint;
+    Color background;
+    int width = 0, height = 0;
+    bool operator==(const BakedTile&) const = default;
+};
+
 struct RenderCommand {
     int texture = -1;  ///< back end's texture key
     int firstIndex = 0;
@@ -63,6 +73,14 @@ class RenderBatch {
     const std::vector<int>& indices() const { return indices_; }
     const std::vector<RenderCommand>& commands() const { return commands_; }
 
+    /// Texture keys of baked tiles start here (below: atlas pages and text).
+    static constexpr int kFirstBakedKey = 1 << 28;
+    /// The texture key of a baked tile (one per distinct tile in the batch).
+    int Baked(const BakedTile& tile);
+    const std::vector<BakedTile>& bakedTiles() const { return baked_; }
+    /// Set when an opaque baked layer covers the whole viewport: the background need not be filled.
+    bool backgroundCovered = false;
+
   private:
     /// The command the next triangles join: the last one if texture and clip match, else a new one.
     RenderCommand& CommandFor(int texture);
@@ -81,6 +99,7 @@ class RenderBatch {
     std::vector<RenderVertex> vertices_;
     std::vector<int> indices_;
     std::vector<RenderCommand> commands_;
+    std::vector<BakedTile> baked_;
     float viewportHeight_ = 0;
     float viewportWidth_ = 0;  ///< 0: no clipping
     bool clipped_ = false;

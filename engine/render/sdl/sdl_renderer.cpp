@@ -25,6 +25,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const FontFiles& fonts)
     if (software_) {
         batch_.maxQuadExtent = 128;     // the software rasteriser needs small triangles
         batch_.quarterTurnFans = true;  // and would copy a quarter-turned sprite unturned
+        bakeBatch_.maxQuadExtent = batch_.maxQuadExtent;
+        bakeBatch_.quarterTurnFans = true;
     }
     SetSoftwareRectangles(true);
     // The kept image takes the format of what the renderer draws into, so that blending into it
@@ -48,11 +50,14 @@ void SdlRenderer::SetSoftwareRectangles(bool on) {
     rectCopies_ = on && software_;
     // Below this size a copy costs more than the two triangles it replaces.
     batch_.minRectArea = rectCopies_ ? 32 * 32 : 0;
+    bakeBatch_.minRectArea = batch_.minRectArea;
 }
 
 SdlRenderer::~SdlRenderer() {
     ClearMirrored();
     if (kept_) SDL_DestroyTexture(kept_);
+    for (Baked& b : baked_)
+        if (b.texture) SDL_DestroyTexture(b.texture);
     for (SDL_Texture* t : pages_)
         if (t) SDL_DestroyTexture(t);
 }
@@ -80,6 +85,11 @@ void SdlRenderer::SyncAtlas() {
 }
 
 SDL_Texture* SdlRenderer::TextureFor(int key) const {
+    if (key >= RenderBatch::kFirstBakedKey) {
+        const std::size_t i = static_cast<std::size_t>(key - RenderBatch::kFirstBakedKey);
+        return i < bakedNow_.size() && bakedNow_[i] >= 0 ? baked_[static_cast<std::size_t>(bakedNow_[i])].texture
+                                                         : nullptr;
+    }
     if (key >= 0 && key < static_cast<int>(pages_.size())) return pages_[key];
     return text_.Texture(key);
 }
@@ -152,16 +162,19 @@ void SdlRenderer::Render() {
 
     builder_.Build(batch_, &text_);
 
-    const auto& source = batch_.vertices();
-    vertices_.resize(source.size());
-    for (std::size_t i = 0; i < source.size(); ++i) {
-        const RenderVertex& v = source[i];
-        vertices_[i] = SDL_Vertex{{v.x, v.y}, {v.r, v.g, v.b, v.a}, {v.u, v.v}};
-    }
+    ++frames_;
+    BakeTiles();
+    SDL_RenderSetViewport(renderer_, &vp);
+    ToSdl(batch_, vertices_);
     const int total = static_cast<int>(batch_.indices().size());
     FrameReuse::Plan plan;
     if (reuseOn_) {
-        plan = reuse_.Next(batch_, FrameKey(), [this](int key) {
+        plan = reuse_.Next(batch_, FrameKey(), [this](int key) -> uint64_t {
+            if (key >= RenderBatch::kFirstBakedKey) {
+                const std::size_t i = static_cast<std::size_t>(key - RenderBatch::kFirstBakedKey);
+                return i < bakedNow_.size() && bakedNow_[i] >= 0 ? baked_[static_cast<std::size_t>(bakedNow_[i])].stamp
+                                                                 : 0;
+            }
             return key < static_cast<int>(pages_.size()) ? atlasVersion_ : text_.Stamp(key);
         });
         bool failed = plan.keep > 0 && !KeptTexture();
@@ -169,8 +182,8 @@ void SdlRenderer::Render() {
         if (plan.refresh) {
             // The shared run is drawn once into the kept image, as it would be into the viewport.
             if (SDL_SetRenderTarget(renderer_, kept_) == 0) {
-                FillBackground();
-                DrawRange(0, plan.keep);
+                if (!batch_.backgroundCovered) FillBackground();
+                DrawRange(batch_, vertices_, 0, plan.keep);
                 SDL_SetRenderTarget(renderer_, nullptr);
                 SDL_RenderSetViewport(renderer_, &vp);
             } else {
@@ -195,16 +208,76 @@ void SdlRenderer::Render() {
         SDL_RenderCopy(renderer_, kept_, nullptr, &all);
         ++drawCalls_;
         lastReused_ = plan.keep;
-    } else {
+    } else if (!batch_.backgroundCovered) {
         FillBackground();
     }
-    DrawRange(plan.keep, total);
+    DrawRange(batch_, vertices_, plan.keep, total);
     text_.EndFrame();
 }
 
-void SdlRenderer::DrawRange(int from, int to) {
+void SdlRenderer::ToSdl(const RenderBatch& batch, std::vector<SDL_Vertex>& out) {
+    const auto& source = batch.vertices();
+    out.resize(source.size());
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        const RenderVertex& v = source[i];
+        out[i] = SDL_Vertex{{v.x, v.y}, {v.r, v.g, v.b, v.a}, {v.u, v.v}};
+    }
+}
+
+void SdlRenderer::BakeTiles() {
+    // Tiles no frame has drawn for two seconds go (a resized window leaves its old sizes behind).
+    std::erase_if(baked_, [this](const Baked& b) {
+        const bool old = frames_ - b.lastUsed > 120 || b.atlasVersion != atlasVersion_;
+        if (old) SDL_DestroyTexture(b.texture);
+        return old;
+    });
+    const auto& wanted = batch_.bakedTiles();
+    bakedNow_.assign(wanted.size(), -1);
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        int found = -1;
+        for (std::size_t j = 0; j < baked_.size() && found < 0; ++j)
+            if (baked_[j].tile == wanted[i]) found = static_cast<int>(j);
+        if (found < 0) {
+            SDL_Texture* texture = Bake(wanted[i]);
+            if (!texture) continue;  // its tiles are not drawn; the background shows instead
+            baked_.push_back({wanted[i], atlasVersion_, ++bakes_, frames_, texture});
+            found = static_cast<int>(baked_.size()) - 1;
+        }
+        baked_[static_cast<std::size_t>(found)].lastUsed = frames_;
+        bakedNow_[i] = found;
+    }
+}
+
+SDL_Texture* SdlRenderer::Bake(const BakedTile& tile) {
+    const SpriteInfo& info = SpriteLibrary::Atlas().Info(tile.sprite);
+    SDL_Texture* page = info.page >= 0 ? TextureFor(info.page) : nullptr;
+    SDL_Texture* texture =
+        page ? SDL_CreateTexture(renderer_, keptFormat_, SDL_TEXTUREACCESS_TARGET, tile.width, tile.height) : nullptr;
+    if (!texture || SDL_SetRenderTarget(renderer_, texture) != 0) {
+        if (texture) SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    // The tile as a frame would draw it over the background colour, once.
+    const Color bg = tile.background;
+    SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+    SDL_RenderFillRect(renderer_, nullptr);
+    bakeBatch_.Begin(tile.height, tile.width);
+    const float w = static_cast<float>(tile.width), h = static_cast<float>(tile.height);
+    const Vector2 corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+    bakeBatch_.Quad(info.page, corners, {info.u0, info.v0, info.u1, info.v1}, tile.tint);
+    ToSdl(bakeBatch_, bakeVertices_);
+    DrawRange(bakeBatch_, bakeVertices_, 0, static_cast<int>(bakeBatch_.indices().size()));
+    SDL_SetRenderTarget(renderer_, nullptr);
+    // Opaque, and copied texel for texel.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    return texture;
+}
+
+void SdlRenderer::DrawRange(const RenderBatch& batch, const std::vector<SDL_Vertex>& vertices, int from,
+                            int to) {
     bool clipped = false;
-    for (const RenderCommand& c : batch_.commands()) {
+    for (const RenderCommand& c : batch.commands()) {
         const int first = std::max(c.firstIndex, from), end = std::min(c.firstIndex + c.indexCount, to);
         if (end <= first) continue;
         SDL_Texture* texture = TextureFor(c.texture);
@@ -218,20 +291,20 @@ void SdlRenderer::DrawRange(int from, int to) {
             clipped = false;
         }
         if (c.rect && rectCopies_)
-            CopyRect(texture, c);
+            CopyRect(texture, batch, c);
         else
-            SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                               batch_.indices().data() + first, end - first);
+            SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                               batch.indices().data() + first, end - first);
         ++drawCalls_;
     }
     if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void SdlRenderer::CopyRect(SDL_Texture* texture, const RenderCommand& command) {
+void SdlRenderer::CopyRect(SDL_Texture* texture, const RenderBatch& batch, const RenderCommand& command) {
     // The batch wrote the quad's corners bottom-left, bottom-right, top-right, top-left of the sprite
     // (y down on screen); a mirrored sprite has them the other way round along that axis.
-    const RenderVertex& first = batch_.vertices()[batch_.indices()[command.firstIndex]];
-    const RenderVertex& third = batch_.vertices()[batch_.indices()[command.firstIndex] + 2];
+    const RenderVertex& first = batch.vertices()[batch.indices()[command.firstIndex]];
+    const RenderVertex& third = batch.vertices()[batch.indices()[command.firstIndex] + 2];
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     const int sx = static_cast<int>(std::lround(first.u * w)),

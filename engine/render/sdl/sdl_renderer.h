@@ -49,13 +49,18 @@ class SdlRenderer : public IRenderer {
     void SyncAtlas();
     SDL_Texture* TextureFor(int key) const;
     /// Draws a `rect` command as one copy of its texture's rectangle.
-    void CopyRect(SDL_Texture* texture, const RenderCommand& command);
+    void CopyRect(SDL_Texture* texture, const RenderBatch& batch, const RenderCommand& command);
     /// A mirrored copy of an atlas page's rectangle, made on first use: the software renderer's own
     /// mirrored copy goes through a slow rotation path every time. Null for text textures.
     SDL_Texture* MirroredRegion(int page, const SDL_Rect& src, int flip);
     void ClearMirrored();
-    /// Draws the indices [from, to) of the batch, command by command.
-    void DrawRange(int from, int to);
+    /// Draws the indices [from, to) of `batch`, command by command.
+    void DrawRange(const RenderBatch& batch, const std::vector<SDL_Vertex>& vertices, int from, int to);
+    /// Makes (or finds) the texture of every tile the batch asks to be baked.
+    void BakeTiles();
+    /// One tile drawn into an opaque texture of its own; null when it cannot be.
+    SDL_Texture* Bake(const BakedTile& tile);
+    static void ToSdl(const RenderBatch& batch, std::vector<SDL_Vertex>& out);
     void FillBackground();
     /// The texture the kept image lives in, made for the viewport's size; null when it cannot be.
     SDL_Texture* KeptTexture();
@@ -75,7 +80,19 @@ class SdlRenderer : public IRenderer {
     FrameReuse reuse_;
     bool reuseOn_ = false;
     int lastReused_ = 0;
-    bool shownWhole_ = false;  ///< the output holds the last frame's whole picture
+    bool shownWhole_ = false;
+    struct Baked {
+        BakedTile tile;
+        uint64_t atlasVersion = 0;
+        uint64_t stamp = 0;  ///< changes whenever the texture is baked again
+        uint64_t lastUsed = 0;
+        SDL_Texture* texture = nullptr;
+    };
+    std::vector<Baked> baked_;     ///< kept between frames while drawn
+    std::vector<int> bakedNow_;    ///< this frame's: index into baked_ by the batch's baked-tile index
+    RenderBatch bakeBatch_;
+    std::vector<SDL_Vertex> bakeVertices_;
+    uint64_t bakes_ = 0, frames_ = 0;  ///< the output holds the last frame's whole picture
     SDL_Texture* kept_ = nullptr;
     int keptWidth_ = 0, keptHeight_ = 0;
     uint32_t keptFormat_ = SDL_PIXELFORMAT_RGBA32;  ///< the kept image's: the output's own
