@@ -60,6 +60,11 @@ class RenderBatch {
     /// of triangles as an unturned rectangle copy, which shows such a sprite unturned or mirrored (and,
     /// cut into cells, as misplaced pieces); the SDL back end sets this when it draws in software.
     bool quarterTurnFans = false;
+    /// Leaves out what would draw nothing: a quad of an atlas page whose whole texture region is
+    /// fully transparent, and, of a quad larger than this many pixels on a side, the cells of that
+    /// size whose region is (0: only whole quads). See ClearRegions.
+    float clearCell = 0;
+    bool skipClear = false;
     /// Clip for what follows, in screen pixels (origin bottom-left); off draws everywhere.
     void SetClip(bool clipped, const Rect& screenClip = {});
     /// A quad: corners bottom-left, bottom-right, top-right, top-left in screen points.
@@ -87,6 +92,8 @@ class RenderBatch {
     void AddVertex(Vector2 screen, Vector2 uv, Color color);
     /// One quad, clipped to the viewport when it reaches outside it.
     void ClippedQuad(int texture, const Vector2 corners[4], const Vector2 uvs[4], Color color);
+    /// A quad as triangles (in cells no larger than maxQuadExtent), clipped to the viewport.
+    void DrawnQuad(int texture, const Vector2 corners[4], const Vector2 uvs[4], Color color);
     /// A quad large enough and square to the screen for a rectangle command; false leaves it alone.
     bool RectQuad(int texture, const Vector2 corners[4], const Vector2 uvs[4], Color color);
     /// Clips a convex polygon (screen points with their texture coordinates) to the viewport and

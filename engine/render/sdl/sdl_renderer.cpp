@@ -29,6 +29,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const FontFiles& fonts)
         bakeBatch_.quarterTurnFans = true;
     }
     SetSoftwareRectangles(true);
+    // Most of a big, thin ring is transparent: its clear cells are not filled at all.
+    batch_.skipClear = true;
+    batch_.clearCell = 64;
     // The kept image takes the format of what the renderer draws into, so that blending into it
     // rounds exactly as blending into the output does and copying it out is a plain copy: the
     // window's surface in software, the GPU's usual format otherwise, and for a renderer on a

@@ -38,6 +38,9 @@ class SdlRenderer : public IRenderer {
     /// Composes each frame from the image of the drawing it shares with the frames before it (see
     /// FrameReuse). On by default where the renderer can draw into textures; off redraws everything.
     void SetFrameReuse(bool on);
+    /// Leaves out quads and big quads' cells that would draw nothing (see ClearRegions). On by
+    /// default; off draws every quad whole (for comparison).
+    void SetClearCulling(bool on) { batch_.skipClear = on; }
     /// Index position up to which the last Render took its picture from the kept image (0: none).
     int lastReused() const { return lastReused_; }
 
