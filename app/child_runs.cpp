@@ -60,7 +60,8 @@ void RunChildren(int count, int jobs, const std::function<ChildRun(int)>& make,
 void AddSharedFlags(std::vector<std::string>& args, const AppOptions& options) {
     if (!options.settingsFile.empty()) args.insert(args.end(), {"--settings", options.settingsFile});
     if (!options.atlasCache) args.push_back("--no-atlas-cache");
-    if (!options.sharedAtlasDir.empty()) args.insert(args.end(), {"--atlas-cache-dir", options.sharedAtlasDir});
+    if (!options.sharedAtlasDir.empty())
+        args.insert(args.end(), {"--atlas-cache-dir", options.sharedAtlasDir});
 }
 
 std::string PrepareSharedAtlas(const AppOptions& options, const fs::path& run) {
@@ -73,12 +74,18 @@ std::string PrepareSharedAtlas(const AppOptions& options, const fs::path& run) {
     AddSharedFlags(args, options);
     int exitCode = -1;
     RunChildren(
-        1, 1, [&](int) { return ChildRun{args, folder / "run.log"}; }, [&](int, int code) { exitCode = code; });
+        1, 1,
+        [&](int) {
+            return ChildRun{args, folder / "run.log"};
+        },
+        [&](int, int code) { exitCode = code; });
     std::error_code ec;
     const fs::path cache = folder / "data" / "cache";
     if (exitCode != 0 || !fs::is_regular_file(cache / "atlas.bin", ec)) {
-        std::fprintf(stderr, "turret-arena: the shared sprite atlas could not be made (see %s); each run draws its own\n",
-                     (folder / "run.log").string().c_str());
+        std::fprintf(
+            stderr,
+            "turret-arena: the shared sprite atlas could not be made (see %s); each run draws its own\n",
+            (folder / "run.log").string().c_str());
         return {};
     }
     return cache.string();

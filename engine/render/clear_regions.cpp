@@ -12,7 +12,7 @@ constexpr int kBlock = 8;
 struct PageBlocks {
     bool built = false;
     int columns = 0, rows = 0;
-    std::vector<uint32_t> sums;  ///< (columns + 1) x (rows + 1)
+    std::vector<uint32_t> sums;                           ///< (columns + 1) x (rows + 1)
     uint32_t Sum(int c0, int r0, int c1, int r1) const {  // blocks [c0, c1) x [r0, r1)
         const auto at = [&](int c, int r) { return sums[static_cast<std::size_t>(r) * (columns + 1) + c]; };
         return at(c1, r1) - at(c0, r1) - at(c1, r0) + at(c0, r0);
@@ -67,8 +67,10 @@ bool IsClear(int page, float u0, float v0, float u1, float v1) {
         const float v = t * static_cast<float>(size);
         return static_cast<int>(std::clamp(upper ? std::ceil(v) + 1 : std::floor(v) - 1, 0.0f, float(size)));
     };
-    const int x0 = texel(std::min(u0, u1), image.Width(), false), x1 = texel(std::max(u0, u1), image.Width(), true);
-    const int y0 = texel(std::min(v0, v1), image.Height(), false), y1 = texel(std::max(v0, v1), image.Height(), true);
+    const int x0 = texel(std::min(u0, u1), image.Width(), false),
+              x1 = texel(std::max(u0, u1), image.Width(), true);
+    const int y0 = texel(std::min(v0, v1), image.Height(), false),
+              y1 = texel(std::max(v0, v1), image.Height(), true);
     if (x1 <= x0 || y1 <= y0) return false;
     return blocks.Sum(x0 / kBlock, y0 / kBlock, (x1 - 1) / kBlock + 1, (y1 - 1) / kBlock + 1) == 0;
 }

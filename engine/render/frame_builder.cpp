@@ -134,7 +134,8 @@ void FrameBuilder::AddSprite(RenderBatch& batch, const WorldEntry& entry, bool f
     const float rotation = entry.rotation;
     const float c = std::cos(rotation * kDeg2Rad), s = std::sin(rotation * kDeg2Rad);
     if (r.tileSize.x > 0 && r.tileSize.y > 0) {
-        if (r.bakedBackdrop && rotation == 0 && AddBakedTiles(batch, r, scale, position, pivot, first)) return;
+        if (r.bakedBackdrop && rotation == 0 && AddBakedTiles(batch, r, scale, position, pivot, first))
+            return;
         AddTiles(batch, r, info, scale, position, c, s, pivot, r.color);
         return;
     }

@@ -20,7 +20,7 @@ bool SameState(const RenderCommand& a, const RenderCommand& b) {
 int FrameReuse::CommonPrefix(const Snapshot& a, const Snapshot& b) {
     if (!a.valid || !b.valid || a.frameKey != b.frameKey) return 0;
     int polygonStart = 0;  // where the polygon of the triangle being compared starts
-    int highest = -1;      // the highest vertex index met so far: a triangle starting above it opens a polygon
+    int highest = -1;  // the highest vertex index met so far: a triangle starting above it opens a polygon
     const std::size_t commands = std::min(a.commands.size(), b.commands.size());
     for (std::size_t c = 0; c < commands; ++c) {
         const RenderCommand& ca = a.commands[c];

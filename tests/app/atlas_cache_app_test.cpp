@@ -84,7 +84,8 @@ TEST(AtlasCacheApp, ASharedCacheFolderIsReadAndNeverWritten) {
         const auto read = shot(name, "--atlas-cache-dir " + c.folder);
         EXPECT_EQ(read.first, made.first) << "the same picture either way";
         if (*c.logged)
-            EXPECT_NE(read.second.find(std::string(c.logged) + "; the sprites were drawn afresh"), std::string::npos)
+            EXPECT_NE(read.second.find(std::string(c.logged) + "; the sprites were drawn afresh"),
+                      std::string::npos)
                 << read.second;
         else
             EXPECT_EQ(read.second.find("drawn afresh"), std::string::npos) << read.second;

@@ -19,14 +19,16 @@ int main(int argc, char** argv) {
     SDL_Window* window = SDL_CreateWindow("perf-floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                           height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* renderer =
-        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
+        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
+               : nullptr;
     if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) return std::fprintf(stderr, "perf-floor: %s\n", SDL_GetError()), 1;
     // A 256 x 256 picture stretched over the window, as the game stretches its art.
     std::vector<uint32_t> pixels(256 * 256);
     for (int i = 0; i < 256 * 256; ++i) pixels[i] = 0xFF000000u | (i % 256) << 16 | (i / 256) << 8 | 0x40;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 256, 256);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 256, 256);
     SDL_UpdateTexture(texture, nullptr, pixels.data(), 256 * 4);
     FramePacer pacer({[] { return SDL_GetPerformanceCounter(); }, SDL_GetPerformanceFrequency(),
                       [](double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); }});

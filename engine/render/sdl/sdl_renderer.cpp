@@ -90,8 +90,9 @@ void SdlRenderer::SyncAtlas() {
 SDL_Texture* SdlRenderer::TextureFor(int key) const {
     if (key >= RenderBatch::kFirstBakedKey) {
         const std::size_t i = static_cast<std::size_t>(key - RenderBatch::kFirstBakedKey);
-        return i < bakedNow_.size() && bakedNow_[i] >= 0 ? baked_[static_cast<std::size_t>(bakedNow_[i])].texture
-                                                         : nullptr;
+        return i < bakedNow_.size() && bakedNow_[i] >= 0
+                   ? baked_[static_cast<std::size_t>(bakedNow_[i])].texture
+                   : nullptr;
     }
     if (key >= 0 && key < static_cast<int>(pages_.size())) return pages_[key];
     return text_.Texture(key);
@@ -111,8 +112,9 @@ Viewport SdlRenderer::UpdateViewport() {
 uint64_t SdlRenderer::FrameKey() const {
     const Color bg = Camera::main ? Camera::main->backgroundColor : Color::Hex(0x0B1020);
     uint64_t key = atlasVersion_;
-    for (const uint64_t part : {uint64_t{Byte(bg.r)}, uint64_t{Byte(bg.g)}, uint64_t{Byte(bg.b)},
-                                static_cast<uint64_t>(viewport_.width), static_cast<uint64_t>(viewport_.height)})
+    for (const uint64_t part :
+         {uint64_t{Byte(bg.r)}, uint64_t{Byte(bg.g)}, uint64_t{Byte(bg.b)},
+          static_cast<uint64_t>(viewport_.width), static_cast<uint64_t>(viewport_.height)})
         key = key * 1000003u ^ part;
     return key;
 }
@@ -153,8 +155,8 @@ void SdlRenderer::Render() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     int outputW = 0, outputH = 0;
     SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
-    const bool bars = viewport_.x != 0 || viewport_.y != 0 || viewport_.width != outputW ||
-                      viewport_.height != outputH;
+    const bool bars =
+        viewport_.x != 0 || viewport_.y != 0 || viewport_.width != outputW || viewport_.height != outputH;
     if (bars) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
@@ -175,8 +177,9 @@ void SdlRenderer::Render() {
         plan = reuse_.Next(batch_, FrameKey(), [this](int key) -> uint64_t {
             if (key >= RenderBatch::kFirstBakedKey) {
                 const std::size_t i = static_cast<std::size_t>(key - RenderBatch::kFirstBakedKey);
-                return i < bakedNow_.size() && bakedNow_[i] >= 0 ? baked_[static_cast<std::size_t>(bakedNow_[i])].stamp
-                                                                 : 0;
+                return i < bakedNow_.size() && bakedNow_[i] >= 0
+                           ? baked_[static_cast<std::size_t>(bakedNow_[i])].stamp
+                           : 0;
             }
             return key < static_cast<int>(pages_.size()) ? atlasVersion_ : text_.Stamp(key);
         });
@@ -255,7 +258,8 @@ SDL_Texture* SdlRenderer::Bake(const BakedTile& tile) {
     const SpriteInfo& info = SpriteLibrary::Atlas().Info(tile.sprite);
     SDL_Texture* page = info.page >= 0 ? TextureFor(info.page) : nullptr;
     SDL_Texture* texture =
-        page ? SDL_CreateTexture(renderer_, keptFormat_, SDL_TEXTUREACCESS_TARGET, tile.width, tile.height) : nullptr;
+        page ? SDL_CreateTexture(renderer_, keptFormat_, SDL_TEXTUREACCESS_TARGET, tile.width, tile.height)
+             : nullptr;
     if (!texture || SDL_SetRenderTarget(renderer_, texture) != 0) {
         if (texture) SDL_DestroyTexture(texture);
         return nullptr;

@@ -91,8 +91,8 @@ class SdlRenderer : public IRenderer {
         uint64_t lastUsed = 0;
         SDL_Texture* texture = nullptr;
     };
-    std::vector<Baked> baked_;     ///< kept between frames while drawn
-    std::vector<int> bakedNow_;    ///< this frame's: index into baked_ by the batch's baked-tile index
+    std::vector<Baked> baked_;   ///< kept between frames while drawn
+    std::vector<int> bakedNow_;  ///< this frame's: index into baked_ by the batch's baked-tile index
     RenderBatch bakeBatch_;
     std::vector<SDL_Vertex> bakeVertices_;
     uint64_t bakes_ = 0, frames_ = 0;  ///< the output holds the last frame's whole picture

@@ -74,8 +74,10 @@ TEST_F(BakedBackdropRenderTest, LooksLikeTheTintedTilesOverTheBackgroundWherever
     for (const bool rectangles : {true, false}) {
         renderer.SetSoftwareRectangles(rectangles);
         reference.SetSoftwareRectangles(rectangles);
-        for (const Vector2 at : {Vector2{0, 0}, Vector2{0.37f, -1.21f}, Vector2{3.5f, 2.26f}, Vector2{-7.9f, 4.1f}}) {
-            SCOPED_TRACE(testing::Message() << "camera at " << at.x << ", " << at.y << (rectangles ? "" : ", triangles"));
+        for (const Vector2 at :
+             {Vector2{0, 0}, Vector2{0.37f, -1.21f}, Vector2{3.5f, 2.26f}, Vector2{-7.9f, 4.1f}}) {
+            SCOPED_TRACE(testing::Message()
+                         << "camera at " << at.x << ", " << at.y << (rectangles ? "" : ", triangles"));
             camera->transform().SetPosition({at.x, at.y, 0});
             layer->bakedBackdrop = true;
             renderer.Render();

@@ -68,7 +68,8 @@ class ClearRegionsRenderTest : public ::testing::Test {
                 bool near = false;
                 for (int dy = -1; dy <= 1 && !near; ++dy)
                     for (int dx = -1; dx <= 1 && !near; ++dx)
-                        near = Near(culled.At(x, y), whole.At(std::clamp(x + dx, 0, 107), std::clamp(y + dy, 0, 191)));
+                        near = Near(culled.At(x, y),
+                                    whole.At(std::clamp(x + dx, 0, 107), std::clamp(y + dy, 0, 191)));
                 differing += !near;
             }
         return differing;

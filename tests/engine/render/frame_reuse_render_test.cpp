@@ -101,7 +101,8 @@ class FrameReuseRenderTest : public ::testing::TestWithParam<bool> {
         const std::vector<uint8_t>& a = reused.Read();
         const std::vector<uint8_t>& b = redrawn.Read();
         int rows = 0;
-        for (int y = 0; y < 192; ++y) rows += std::memcmp(a.data() + y * 108 * 4, b.data() + y * 108 * 4, 108 * 4) != 0;
+        for (int y = 0; y < 192; ++y)
+            rows += std::memcmp(a.data() + y * 108 * 4, b.data() + y * 108 * 4, 108 * 4) != 0;
         return rows;
     }
 
@@ -149,8 +150,16 @@ TEST_P(FrameReuseRenderTest, ComposedFramesMatchAFullRedrawWhateverChanges) {
     };
     const Step steps[] = {
         {"nothing moves", [] {}, true},
-        {"the popup grows", [&] { popup->transform.localScale = {1.1f, 1.1f, 1}; }, true},
-        {"the ship moves under the dim", [&] { ship->transform().localPosition = {-0.7f, 1.2f}; }, true},
+        {"the popup grows",
+         [&] {
+             popup->transform.localScale = {1.1f, 1.1f, 1};
+         },
+         true},
+        {"the ship moves under the dim",
+         [&] {
+             ship->transform().localPosition = {-0.7f, 1.2f};
+         },
+         true},
         {"the ship's name changes letters, not size", [&] { shipName->text = "USER 21"; }, true},
         {"the background colour changes", [&] { camera->backgroundColor = Color::Hex(0x202830); }, true},
         {"the dim goes", [&] { dim->SetActive(false); }, true},
