@@ -28,6 +28,7 @@ constexpr Color kQuarterColours[4] = {Color::Hex(0x3D7BFF), Color::Hex(0xB43DFF)
 constexpr Vector2 kQuarterCentres[4] = {{1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
 
 constexpr Color kAmber = Color::Hex(0xFFA53D);
+constexpr Color kWarmRed = Color::Hex(0xFF5A4E);  // the hangar's erase button
 constexpr Color kMuted = Color::Hex(0x8FA3D9);
 constexpr float kWheelSize = 560;
 constexpr float kRankJoinX = 30;  ///< where the rank number ends and its suffix starts
@@ -198,12 +199,8 @@ GameObject* Build(GameObject* parent) {
     ui->rt_btnRanking =
         ButtonAt("BtnRanking", group, bottom, {-356, kBottomButtonsStartY}, kBottomSize, "RANKING",
                  call(&EndingUIManager::GetBtnRanking), false, ResultsArt::kIconRanking);
-    ui->rt_btnHome = ButtonAt(
-        "BtnHome", group, bottom, {0, kBottomButtonsStartY}, kBottomSize, "HOME",
-        [] {
-            if (InGameUIMgr::Instance) InGameUIMgr::Instance->GetBtnHome();
-        },
-        false, BattleArt::kIconHome);
+    ui->rt_btnHome = ButtonAt("BtnHome", group, bottom, {0, kBottomButtonsStartY}, kBottomSize, "HOME",
+                              call(&EndingUIManager::GetBtnHome), false, BattleArt::kIconHome);
     // Rating from the results screen counts as rating, as the prompt's button does.
     ui->rt_btnRate = ButtonAt("BtnRate", group, bottom, {356, kBottomButtonsStartY}, kBottomSize, "RATE",
                               call(&EndingUIManager::GetBtnRateBtn), false, BattleArt::kIconStar);
@@ -243,6 +240,22 @@ GameObject* Build(GameObject* parent) {
              call(&EndingUIManager::GetBtnRateBtn), true, BattleArt::kIconStar);
     ButtonAt("BtnRateClose", ratePopup->gameObject, {0.5f, 0.5f}, {195, -250}, {330, 120}, "LATER",
              call(&EndingUIManager::RatePopupOff));
+
+    // The question before leaving a landed result uncollected, laid out as the rate prompt.
+    Image* leaveDim = FullScreen("LeaveGroup", root, Color::Black().WithAlpha(0.6f), false);
+    ui->go_leaveGroup = leaveDim->gameObject;
+    RectTransform* leavePopup = Element("LeavePopup", leaveDim->gameObject, {0.5f, 0.5f}, {0, 0}, {860, 640});
+    UiKit::Panel(leavePopup->gameObject, {860, 640}, "LeavePopupMiddle");
+    ui->rt_leavePopup = leavePopup;
+    Icon("LeaveCoin", leavePopup->gameObject, BattleArt::kCoin, {0, 190}, {110, 110});
+    ui->text_leaveQuestion = Text("LeaveQuestion", leavePopup->gameObject, {0, 20}, {780, 180}, 52);
+    ButtonAt("BtnLeaveStay", leavePopup->gameObject, {0.5f, 0.5f}, {-195, -200}, {330, 120}, "STAY",
+             call(&EndingUIManager::GetBtnLeaveStay));
+    UiKit::ButtonFace("BtnLeaveConfirm", leavePopup->gameObject, {0.5f, 0.5f}, {195, -200}, {330, 120},
+                      ResultsArt::kButton, kWarmRed, call(&EndingUIManager::GetBtnLeaveConfirm));
+    Text("BtnLeaveConfirmCaption", leavePopup->gameObject->FindChild("BtnLeaveConfirm"), {0, 0}, {330, 120},
+         40, "LEAVE", kDarkText)
+        ->fontStyle = FontStyle::Bold;
 
     // Where burst coins fly: over the HUD's coin counter, in the coin images' own anchor space.
     ui->rtCoinTop = Element("CoinTop", root, {0.5f, 0.5f}, {420, 900}, {64, 64});
