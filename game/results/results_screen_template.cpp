@@ -13,6 +13,7 @@
 #include "game/results/confetti.h"
 #include "game/results/ending_ui_manager.h"
 #include "game/results/results_moment.h"
+#include "game/results/upright_caption.h"
 #include "game/scenes/ui_kit.h"
 
 namespace ResultsScreen {
@@ -81,13 +82,14 @@ RectTransform* Wheel(const std::string& name, GameObject* parent, const char* co
         if (segments) segments->push_back(image);
     }
     Icon(name + "Rim", wheel->gameObject, ResultsArt::kWheelRim, {0, 0}, {kWheelSize, kWheelSize});
-    // Each multiplier on the middle of its segment, turning with the wheel.
+    // Each multiplier on the middle of its segment, riding round with the wheel and always upright.
     constexpr float kLabelRadius = kWheelSize * 0.29f * 0.7071f;
     for (int k = 0; k < 4; ++k) {
         const Vector2 at{kQuarterCentres[k].x * kLabelRadius, kQuarterCentres[k].y * kLabelRadius};
         Label* label =
             Text(name + "Caption" + std::to_string(k), wheel->gameObject, at, {200, 100}, 80, captions[k]);
         label->fontStyle = FontStyle::Bold;
+        label->gameObject->AddComponent<UprightCaption>();
     }
     return wheel;
 }
@@ -171,11 +173,12 @@ GameObject* Build(GameObject* parent) {
                                         call(&EndingUIManager::GetBtnRulletStartAd), false);
     ui->text_btnRewardCoinValueAds =
         StartCaption("BtnRewardCoinValueAds", ui->rt_btnAdsRulletStart->gameObject);
-    // The ad wheel's button says what its spin costs: it is not a free second spin.
-    RectTransform* adTag =
-        Element("AdTag", ui->rt_btnAdsRulletStart->gameObject, {1, 1}, {-14, -6}, {96, 52});
-    Sprite(adTag->gameObject, ResultsArt::kButton, kGold)->raycastTarget = false;
-    Text("AdTagText", adTag->gameObject, {0, 0}, {96, 52}, 32, "AD", kDarkText)->fontStyle = FontStyle::Bold;
+    // The second wheel is a bonus spin on top of the first result.
+    RectTransform* bonusTag =
+        Element("BonusTag", ui->rt_btnAdsRulletStart->gameObject, {1, 1}, {-24, -6}, {150, 52});
+    Sprite(bonusTag->gameObject, ResultsArt::kButton, kGold)->raycastTarget = false;
+    Text("BonusTagText", bonusTag->gameObject, {0, 0}, {150, 52}, 32, "BONUS", kDarkText)->fontStyle =
+        FontStyle::Bold;
 
     // The coin result, over the wheel while it counts.
     ui->imgCoinResultBG = FullScreen("CoinResultBG", group, Color::Clear(), false);
