@@ -11,6 +11,7 @@
 #include "game/art/hangar_art.h"
 #include "game/art/results_art.h"
 #include "game/hangar/home_ui.h"
+#include "game/hangar/stage_lock_cover.h"
 #include "game/hangar/stage_locks.h"
 #include "game/scenes/hangar_kit.h"
 #include "game/scenes/hangar_popups_template.h"
@@ -28,6 +29,7 @@ constexpr float kBottomY = -850;  ///< centre line of the battle, back and reset
 constexpr Vector2 kStageCard{920, 220};
 constexpr float kStageTopY = 300;  ///< centre of the first stage card
 constexpr float kStagePitch = 240;
+constexpr float kLockX = 190;  ///< the padlock's centre: right of the longest stage name
 const char* const kStageNames[kStageCount] = {"Outpost", "Nebula", "Rift", "Forge", "Abyss"};
 
 /// Calls `method` on the controller if it still exists.
@@ -72,16 +74,18 @@ Button* StageCard(GameObject* panel, int stage, HomeUI& ui) {
     return o->GetComponent<Button>();
 }
 
-/// The lock over a stage card: navy at 0.8, a padlock and the trophies needed. It takes the presses
-/// meant for the card beneath.
+/// The lock over a stage card: navy at 0.8, and where the play mark sits, a padlock and the trophies
+/// needed, clear of the stage's name. It takes the presses meant for the card beneath and hides the play
+/// mark while it shows.
 GameObject* LockCover(GameObject* card, int trophies) {
     GameObject* cover = Element("Lock", card, UiKit::kCentre, {0, 0}, kStageCard)->gameObject;
     UiKit::Fill(cover, ArtKit::kNavy.WithAlpha(0.8f));
-    Icon("Padlock", cover, HangarArt::kPadlock, {-60, 0}, {110, 110}, Color::White());
-    Icon("Cup", cover, ResultsArt::kCup, {40, 0}, {80, 80});
-    Label* need =
-        Text("Need", cover, {170, 0}, {200, 100}, 64, FormatN0(trophies), HangarKit::kAmber, TextAlign::Left);
+    Icon("Padlock", cover, HangarArt::kPadlock, {kLockX, 0}, {96, 96}, Color::White());
+    Icon("Cup", cover, ResultsArt::kCup, {kLockX + 84, 0}, {64, 64});
+    Label* need = Text("Need", cover, {kLockX + 180, 0}, {130, 90}, 56, FormatN0(trophies), HangarKit::kAmber,
+                       TextAlign::Left);
     need->fontStyle = FontStyle::Bold;
+    cover->AddComponent<StageLockCover>()->go_playMark = card->FindChild(card->name + "Play");
     return cover;
 }
 
