@@ -14,6 +14,7 @@
 #include "game/hangar/stage_lock_cover.h"
 #include "game/hangar/stage_locks.h"
 #include "game/scenes/hangar_popups_template.h"
+#include "game/scenes/settings_popup_template.h"
 #include "game/ui/call.h"
 #include "game/ui/hangar_kit.h"
 #include "game/ui/ui_kit.h"
@@ -128,10 +129,8 @@ Parts Build(GameObject* root, HomeUI& ui) {
                       HangarKit::kAccent, Call(ui, &HomeUI::GetBtnBackToUpgrade), HangarArt::kIconBack,
                       HangarKit::kDarkText, false)
             ->gameObject;
-    RectTransform* reset =
-        UiKit::ButtonFace("BtnReset", root, UiKit::kCentre, {-440, kBottomY}, {120, 120},
-                          BattleArt::kHudPanel, Color::White(), Call(ui, &HomeUI::GetBtnResetAsk));
-    Icon("BtnResetIcon", reset->gameObject, HangarArt::kIconReset, {0, 0}, {64, 64}, HangarKit::kMuted);
+    // The settings (and the erase button among them) behind the gear in the bottom-left corner.
+    Button* gear = SettingsPopupTemplate::GearButton(root, -440, kBottomY);
 
     GameObject* visit = GameObject::Create("Visit", root);
     visit->AddComponent<RectTransform>()->Stretch();
@@ -140,6 +139,8 @@ Parts Build(GameObject* root, HomeUI& ui) {
     GameObject* popups = GameObject::Create("Popups", root);
     popups->AddComponent<RectTransform>()->Stretch();
     parts.popupRoot = popups;
+    // First among the popups: the erase confirmation it opens lies over it.
+    SettingsPopupTemplate::Build(popups, *gear);
     HangarPopups::Build(popups, ui);
 
     // Flying coins draw over everything; the layer spans the canvas, so their anchored positions are
