@@ -38,8 +38,9 @@ SettingsPopup* Build(GameObject* parent, Button& gear) {
                   settings->goBtnBGMON, settings->goBtnBGMOFF);
     UiKit::Toggle("BtnEffect", panel, 170, "Effects", UiKit::Call(settings, &SettingsPopup::GetBtnEffect),
                   settings->goBtnEffectON, settings->goBtnEffectOFF);
-    UiKit::Toggle("BtnMotion", panel, 30, "Reduce motion", UiKit::Call(settings, &SettingsPopup::GetBtnMotion),
-                  settings->goBtnMotionON, settings->goBtnMotionOFF);
+    UiKit::Toggle("BtnMotion", panel, 30, "Reduce motion",
+                  UiKit::Call(settings, &SettingsPopup::GetBtnMotion), settings->goBtnMotionON,
+                  settings->goBtnMotionOFF);
     UiKit::Toggle("BtnDamageNumbers", panel, -110, "Damage numbers",
                   UiKit::Call(settings, &SettingsPopup::GetBtnDamageNumbers), settings->goBtnDamageON,
                   settings->goBtnDamageOFF);
@@ -57,7 +58,8 @@ SettingsPopup* Build(GameObject* parent, Button& gear) {
 Button* GearButton(GameObject* parent, float x, float y) {
     RectTransform* gear = UiKit::ButtonFace("BtnSettings", parent, UiKit::kCentre, {x, y}, {120, 120},
                                             KitSprites::kHudPanel, Color::White(), {});
-    UiKit::Icon("BtnSettingsIcon", gear->gameObject, HangarArt::kIconGear, {0, 0}, {72, 72}, HangarKit::kMuted);
+    UiKit::Icon("BtnSettingsIcon", gear->gameObject, HangarArt::kIconGear, {0, 0}, {72, 72},
+                HangarKit::kMuted);
     return gear->gameObject->GetComponent<Button>();
 }
 }  // namespace SettingsPopupTemplate

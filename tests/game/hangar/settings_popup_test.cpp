@@ -38,7 +38,8 @@ TEST_F(SettingsPopupTest, EachSwitchFlipsItsFaceAndSavesItsFlag) {
     Switch switches[] = {
         {"BtnBGM", SavedKeys::kBGMOn, true, settings->goBtnBGMON, settings->goBtnBGMOFF},
         {"BtnEffect", SavedKeys::kEffectOn, true, settings->goBtnEffectON, settings->goBtnEffectOFF},
-        {"BtnMotion", MotionPrefs::kReducedMotionKey, true, settings->goBtnMotionON, settings->goBtnMotionOFF},
+        {"BtnMotion", MotionPrefs::kReducedMotionKey, true, settings->goBtnMotionON,
+         settings->goBtnMotionOFF},
         {"BtnDamageNumbers", DamageNumberPrefs::kDamageNumbersKey, true, settings->goBtnDamageON,
          settings->goBtnDamageOFF},
     };
