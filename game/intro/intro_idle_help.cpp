@@ -60,7 +60,8 @@ void IntroIdleHelp::Update() {
             const float done = std::min(phaseTime_ / kDragSeconds, 1.0f);
             const Vector2 step = handDrag_ * (done - dragDone_);
             dragDone_ = done;
-            if (RectTransform* hand = intro->rt_handle.get()) hand->anchoredPosition = handStart_ + handDrag_ * done;
+            if (RectTransform* hand = intro->rt_handle.get())
+                hand->anchoredPosition = handStart_ + handDrag_ * done;
             // The ship moves as the pad moves it under a finger: the screen travel in world units,
             // times the pad's speed.
             IntroPlayerMove* player = ship.get();
