@@ -27,9 +27,10 @@ class Tutorial : public Component {
     static constexpr int kReward = 3000;
     static constexpr float kFadeAlpha = 0.6f;
     static constexpr float kFingerDelay = 0.3f, kAnFingerDelay = 0.5f;
-    /// Where the fingertip points on a target: a third of the way along its lower edge, a little inside.
-    static constexpr Vector2 kHandAnchor{0.35f, 0};
-    static constexpr float kHandTipInset = 14;
+    /// Where the fingertip points on a target: near the right end of its lower edge, just inside, clear
+    /// of a caption or a price in its middle.
+    static constexpr Vector2 kHandAnchor{0.88f, 0};
+    static constexpr float kHandTipInset = 6;
     /// The point sequence between the change tab and the equip button, seconds after its start.
     static constexpr float kPointSteps[] = {0.4f, 0.8f, 0.4f, 0.8f, 0.4f, 1.2f};
 

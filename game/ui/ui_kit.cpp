@@ -77,7 +77,7 @@ void Toggle(const std::string& name, GameObject* panel, float y, const std::stri
     Label* label =
         Text(name + "Caption", panel, {-150, y}, {440, 100}, kCaptionFont, caption, Color::White());
     label->alignment = TextAlign::Left;
-    GameObject* button = Element(name, panel, kCentre, {250, y}, kFace)->gameObject;
+    GameObject* button = Element(name, panel, kCentre, {230, y}, kFace)->gameObject;
     Fill(button, Color::Clear());  // the faces draw; this catches the press whichever face shows
     button->AddComponent<Button>()->onClick = std::move(onClick);
     for (const bool on : {true, false}) {
