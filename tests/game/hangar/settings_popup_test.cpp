@@ -4,12 +4,20 @@
 #include <string>
 
 #include "engine/core/world.h"
+#include "game/battle/pause_menu_template.h"
 #include "game/hangar/settings_popup.h"
 #include "game/services/damage_number_prefs.h"
 #include "game/services/motion_prefs.h"
 #include "tests/game/hangar/hangar_fixture.h"
 
 namespace {
+GameObject* FindDeep(GameObject* root, const std::string& name) {
+    if (root->name == name) return root;
+    for (GameObject* child : root->children())
+        if (GameObject* found = FindDeep(child, name)) return found;
+    return nullptr;
+}
+
 class SettingsPopupTest : public HangarTest {
   protected:
     SettingsPopup* OpenSettings() {
@@ -96,5 +104,18 @@ TEST_F(SettingsPopupTest, CloseAndTheBackButtonPutItAway) {
         TapUi(home->go_battleBTN.get());
         EXPECT_FALSE(home->go_battleBTN->activeSelf());
     }
+}
+// The pause menu and the settings build their switches alike: every caption in one size.
+TEST_F(SettingsPopupTest, EverySwitchCaptionHasOneSize) {
+    OpenHangar();
+    GameObject* pause = PauseMenu::Build();
+    std::vector<float> sizes;
+    for (const char* name :
+         {"BtnBGMCaption", "BtnEffectCaption", "BtnMotionCaption", "BtnDamageNumbersCaption"})
+        for (GameObject* root : {World::Find("Settings"), pause})
+            if (GameObject* caption = FindDeep(root, name))
+                sizes.push_back(caption->GetComponent<Label>()->fontSize);
+    ASSERT_GE(sizes.size(), 7u);
+    for (const float size : sizes) EXPECT_EQ(size, sizes[0]);
 }
 }  // namespace
