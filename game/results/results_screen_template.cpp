@@ -9,7 +9,6 @@
 #include "engine/ui/rect_transform.h"
 #include "game/art/battle_art.h"
 #include "game/art/results_art.h"
-#include "game/battle/in_game_ui_mgr.h"
 #include "game/results/confetti.h"
 #include "game/results/ending_ui_manager.h"
 #include "game/results/results_moment.h"
@@ -255,11 +254,11 @@ GameObject* Build(GameObject* parent) {
     ui->text_leaveQuestion = Text("LeaveQuestion", leavePopup->gameObject, {0, 20}, {780, 180}, 52);
     ButtonAt("BtnLeaveStay", leavePopup->gameObject, {0.5f, 0.5f}, {-195, -200}, {330, 120}, "STAY",
              call(&EndingUIManager::GetBtnLeaveStay));
-    UiKit::ButtonFace("BtnLeaveConfirm", leavePopup->gameObject, {0.5f, 0.5f}, {195, -200}, {330, 120},
-                      ResultsArt::kButton, kWarmRed, call(&EndingUIManager::GetBtnLeaveConfirm));
-    Text("BtnLeaveConfirmCaption", leavePopup->gameObject->FindChild("BtnLeaveConfirm"), {0, 0}, {330, 120},
-         40, "LEAVE", kDarkText)
-        ->fontStyle = FontStyle::Bold;
+    RectTransform* leave =
+        UiKit::ButtonFace("BtnLeaveConfirm", leavePopup->gameObject, {0.5f, 0.5f}, {195, -200}, {330, 120},
+                          ResultsArt::kButton, kWarmRed, call(&EndingUIManager::GetBtnLeaveConfirm));
+    Text("BtnLeaveConfirmCaption", leave->gameObject, {0, 0}, {330, 120}, 40, "LEAVE", kDarkText)->fontStyle =
+        FontStyle::Bold;
 
     // Where burst coins fly: over the HUD's coin counter, in the coin images' own anchor space.
     ui->rtCoinTop = Element("CoinTop", root, {0.5f, 0.5f}, {420, 900}, {64, 64});
