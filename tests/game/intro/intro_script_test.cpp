@@ -127,14 +127,17 @@ TEST_F(IntroScriptTest, IdleFinishesOnEveryScreenShapeWithTheHandsHelp) {
         }
         EXPECT_GE(offEveryLine, 1);
 
+        // Read while the scene lives: the hangar's load takes the intro away.
         const auto* help = World::Find("Intro")->GetComponent<IntroIdleHelp>();
         bool captionWithHand = false;
+        int helps = 0;
         const int frames = FramesToHangar([&](int) {
+            helps = help->helpCount();
             if (help->isHelping() && intro.rt_handle->gameObject->activeSelf())
                 captionWithHand = captionWithHand || intro.go_guideCaption->activeSelf();
         });
         EXPECT_GT(frames, 0) << "the intro never ended";
-        EXPECT_GE(help->helpCount(), 1);
+        EXPECT_GE(helps, 1);
         EXPECT_TRUE(captionWithHand);
     }
 }
