@@ -112,9 +112,9 @@ Viewport SdlRenderer::UpdateViewport() {
 uint64_t SdlRenderer::FrameKey() const {
     const Color bg = Camera::main ? Camera::main->backgroundColor : Color::Hex(0x0B1020);
     uint64_t key = atlasVersion_;
-    for (const uint64_t part :
-         {uint64_t{Byte(bg.r)}, uint64_t{Byte(bg.g)}, uint64_t{Byte(bg.b)},
-          static_cast<uint64_t>(viewport_.width), static_cast<uint64_t>(viewport_.height)})
+    for (const uint64_t part : {uint64_t{Byte(bg.r)}, uint64_t{Byte(bg.g)}, uint64_t{Byte(bg.b)},
+                                static_cast<uint64_t>(viewport_.width),
+                                static_cast<uint64_t>(viewport_.height), uint64_t{batch_.backgroundCovered}})
         key = key * 1000003u ^ part;
     return key;
 }
