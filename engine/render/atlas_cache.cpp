@@ -102,7 +102,8 @@ class Reader {
 };
 
 /// The whole file, read without following a symbolic link; false when missing; `damaged` when it
-/// exists but cannot be read as a regular file.
+/// exists but cannot be read as a regular file. The one place a cache file is opened for reading, a
+/// run's own or a folder shared read-only with other runs.
 bool ReadFile(const std::string& path, std::vector<uint8_t>& out, bool& damaged) {
     damaged = false;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
