@@ -23,13 +23,24 @@ class FrameReuse {
         bool refresh = false;
         /// The whole frame draws exactly what the previous one drew.
         bool sameAsLast = false;
+        /// The kept image holds the whole previous frame and this one differs from it only inside
+        /// `damage` (viewport pixels, top-left origin): redraw the whole batch clipped to it into
+        /// the kept image, which then holds this frame.
+        bool damaged = false;
+        int damageX = 0, damageY = 0, damageWidth = 0, damageHeight = 0;
     };
 
     /// Decides for this frame's `batch`. `frameKey` stands for everything outside the batch that the
     /// picture depends on (the viewport's size, the background colour, the atlas). A run becomes the
     /// kept image once it has been the same for three frames in a row, so a frame that changes
     /// throughout never pays for an image it cannot reuse.
-    Plan Next(const RenderBatch& batch, uint64_t frameKey, const TextureStamp& stamp);
+    /// A frame whose polygons stay the same but for where some of them are (a pulsing marker in a
+    /// still hangar) is redrawn only where it changed, when that is at most half the viewport
+    /// (`viewportWidth` x `viewportHeight`). With `wholeCopies`, a rectangle copy that reaches into
+    /// the changed area widens it to take in the whole copy: a copy cut by a clip would sample its
+    /// texture from another starting point.
+    Plan Next(const RenderBatch& batch, uint64_t frameKey, const TextureStamp& stamp, int viewportWidth = 0,
+              int viewportHeight = 0, bool wholeCopies = false);
     /// The back end lost the kept image (or drew the frame another way): nothing is kept.
     void Forget();
 
@@ -43,11 +54,14 @@ class FrameReuse {
         bool valid = false;
     };
     static int CommonPrefix(const Snapshot& a, const Snapshot& b);
+    /// Whether `a` and `b` draw the same polygons with the same textures and clips, wherever they are.
+    static bool SameShape(const Snapshot& a, const Snapshot& b);
 
   private:
     void Capture(const RenderBatch& batch, uint64_t frameKey, const TextureStamp& stamp, Snapshot& into);
 
     Snapshot current_, previous_, kept_;
     int keptLength_ = 0;
-    int previousRun_ = 0;  ///< the run shared by the previous frame and the one before it
+    int previousRun_ = 0;         ///< the run shared by the previous frame and the one before it
+    bool previousShape_ = false;  ///< the previous frame had the shape of the one before it
 };

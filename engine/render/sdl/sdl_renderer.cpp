@@ -148,6 +148,7 @@ void SdlRenderer::Render() {
     UpdateViewport();
     drawCalls_ = 0;
     lastReused_ = 0;
+    lastDamaged_ = -1;
 
     // Bars: outside the viewport the output is cleared every frame; the viewport gets the
     // background (or the kept image) over all of it.
@@ -174,18 +175,36 @@ void SdlRenderer::Render() {
     const int total = static_cast<int>(batch_.indices().size());
     FrameReuse::Plan plan;
     if (reuseOn_) {
-        plan = reuse_.Next(batch_, FrameKey(), [this](int key) -> uint64_t {
-            if (key >= RenderBatch::kFirstBakedKey) {
-                const std::size_t i = static_cast<std::size_t>(key - RenderBatch::kFirstBakedKey);
-                return i < bakedNow_.size() && bakedNow_[i] >= 0
-                           ? baked_[static_cast<std::size_t>(bakedNow_[i])].stamp
-                           : 0;
-            }
-            return key < static_cast<int>(pages_.size()) ? atlasVersion_ : text_.Stamp(key);
-        });
+        plan = reuse_.Next(
+            batch_, FrameKey(),
+            [this](int key) -> uint64_t {
+                if (key >= RenderBatch::kFirstBakedKey) {
+                    const std::size_t i = static_cast<std::size_t>(key - RenderBatch::kFirstBakedKey);
+                    return i < bakedNow_.size() && bakedNow_[i] >= 0
+                               ? baked_[static_cast<std::size_t>(bakedNow_[i])].stamp
+                               : 0;
+                }
+                return key < static_cast<int>(pages_.size()) ? atlasVersion_ : text_.Stamp(key);
+            },
+            viewport_.width, viewport_.height, rectCopies_);
         bool failed = plan.keep > 0 && !KeptTexture();
         if (failed) plan = {};
-        if (plan.refresh) {
+        if (plan.damaged) {
+            // The kept image holds the last frame: this one is drawn into it where they differ.
+            if (SDL_SetRenderTarget(renderer_, kept_) == 0) {
+                const SDL_Rect damage{plan.damageX, plan.damageY, plan.damageWidth, plan.damageHeight};
+                SDL_RenderSetClipRect(renderer_, &damage);
+                if (!batch_.backgroundCovered) FillBackground();
+                DrawRange(batch_, vertices_, 0, total, &damage);
+                SDL_RenderSetClipRect(renderer_, nullptr);
+                SDL_SetRenderTarget(renderer_, nullptr);
+                SDL_RenderSetViewport(renderer_, &vp);
+                lastDamaged_ = plan.damageWidth * plan.damageHeight;
+            } else {
+                plan = {};
+                failed = true;
+            }
+        } else if (plan.refresh) {
             // The shared run is drawn once into the kept image, as it would be into the viewport.
             if (SDL_SetRenderTarget(renderer_, kept_) == 0) {
                 if (!batch_.backgroundCovered) FillBackground();
@@ -282,20 +301,21 @@ SDL_Texture* SdlRenderer::Bake(const BakedTile& tile) {
 }
 
 void SdlRenderer::DrawRange(const RenderBatch& batch, const std::vector<SDL_Vertex>& vertices, int from,
-                            int to) {
-    bool clipped = false;
+                            int to, const SDL_Rect* within) {
+    bool clipped = within != nullptr;  // the clip in force is not "none"
     for (const RenderCommand& c : batch.commands()) {
         const int first = std::max(c.firstIndex, from), end = std::min(c.firstIndex + c.indexCount, to);
         if (end <= first) continue;
         SDL_Texture* texture = TextureFor(c.texture);
         if (!texture) continue;
         if (c.clipped) {
-            const SDL_Rect clip{c.clipX, c.clipY, c.clipWidth, c.clipHeight};
+            SDL_Rect clip{c.clipX, c.clipY, c.clipWidth, c.clipHeight};
+            if (within && !SDL_IntersectRect(&clip, within, &clip)) continue;  // nothing of it is redrawn
             SDL_RenderSetClipRect(renderer_, &clip);
             clipped = true;
         } else if (clipped) {
-            SDL_RenderSetClipRect(renderer_, nullptr);
-            clipped = false;
+            SDL_RenderSetClipRect(renderer_, within);
+            clipped = within != nullptr;
         }
         if (c.rect && rectCopies_)
             CopyRect(texture, batch, c);
@@ -304,7 +324,7 @@ void SdlRenderer::DrawRange(const RenderBatch& batch, const std::vector<SDL_Vert
                                batch.indices().data() + first, end - first);
         ++drawCalls_;
     }
-    if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
+    if (clipped) SDL_RenderSetClipRect(renderer_, within);
 }
 
 void SdlRenderer::CopyRect(SDL_Texture* texture, const RenderBatch& batch, const RenderCommand& command) {

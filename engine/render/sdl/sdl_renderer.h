@@ -43,6 +43,9 @@ class SdlRenderer : public IRenderer {
     void SetClearCulling(bool on) { batch_.skipClear = on; }
     /// Index position up to which the last Render took its picture from the kept image (0: none).
     int lastReused() const { return lastReused_; }
+    /// Pixels the last Render redrew into the kept image where it differed from the frame before
+    /// (-1: it was not redrawn that way).
+    int lastDamaged() const { return lastDamaged_; }
 
     TextCache& text() { return text_; }
     const RenderBatch& lastBatch() const { return batch_; }
@@ -58,7 +61,9 @@ class SdlRenderer : public IRenderer {
     SDL_Texture* MirroredRegion(int page, const SDL_Rect& src, int flip);
     void ClearMirrored();
     /// Draws the indices [from, to) of `batch`, command by command.
-    void DrawRange(const RenderBatch& batch, const std::vector<SDL_Vertex>& vertices, int from, int to);
+    /// `within`: only there (the clip of a partial redraw), else everywhere.
+    void DrawRange(const RenderBatch& batch, const std::vector<SDL_Vertex>& vertices, int from, int to,
+                   const SDL_Rect* within = nullptr);
     /// Makes (or finds) the texture of every tile the batch asks to be baked.
     void BakeTiles();
     /// One tile drawn into an opaque texture of its own; null when it cannot be.
@@ -83,6 +88,7 @@ class SdlRenderer : public IRenderer {
     FrameReuse reuse_;
     bool reuseOn_ = false;
     int lastReused_ = 0;
+    int lastDamaged_ = -1;
     bool shownWhole_ = false;
     struct Baked {
         BakedTile tile;

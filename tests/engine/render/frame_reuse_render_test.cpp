@@ -188,16 +188,49 @@ TEST_P(FrameReuseRenderTest, ComposedFramesMatchAFullRedrawWhateverChanges) {
     EXPECT_LT(fast.lastReused(), static_cast<int>(fast.lastBatch().indices().size()));
 }
 
-TEST_P(FrameReuseRenderTest, AWorldThatMovesEveryFrameIsDrawnInFull) {
-    SpriteRenderer* ship = Box({0, 0}, {2, 2}, Color(1, 0, 0), 0);
+TEST_P(FrameReuseRenderTest, ASmallMoverIsRedrawnWhereItMovesAndAWorldMovingEverywhereInFull) {
+    // Over a still world with a translucent panel and a caption: a small marker that pulses (the
+    // hangar's selected spot) is redrawn only where it was and is; a big sprite moving across the
+    // whole view is drawn in full. Both with rectangle copies (a copy reaching into the redrawn area
+    // is redrawn whole) and with triangles alone.
+    Box({0, 0}, {40, 40}, Color(0.2f, 0.3f, 0.9f), -5);
+    SpriteRenderer* marker = Box({1, -2}, {0.8f, 0.8f}, Color(1, 0.9f, 0.2f, 0.8f), 3);
+    SpriteRenderer* sweep = Box({0, 0}, {9, 9}, Color(0, 1, 0, 0.3f), 4);
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* panel = GameObject::Create("Panel", canvas);
+    panel->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 600}, {800, 300});
+    panel->AddComponent<Image>()->color = Color(1, 1, 1, 0.4f);
+    GameObject* caption = GameObject::Create("Caption", panel);
+    caption->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {700, 200});
+    AddLabel(caption, "HANGAR", 120);
     SdlRenderer fast(reused.renderer, {}), full(redrawn.renderer, {});
     full.SetFrameReuse(false);
-    for (int frame = 0; frame < 6; ++frame) {
-        ship->transform().localPosition = {0.1f * frame, 0};
-        fast.Render();
-        full.Render();
-        EXPECT_EQ(fast.lastReused(), 0);
-        EXPECT_EQ(DifferingRows(), 0) << "frame " << frame;
+    for (const bool rectangles : {true, false}) {
+        fast.SetSoftwareRectangles(rectangles);
+        full.SetSoftwareRectangles(rectangles);
+        sweep->gameObject->SetActive(false);
+        int partial = 0;
+        for (int frame = 0; frame < 8; ++frame) {
+            const float s = 1 + 0.25f * (frame % 4);  // shrinking back leaves its old edge to redraw
+            marker->transform().localScale = {s, s, 1};
+            fast.Render();
+            full.Render();
+            ASSERT_EQ(DifferingRows(), 0) << "marker frame " << frame << (rectangles ? "" : ", triangles");
+            if (fast.lastDamaged() >= 0) {
+                ++partial;
+                EXPECT_LT(fast.lastDamaged(), 108 * 192 / 4) << "frame " << frame;
+            }
+        }
+        EXPECT_GE(partial, 4) << (rectangles ? "copies" : "triangles");
+        sweep->gameObject->SetActive(true);
+        for (int frame = 0; frame < 6; ++frame) {
+            sweep->transform().localPosition = {0.3f * frame, -0.2f * frame};
+            fast.Render();
+            full.Render();
+            ASSERT_EQ(DifferingRows(), 0) << "sweep frame " << frame;
+            EXPECT_EQ(fast.lastDamaged(), -1) << "most of the view changes: drawn in full";
+        }
     }
 }
 
