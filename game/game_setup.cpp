@@ -162,7 +162,7 @@ std::string GameSetup(const AppOptions& options) {
         Random::Seed(replay->seed);
         BattleReplay::StartReplay(*std::move(replay), options.replayFile);
     } else {
-        BattleReplay::SetRecordingFolder(dataDir.path + "/replays");
+        BattleReplay::SetRecordingFolder(dataDir.path);
     }
     return "Load";
 }
