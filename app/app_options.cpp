@@ -52,8 +52,8 @@ struct Parser {
     bool Number(std::string_view flag, const std::string& text, T minimum, T maximum, T& out) {
         T value{};
         if (!ParseNumber(std::string_view(text), value) || value < minimum || value > maximum) {
-            Error(std::string(flag) + ": expected a whole number from " + std::to_string(minimum) + " to " +
-                  std::to_string(maximum) + ", got '" + text + "'");
+            Error(std::string(flag) + ": expected a whole number of at least " + std::to_string(minimum) +
+                  " and at most " + std::to_string(maximum) + ", got '" + text + "'");
             return false;
         }
         out = value;

@@ -75,6 +75,11 @@ int FileDescriptor::Release() {
     return fd;
 }
 
+std::string ReadResult::Reason() const {
+    const std::size_t colon = error.rfind(": ");
+    return colon == std::string::npos ? error : error.substr(colon + 2);
+}
+
 std::string DescribeProblem(FileProblem problem) {
     switch (problem) {
         case FileProblem::None:

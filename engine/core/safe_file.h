@@ -42,6 +42,8 @@ struct ReadResult {
     FileProblem problem = FileProblem::None;
     std::string error;  ///< "PATH: why", for a log line; empty when read
     bool Ok() const { return problem == FileProblem::None; }
+    /// The "why" of the error alone.
+    std::string Reason() const;
 };
 
 struct OpenResult {

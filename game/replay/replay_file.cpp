@@ -323,7 +323,7 @@ std::optional<ReplayData> Load(const std::string& path, std::string& error) {
     std::string text;
     const ReadResult read = ReadRegularFile(path, ReplayData::kMaxFileBytes, text);
     if (!read.Ok()) {
-        error = read.error;
+        error = "cannot be read (" + read.Reason() + ")";
         return std::nullopt;
     }
     return Parse(text, error);

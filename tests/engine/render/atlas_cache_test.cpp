@@ -107,7 +107,9 @@ TEST_F(AtlasCacheTest, ALinkAtTheCachePathIsNeitherReadNorWrittenThrough) {
     std::filesystem::remove(file);
     std::filesystem::create_symlink(elsewhere, file);
     SpriteLibrary::Reset();
-    EXPECT_EQ(AtlasCache::Load(file, "key-1"), AtlasCache::LoadResult::Damaged);
+    std::string refusal;
+    EXPECT_EQ(AtlasCache::Load(file, "key-1", &refusal), AtlasCache::LoadResult::Refused);
+    EXPECT_NE(refusal.find("symbolic link"), std::string::npos) << refusal;
 
     const std::vector<uint8_t> before = ReadWholeFile(elsewhere);
     WriteWholeFile(elsewhere, {'m', 'i', 'n', 'e'});

@@ -40,7 +40,7 @@ TEST(FileSafety, LogFileIsCappedAndKeepsOneOldFile) {
     EXPECT_EQ(dir.NamesStartingWith("game.log").size(), 2u);
 }
 
-TEST(FileSafety, StoreNeverChangesTheModeOfALinkedKeyFile) {
+TEST(FileSafety, ALinkAtTheKeyFileIsRefusedAndNothingChanges) {
     StoreTestDir dir;
     { SqlitePrefStore::Open(dir.Path())->SetInt("I_coin", 1); }
     // The key now lives elsewhere, readable by others, and store.key links to it.
@@ -48,11 +48,17 @@ TEST(FileSafety, StoreNeverChangesTheModeOfALinkedKeyFile) {
     ASSERT_EQ(chmod(dir.File("shared.key").c_str(), 0644), 0);
     ASSERT_EQ(symlink(dir.File("shared.key").c_str(), dir.File("store.key").c_str()), 0);
     Logger::StartCapture();
-    auto store = SqlitePrefStore::Open(dir.Path());
-    EXPECT_EQ(store->GetInt("I_coin", 0), 1);
-    EXPECT_EQ(FileMode(dir.File("shared.key")), 0644);
-    EXPECT_TRUE(Logger::CapturedContains("is readable by others"));
+    {
+        auto store = SqlitePrefStore::Open(dir.Path());
+        EXPECT_FALSE(store->IsOpen());
+        EXPECT_NE(store->Problem().find("store.key is a symbolic link"), std::string::npos) << store->Problem();
+    }
     Logger::StopCapture();
+    EXPECT_EQ(FileMode(dir.File("shared.key")), 0644);
+    EXPECT_TRUE(dir.NamesStartingWith("prefs.db.").empty()) << "nothing is moved aside";
+    // The key back in its place: every saved value is still there.
+    ASSERT_EQ(std::rename(dir.File("shared.key").c_str(), dir.File("store.key").c_str()), 0);
+    EXPECT_EQ(SqlitePrefStore::Open(dir.Path())->GetInt("I_coin", 0), 1);
 }
 
 TEST(FileSafety, ConfiguredKeyFileThatIsNotAKeyIsLeftAlone) {
