@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/safe_file.h"
+#include "game/saved/saved_key_table.h"
 
 namespace {
 constexpr const char* kMagic = "turret-arena-replay";
@@ -120,6 +121,10 @@ constexpr int kMaxStage = 5;
 constexpr int kMaxScreenSide = 16384;
 constexpr float kMaxTimeScale = 1;  // the game runs at 1, or at 0 while paused
 constexpr float kMaxDelta = 1;
+bool IsSavedKey(std::string_view key, SavedKeys::ValueType type) {
+    const SavedKeys::KeyInfo* info = SavedKeys::FindKey(key);
+    return info && info->type == type;
+}
 }  // namespace
 
 float ReplayData::DeltaAt(int frame) const {
@@ -259,6 +264,10 @@ std::optional<ReplayData> Parse(const std::string& text, std::string& error) {
             } else if (tag == "screen" && t.size() == 3) {
                 d.screenWidth = static_cast<int>(f.IntIn(1, 0, kMaxScreenSide, "screen width"));
                 d.screenHeight = static_cast<int>(f.IntIn(2, 0, kMaxScreenSide, "screen height"));
+            } else if ((tag == "int" || tag == "bool") && t.size() == 3 &&
+                       !IsSavedKey(t[1], tag == "int" ? SavedKeys::ValueType::Int : SavedKeys::ValueType::Bool)) {
+                // Only the game's own keys, with their own types, go into the store the battle starts from.
+                return fail(n, "damaged (saved value '" + t[1] + "' is not a " + tag + " key of the game)");
             } else if (tag == "int" && t.size() == 3) {
                 d.savedInts.emplace_back(t[1], static_cast<int>(f.IntIn(2, INT32_MIN, INT32_MAX, "saved value")));
             } else if (tag == "bool" && t.size() == 3) {
