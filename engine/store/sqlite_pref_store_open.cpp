@@ -454,7 +454,8 @@ bool SqlitePrefStore::Impl::SettleKey(const KeyFileRead& keyFile) {
             DescribeKeyFile(keyPath, keyFile), aside);
     }
     key = SealKey::Generate();
-    std::string error = CreatePrivateDirectories(ParentFolder(keyPath));
+    // The folder of a configured key is the user's: it is never created here.
+    std::string error = keyConfigured ? std::string() : CreatePrivateDirectories(ParentFolder(keyPath));
     if (error.empty()) error = CreateFileExclusively(keyPath, key.Bytes(), 0600);
     if (!error.empty()) return Unavailable("cannot create key file: " + error);
     Log("Preference store: created a new key file {}", keyPath);
