@@ -21,6 +21,7 @@
 #include "game/saved/battle_rank.h"
 #include "game/saved/game_data_manager.h"
 #include "game/saved/player_data_manager.h"
+#include "game/saved/store_start.h"
 #include "game/saved/turret_data_manager.h"
 #include "game/services/admob_ad_manager.h"
 #include "game/services/damage_number_prefs.h"
@@ -63,4 +64,5 @@ void ResetGameStatics() {
     WeaponData::Fallback() = {};
     MotionPrefs::Reset();
     DamageNumberPrefs::Reset();
+    StoreStart::Reset();
 }

@@ -112,7 +112,7 @@ std::string DescribeKeyFile(const std::string& path, const KeyFileRead& keyFile)
 
 bool SqlitePrefStore::Impl::Unavailable(const std::string& why) {
     problem = why;
-    Log("Preference store: {}; saved data is not available this run (nothing on disk was changed)", why);
+    Log("Preference store: {}; saved data is not available (nothing on disk was changed)", why);
     CloseDatabase();
     if (record) record->Close();
     return false;
