@@ -30,6 +30,7 @@
 #include "game/replay/build_identity.h"
 #include "game/saved/game_data_manager.h"
 #include "game/saved/saved_keys.h"
+#include "game/saved/turret_data_manager.h"
 #include "game/weapons/turret_type.h"
 
 namespace {
@@ -344,7 +345,9 @@ void CaptureSaved(PrefStore& store, ReplayData& into) {
         addInt(SavedKeys::Indexed(SavedKeys::kEquippedType, slot));
         addInt(SavedKeys::Indexed(SavedKeys::kEquippedEntry, slot));
     }
-    const int entries = store.GetInt(SavedKeys::kCountTurret, SavedKeys::kCountTurretDefault);
+    // As many entries as the inventory reads: a stored count past its cap names nothing more.
+    const int entries = std::clamp(store.GetInt(SavedKeys::kCountTurret, SavedKeys::kCountTurretDefault), 0,
+                                   TurretDataManager::kMaxInventoryEntries);
     for (int entry = 0; entry < entries; ++entry) {
         addInt(SavedKeys::Indexed(SavedKeys::kTurretType, entry));
         addInt(SavedKeys::Indexed(SavedKeys::kTurretLevel, entry));

@@ -33,7 +33,8 @@ void TurretDataManager::TurretDataManagerLoading() {
     const int storedCount = store.GetInt(SavedKeys::kCountTurret, SavedKeys::kCountTurretDefault);
     i_countTurret = std::clamp(storedCount, 0, kMaxInventoryEntries);
     if (i_countTurret != storedCount)
-        Log("Saved turret count {} is outside 0..{}; {} entries are used and the stored value is kept",
+        Log("Saved turret count {} is outside 0..{}; {} entries are used, and the stored count and the "
+            "entries beyond them are kept as they are",
             storedCount, kMaxInventoryEntries, i_countTurret);
 
     list_BoughtTurretIndex.reserve(static_cast<size_t>(i_countTurret));
