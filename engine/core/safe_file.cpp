@@ -139,8 +139,12 @@ OpenResult OpenFolderBelow(const std::string& base, std::string_view relative, b
             openat(result.fd.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!next.IsOpen()) {
             const int error = errno;
+            // O_DIRECTORY answers a link with ENOTDIR, as it does a file: a look at the name tells them apart.
+            struct stat info {};
+            const bool link = fstatat(result.fd.Get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+                              S_ISLNK(info.st_mode);
             result.fd = FileDescriptor();
-            result.problem = ProblemOf(error);
+            result.problem = link ? FileProblem::Link : ProblemOf(error);
             result.error = shown + ": " + Why(result.problem, error);
             if (result.problem == FileProblem::NotRegular) result.error = shown + ": is not a folder";
             return result;
