@@ -21,7 +21,6 @@
 #include "game/battle/battle_outcome.h"
 #include "game/battle/battle_startup.h"
 #include "game/battle/battle_state_hash.h"
-#include "game/battle/battle_stats.h"
 #include "game/config/startup.h"
 #include "game/hangar/hangar_startup.h"
 #include "game/replay/battle_replay.h"
@@ -29,9 +28,12 @@
 #include "game/saved/battle_rank.h"
 #include "game/saved/game_data_manager.h"
 #include "game/saved/store_start.h"
+#include "game/scenes/game_scene.h"
+#include "game/scenes/hangar_scene.h"
 #include "game/scenes/intro_scene.h"
 #include "game/scenes/load_scene.h"
 #include "game/services/local_ad_overlay.h"
+#include "game/weapons/battle_stats.h"
 
 namespace {
 [[noreturn]] void RefuseToStart(const std::string& message) {
@@ -85,7 +87,9 @@ void OpenSavedProgress(const std::string& dataDir, const std::optional<std::stri
 
 void RegisterScenes(const AppOptions& options) {
     RegisterLoadScene();
+    GameScene::Register();
     BattleStartup::Setup(options);
+    HangarScene::Register();
     HangarStartup::Setup(options);
     IntroScene::Register();
 }

@@ -31,7 +31,7 @@
 #include "game/saved/game_data_manager.h"
 #include "game/saved/saved_keys.h"
 #include "game/saved/turret_data_manager.h"
-#include "game/weapons/turret_type.h"
+#include "game/saved/turret_type.h"
 
 namespace {
 struct State {

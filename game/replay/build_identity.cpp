@@ -6,7 +6,7 @@
 #include "engine/core/safe_file.h"
 #include "game/config/config_reader.h"
 #include "game/config/tuning.h"
-#include "game/weapons/weapon_tuning.h"
+#include "game/config/weapon_tuning.h"
 
 namespace {
 constexpr uint64_t kOffset = 1469598103934665603ull;

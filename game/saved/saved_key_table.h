@@ -5,8 +5,6 @@
 #include <string_view>
 
 #include "game/saved/saved_keys.h"
-#include "game/services/damage_number_prefs.h"
-#include "game/services/motion_prefs.h"
 
 namespace SavedKeys {
 enum class ValueType { Int, Bool };
@@ -38,8 +36,8 @@ inline constexpr KeyInfo kTable[] = {
     {kBGMOn, ValueType::Bool},
     {kPendingPaymentCoins, ValueType::Int},
     {kPendingPaymentSource, ValueType::Int},
-    {MotionPrefs::kReducedMotionKey, ValueType::Bool},
-    {DamageNumberPrefs::kDamageNumbersKey, ValueType::Bool},
+    {kReducedMotion, ValueType::Bool},
+    {kDamageNumbers, ValueType::Bool},
 };
 
 /// The table's entry for a stored key, or null when the game has no such key.

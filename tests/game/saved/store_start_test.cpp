@@ -16,7 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_geometry.h"
 #include "game/saved/saved_keys.h"
-#include "game/saved/store_notice.h"
+#include "game/services/store_notice.h"
 #include "game/scenes/load_scene.h"
 #include "game/scenes/store_trouble_screen.h"
 #include "saved_data_fixture.h"
