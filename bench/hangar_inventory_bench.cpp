@@ -28,9 +28,9 @@ namespace {
 int gFolder = 0;
 
 std::filesystem::path StoreWithInventory(int entries) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         ("ta-inventory-" + std::to_string(::getpid()) + "-" +
-                                          std::to_string(++gFolder));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("ta-inventory-" + std::to_string(::getpid()) + "-" + std::to_string(++gFolder));
     std::filesystem::create_directories(folder);
     auto store = SqlitePrefStore::Open(folder.string());
     store->SetBool(SavedKeys::kIntroOnce, true);

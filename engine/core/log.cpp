@@ -25,7 +25,8 @@ void OpenFile(const std::string& path, long maxBytes) {
 void OpenFileWith(const std::string& path, long maxBytes, bool truncate) {
     CloseFile();
     // Never through a link, and never waiting on a FIFO planted in its place.
-    const int flags = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (truncate ? O_TRUNC : 0);
+    const int flags =
+        O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (truncate ? O_TRUNC : 0);
     const int fd = open(path.c_str(), flags, 0600);
     const int openError = errno;
     struct stat info {};

@@ -31,7 +31,8 @@ std::string Why(FileProblem problem, int error) {
 ReadResult ReadCapped(int fd, const std::string& shownPath, std::size_t maxBytes, std::string& out) {
     struct stat info {};
     if (fstat(fd, &info) != 0) return {FileProblem::Failed, shownPath + ": " + std::strerror(errno)};
-    if (!S_ISREG(info.st_mode)) return {FileProblem::NotRegular, shownPath + ": " + DescribeProblem(FileProblem::NotRegular)};
+    if (!S_ISREG(info.st_mode))
+        return {FileProblem::NotRegular, shownPath + ": " + DescribeProblem(FileProblem::NotRegular)};
     const auto tooLarge = [&] {
         return ReadResult{FileProblem::TooLarge, shownPath + ": larger than the " + std::to_string(maxBytes) +
                                                      " bytes a file of its kind may hold"};
@@ -47,7 +48,8 @@ ReadResult ReadCapped(int fd, const std::string& shownPath, std::size_t maxBytes
         }
         const ssize_t n = read(fd, out.data() + done, out.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return out.clear(), ReadResult{FileProblem::Failed, shownPath + ": " + std::strerror(errno)};
+        if (n < 0)
+            return out.clear(), ReadResult{FileProblem::Failed, shownPath + ": " + std::strerror(errno)};
         if (n == 0) break;
         done += static_cast<std::size_t>(n);
     }
@@ -139,7 +141,8 @@ OpenResult OpenFolderBelow(const std::string& base, std::string_view relative, b
             openat(result.fd.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!next.IsOpen()) {
             const int error = errno;
-            // O_DIRECTORY answers a link with ENOTDIR, as it does a file: a look at the name tells them apart.
+            // O_DIRECTORY answers a link with ENOTDIR, as it does a file: a look at the name tells them
+            // apart.
             struct stat info {};
             const bool link = fstatat(result.fd.Get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
                               S_ISLNK(info.st_mode);

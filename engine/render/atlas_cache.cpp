@@ -120,7 +120,8 @@ CacheFolder OpenCacheFolder(const std::string& file, bool create) {
     } else {
         const std::string parent = folderPath.substr(0, parentSlash);
         if (create) CreatePrivateDirectories(parent.empty() ? "/" : parent);
-        cache.folder = OpenFolderBelow(parent.empty() ? "/" : parent, folderPath.substr(parentSlash + 1), create);
+        cache.folder =
+            OpenFolderBelow(parent.empty() ? "/" : parent, folderPath.substr(parentSlash + 1), create);
     }
     return cache;
 }
@@ -139,7 +140,8 @@ bool ReadFile(const std::string& path, std::vector<uint8_t>& out, bool& damaged,
     const ReadResult read =
         ReadRegularFileAt(cache.folder.fd.Get(), cache.name, path, AtlasCache::kMaxFileBytes, bytes);
     if (!read.Ok()) {
-        if (read.problem == FileProblem::Link || read.problem == FileProblem::NotRegular) refusal = read.error;
+        if (read.problem == FileProblem::Link || read.problem == FileProblem::NotRegular)
+            refusal = read.error;
         damaged = read.problem != FileProblem::Missing;
         return false;
     }
@@ -300,7 +302,8 @@ std::string Save(const std::string& file, const std::string& key) {
                                  std::to_string(++counter) + "-" +
                                  std::to_string(static_cast<unsigned>(std::rand()));
     const std::string temp = file.substr(0, file.size() - cache.name.size()) + tempName;
-    const int fd = ::openat(folderFd, tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd =
+        ::openat(folderFd, tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return "cannot create " + temp + ": " + std::strerror(errno);
     std::size_t written = 0;
     while (written < out.bytes.size()) {

@@ -290,8 +290,8 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const std::string& dataDi
 }
 
 std::unique_ptr<SqlitePrefStore> SqlitePrefStore::OpenRetrying(const std::string& dataDir,
-                                                               const SqliteStoreOptions& options, int attempts,
-                                                               int pauseMs) {
+                                                               const SqliteStoreOptions& options,
+                                                               int attempts, int pauseMs) {
     std::unique_ptr<SqlitePrefStore> store = Open(dataDir, options);
     for (int attempt = 2; attempt <= attempts && !store->IsOpen(); ++attempt) {
         std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));

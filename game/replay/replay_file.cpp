@@ -265,11 +265,13 @@ std::optional<ReplayData> Parse(const std::string& text, std::string& error) {
                 d.screenWidth = static_cast<int>(f.IntIn(1, 0, kMaxScreenSide, "screen width"));
                 d.screenHeight = static_cast<int>(f.IntIn(2, 0, kMaxScreenSide, "screen height"));
             } else if ((tag == "int" || tag == "bool") && t.size() == 3 &&
-                       !IsSavedKey(t[1], tag == "int" ? SavedKeys::ValueType::Int : SavedKeys::ValueType::Bool)) {
+                       !IsSavedKey(t[1],
+                                   tag == "int" ? SavedKeys::ValueType::Int : SavedKeys::ValueType::Bool)) {
                 // Only the game's own keys, with their own types, go into the store the battle starts from.
                 return fail(n, "damaged (saved value '" + t[1] + "' is not a " + tag + " key of the game)");
             } else if (tag == "int" && t.size() == 3) {
-                d.savedInts.emplace_back(t[1], static_cast<int>(f.IntIn(2, INT32_MIN, INT32_MAX, "saved value")));
+                d.savedInts.emplace_back(t[1],
+                                         static_cast<int>(f.IntIn(2, INT32_MIN, INT32_MAX, "saved value")));
             } else if (tag == "bool" && t.size() == 3) {
                 d.savedBools.emplace_back(t[1], f.Int(2) != 0);
             } else if (tag == "begin" && t.size() == 1) {
@@ -280,13 +282,15 @@ std::optional<ReplayData> Parse(const std::string& text, std::string& error) {
             } else {
                 return fail(n, "damaged (unexpected header record '" + tag + "')");
             }
-            if (!f.badField.empty()) return fail(n, "damaged (" + f.badField + " out of range in '" + tag + "')");
+            if (!f.badField.empty())
+                return fail(n, "damaged (" + f.badField + " out of range in '" + tag + "')");
             if (!f.ok) return fail(n, "damaged (bad value in '" + tag + "')");
             continue;
         }
         if (d.endFrame) return fail(n, "damaged (a record after the end)");
         const long long frameRead = f.Int(1);
-        if (!f.ok || frameRead < 1 || frameRead < lastFrame) return fail(n, "damaged (bad or out-of-order frame)");
+        if (!f.ok || frameRead < 1 || frameRead < lastFrame)
+            return fail(n, "damaged (bad or out-of-order frame)");
         if (frameRead > ReplayData::kMaxFrame)
             return fail(n, "damaged (frame " + t[1] + " beyond the last a replay may hold, " +
                                std::to_string(ReplayData::kMaxFrame) + ")");

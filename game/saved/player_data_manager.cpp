@@ -21,9 +21,10 @@ void PlayerDataManager::PlayerDataLoad() {
     i_playerHPLv = StoredLevel::AtLeast(SavedKeys::kPlayerHPLv,
                                         store.GetInt(SavedKeys::kPlayerHPLv, SavedKeys::kPlayerHPLvDefault),
                                         StoredLevel::kLeastShipLevel);
-    i_playerAssistLv = StoredLevel::AtLeast(
-        SavedKeys::kPlayerAssistLv, store.GetInt(SavedKeys::kPlayerAssistLv, SavedKeys::kPlayerAssistLvDefault),
-        StoredLevel::kLeastShipLevel);
+    i_playerAssistLv =
+        StoredLevel::AtLeast(SavedKeys::kPlayerAssistLv,
+                             store.GetInt(SavedKeys::kPlayerAssistLv, SavedKeys::kPlayerAssistLvDefault),
+                             StoredLevel::kLeastShipLevel);
 
     // The two arrays always have the same length; a shorter inventory array would be a scene mistake.
     i_player_turret_equipped_upgradebutton_index.resize(i_player_turret_equipped_index.size(),

@@ -37,15 +37,18 @@ void BuildStoreTroubleScreen() {
     UiKit::Text("Title", p, {0, 370}, {880, 150}, 52, "Progress cannot be loaded\nright now", Color::White())
         ->fontStyle = FontStyle::Bold;
     UiKit::Text("Body", p, {0, 200}, {860, 130}, 36,
-                "Your saved progress is kept as it is,\nbut it cannot be opened at the moment.", Color::White());
+                "Your saved progress is kept as it is,\nbut it cannot be opened at the moment.",
+                Color::White());
     UiKit::Text("Unsaved", p, {0, 60}, {860, 130}, 34,
-                "Playing without saving starts afresh,\nand nothing of this run is kept.", Palette::kPanelEdge);
+                "Playing without saving starts afresh,\nand nothing of this run is kept.",
+                Palette::kPanelEdge);
     screen->text_status = UiKit::Text("Status", p, {0, -75}, {860, 60}, 34, "", Palette::kGold);
 
     const Vector2 size{720, 130};
     HangarKit::CaptionButton(StoreTroubleScreen::kRetryName, p, kCentre, {0, -210}, size, "RETRY",
                              Palette::kPlayerCyan, [screen] { screen->GetBtnRetry(); });
     HangarKit::CaptionButton(StoreTroubleScreen::kPlayUnsavedName, p, kCentre, {0, -370}, size,
-                             "PLAY WITHOUT SAVING", Palette::kGold, [screen] { screen->GetBtnPlayWithoutSaving(); });
+                             "PLAY WITHOUT SAVING", Palette::kGold,
+                             [screen] { screen->GetBtnPlayWithoutSaving(); });
     root->SetActive(true);
 }

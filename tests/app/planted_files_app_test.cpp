@@ -42,10 +42,10 @@ AppRun RunBounded(const std::string& args) {
 }
 
 struct Plant {
-    const char* name;     ///< in the data folder
-    bool fifo;            ///< a FIFO; else a link to the same name outside
-    int exitCode;         ///< 4: the store's own file, so the run is not played
-    const char* says;     ///< in the run's output
+    const char* name;  ///< in the data folder
+    bool fifo;         ///< a FIFO; else a link to the same name outside
+    int exitCode;      ///< 4: the store's own file, so the run is not played
+    const char* says;  ///< in the run's output
 };
 
 TEST(PlantedFilesApp, NothingOutsideTheDataFolderIsTouchedAndNoRunWaits) {
@@ -84,10 +84,10 @@ TEST(PlantedFilesApp, NothingOutsideTheDataFolderIsTouchedAndNoRunWaits) {
         fs::copy(original, outside, fs::copy_options::recursive);
         fs::create_directories(outside / "replays");
         for (int i = 0; i < 25; ++i)
-            WriteWholeFile((outside / "replays" / ("battle-20000101-000000-000-" + std::to_string(100 + i) +
-                                                   ".replay"))
-                               .string(),
-                           {'o', 'l', 'd'});
+            WriteWholeFile(
+                (outside / "replays" / ("battle-20000101-000000-000-" + std::to_string(100 + i) + ".replay"))
+                    .string(),
+                {'o', 'l', 'd'});
         fs::remove_all(data / p.name);
         if (p.fifo) {
             ASSERT_EQ(mkfifo((data / p.name).c_str(), 0600), 0);

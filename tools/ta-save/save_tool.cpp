@@ -16,7 +16,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: ta-save [--key-file FILE] DATA_DIR dump\n"
     "       ta-save [--key-file FILE] DATA_DIR get KEY\n"
-    "       ta-save [--key-file FILE] DATA_DIR set KEY VALUE   (a key of the game, with a value of its type:\n"
+    "       ta-save [--key-file FILE] DATA_DIR set KEY VALUE   (a key of the game, with a value of its "
+    "type:\n"
     "                                                       a whole number, or true or false)\n";
 
 bool IsFolder(const std::string& path) {
@@ -89,9 +90,10 @@ int RunSaveTool(const std::vector<std::string>& argsIn, std::string& out, std::s
     // Nothing is made in a folder without a store, not even the lock file.
     const std::string dbPath = dataDir + "/" + SqlitePrefStore::kDatabaseName;
     if (const FileProblem problem = InspectPath(dbPath); problem != FileProblem::None) {
-        err = "ta-save: the store in " + dataDir + " cannot be used: " + dbPath + " " +
-              (problem == FileProblem::Failed ? std::string("cannot be looked at") : DescribeProblem(problem)) +
-              "\n";
+        err =
+            "ta-save: the store in " + dataDir + " cannot be used: " + dbPath + " " +
+            (problem == FileProblem::Failed ? std::string("cannot be looked at") : DescribeProblem(problem)) +
+            "\n";
         return 1;
     }
     std::string lockError;

@@ -93,7 +93,8 @@ TEST(FileSafety, ALinkAtTheKeyFileIsRefusedAndNothingChanges) {
     {
         auto store = SqlitePrefStore::Open(dir.Path());
         EXPECT_FALSE(store->IsOpen());
-        EXPECT_NE(store->Problem().find("store.key is a symbolic link"), std::string::npos) << store->Problem();
+        EXPECT_NE(store->Problem().find("store.key is a symbolic link"), std::string::npos)
+            << store->Problem();
     }
     Logger::StopCapture();
     EXPECT_EQ(FileMode(dir.File("shared.key")), 0644);

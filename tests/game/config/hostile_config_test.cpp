@@ -99,9 +99,9 @@ TEST_F(HostileConfigTest, FilesNamedBySettingsMustBeWhatTheyClaim) {
     EXPECT_EQ(ReadBack(notAKey), "my shopping list, not a key");  // refused, never moved or written
     EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
     std::string error;
-    EXPECT_TRUE(Settings::Load(Settings::ShippedPath(),
-                               Write("mine.json", R"({"storeKeyFile": ")" + (dir / "new.key").string() + R"("})"),
-                               error))
+    EXPECT_TRUE(Settings::Load(
+        Settings::ShippedPath(),
+        Write("mine.json", R"({"storeKeyFile": ")" + (dir / "new.key").string() + R"("})"), error))
         << error;
 }
 

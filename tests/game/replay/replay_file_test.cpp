@@ -163,7 +163,8 @@ TEST(ReplayFile, DamagedOrForeignFilesAreRefusedWithTheReason) {
          "saved value 'i_countTurretX' is not a int key of the game"},
         {replaceFirst(header, ReplayFile::Seal("int I_coin 123456"), ReplayFile::Seal("bool I_coin 1")),
          "saved value 'I_coin' is not a bool key of the game"},
-        {replaceFirst(header, ReplayFile::Seal("int I_coin 123456"), ReplayFile::Seal("int I_coin 2147483648")),
+        {replaceFirst(header, ReplayFile::Seal("int I_coin 123456"),
+                      ReplayFile::Seal("int I_coin 2147483648")),
          "saved value out of range in 'int'"},
     };
     for (const Case& c : cases) {

@@ -12,8 +12,12 @@ TEST_F(PlayerDataManagerTest, HitPointsFollowTheLevel) {
         int level;  ///< as read: a stored level below 1 is read as 1
         float hp;
     };
-    const Case cases[] = {{1, 1, 100},   {2, 2, 105},       {5, 5, 120},
-                          {0, 1, 100},   {-10, 1, 100},     {INT_MIN, 1, 100},
+    const Case cases[] = {{1, 1, 100},
+                          {2, 2, 105},
+                          {5, 5, 120},
+                          {0, 1, 100},
+                          {-10, 1, 100},
+                          {INT_MIN, 1, 100},
                           {INT_MAX, INT_MAX, 95.0f + 5.0f * INT_MAX}};
     for (const Case& c : cases) {
         store().SetInt("i_playerHPLv", c.stored);

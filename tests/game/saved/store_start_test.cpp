@@ -16,9 +16,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_geometry.h"
 #include "game/saved/saved_keys.h"
-#include "game/services/store_notice.h"
 #include "game/scenes/load_scene.h"
 #include "game/scenes/store_trouble_screen.h"
+#include "game/services/store_notice.h"
 #include "saved_data_fixture.h"
 #include "tests/support/fault_vfs.h"
 #include "tests/support/store_test_support.h"
@@ -54,9 +54,8 @@ class StoreStartTest : public SavedDataTest {
         FaultVfs::FailFrom(1);
         PrefStore::Install(SqlitePrefStore::OpenRetrying(dir.Path(), options, 3, 0));
         ASSERT_EQ(store().Health(), PrefStoreHealth::Unavailable);
-        StoreStart::SetReopen([this]() -> std::unique_ptr<PrefStore> {
-            return SqlitePrefStore::Open(dir.Path(), options);
-        });
+        StoreStart::SetReopen(
+            [this]() -> std::unique_ptr<PrefStore> { return SqlitePrefStore::Open(dir.Path(), options); });
         SceneManager::LoadSceneNow("Load");
     }
     static void Tap(const char* name) {
