@@ -40,11 +40,16 @@ bool Retry() {
 
 void PlayWithoutSaving() {
     S().playingUnsaved = true;
+    Log("Preference store: playing without saving; nothing of this run will be kept");
+    MarkFirstRunSeen();
+}
+
+void MarkFirstRunSeen() {
+    if (!S().playingUnsaved) return;
     // Kept in the unavailable store's memory only: nothing of this run reaches the disk.
     PrefStore& store = PrefStore::Current();
     store.SetBool(SavedKeys::kIntroOnce, true);
     store.SetBool(SavedKeys::kTutorialFinished, true);
-    Log("Preference store: playing without saving; nothing of this run will be kept");
 }
 
 bool IsPlayingUnsaved() {

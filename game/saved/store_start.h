@@ -17,6 +17,9 @@ bool IsChoosing();
 bool Retry();
 /// The player's choice: this run plays from memory, with the intro and tutorial counted as done.
 void PlayWithoutSaving();
+/// While playing without saving: counts the intro and tutorial as done in memory (again after a reset
+/// has erased the memory, so the run never turns into a first run).
+void MarkFirstRunSeen();
 bool IsPlayingUnsaved();
 void Reset();
 }  // namespace StoreStart

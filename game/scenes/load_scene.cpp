@@ -156,6 +156,7 @@ void BuildLoadScene() {
         BuildStoreTroubleScreen();
         return;
     }
+    StoreStart::MarkFirstRunSeen();
     const Tuning& tuning = Tuning::Current();
     // Start-up order: the economy, the ship before the inventory (whose damage reads the slots and the
     // assist level), then the sound manager and the games service. A sound manager that survived a

@@ -130,6 +130,12 @@ TEST_F(StoreStartTest, PlayingWithoutSavingKeepsTheNoticeUpAndSkipsTheFirstRun) 
     StepSeconds(60);
     EXPECT_TRUE(StoreNotice::Instance->isShown) << "the notice stays for the whole run";
 
+    // The hangar's reset erases the memory: the run still never turns into a first run.
+    store().DeleteAll();
+    SceneManager::LoadSceneNow("Load");
+    EXPECT_TRUE(store().GetBool(SavedKeys::kIntroOnce, false));
+    EXPECT_EQ(World::Find("StoreTrouble"), nullptr);
+
     // The disk recovers later in the run: what was played is still not written over the real progress.
     FaultVfs::Reset();
     store().Commit();
