@@ -1,14 +1,11 @@
 #include "game/config/config_reader.h"
 
-#include "engine/core/safe_file.h"
-
-#include "game/config/json_guard.h"
+#include <fmt/format.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
-#include <fmt/format.h>
+#include "engine/core/safe_file.h"
+#include "game/config/json_guard.h"
 
 namespace {
 bool IsWholeNumber(const nlohmann::json& v) {
