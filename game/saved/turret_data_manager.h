@@ -13,10 +13,10 @@ class TurretDataManager : public Component {
   public:
     static inline TurretDataManager* Instance = nullptr;
 
-    /// The inventory's cap (entries ever bought, sold ones included), where a hangar visit's own work
-    /// still fits a 60 fps frame with every entry an owned card (hangar_inventory_bench: 15.5 ms at
-    /// 1,000, 69 ms at 3,000). Entries stored beyond it are neither read nor written, and buying stops.
-    static constexpr int kMaxInventoryEntries = 1000;
+    /// The inventory's cap (entries ever bought, sold ones included): with every entry an owned card, a
+    /// hangar visit's own work takes half a 60 fps frame here, leaving the other half for drawing
+    /// (hangar_inventory_bench). Entries stored beyond it are neither read nor written, and buying stops.
+    static constexpr int kMaxInventoryEntries = 500;
 
     // Per turret type (0..9): fixed settings of the game, filled from tuning by the scene.
     std::vector<std::string> str_turretName;
