@@ -188,23 +188,25 @@ int EnemyTurretSpawner::TurretSpawnPercent() {
 }
 
 float EnemyTurretSpawner::DamageFor(int turretType, int level, int stage) {
-    switch (turretType) {
-        case TurretType::kSingle:
-        case TurretType::kDual:
-        case TurretType::kTriple:
-        case TurretType::kEMP:
+    // Any number that names no kind deals nothing.
+    const std::optional<TurretKind> kind = TurretType::KindOf(turretType);
+    if (!kind) return 0;
+    switch (*kind) {
+        case TurretKind::Single:
+        case TurretKind::Dual:
+        case TurretKind::Triple:
+        case TurretKind::EMP:
             return static_cast<float>(2 * level + 9 * stage);
-        case TurretType::kLazor:
-        case TurretType::kStayLazor:
-        case TurretType::kLazorDual:
-        case TurretType::kSaw:
+        case TurretKind::Lazor:
+        case TurretKind::StayLazor:
+        case TurretKind::LazorDual:
+        case TurretKind::Saw:
             return static_cast<float>(2 * level + 3 * stage);
-        case TurretType::kMissile:
-        case TurretType::kBig:
+        case TurretKind::Missile:
+        case TurretKind::Big:
             return static_cast<float>(5 * level + 10 * stage + 20);
-        default:
-            return 0;
     }
+    return 0;
 }
 
 float EnemyTurretSpawner::turretDMGSetting(int turretType) const {

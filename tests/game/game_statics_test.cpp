@@ -41,7 +41,8 @@ std::set<std::string> DeclaredInstances() {
         const std::string ext = entry.path().extension().string();
         if (ext != ".h" && ext != ".cpp") continue;
         const std::string text = ReadFile(entry.path());
-        for (auto m = std::sregex_iterator(text.begin(), text.end(), instance); m != std::sregex_iterator(); ++m) {
+        for (auto m = std::sregex_iterator(text.begin(), text.end(), instance); m != std::sregex_iterator();
+             ++m) {
             // The class it belongs to: the last class head opened before it.
             const std::string before = text.substr(0, static_cast<size_t>(m->position()));
             std::string owner = "?";
@@ -58,7 +59,8 @@ TEST(GameGlobalsTest, EveryStaticInstanceIsListedAndEveryListedInstanceExists) {
     const std::set<std::string> listed = ListedNames();
     const std::set<std::string> declared = DeclaredInstances();
     for (const std::string& name : declared)
-        EXPECT_TRUE(listed.count(name)) << name << " is a static Instance the list in game/game_statics.cpp misses";
+        EXPECT_TRUE(listed.count(name))
+            << name << " is a static Instance the list in game/game_statics.cpp misses";
     for (const std::string& name : listed) {
         if (!name.ends_with("Instance")) continue;
         EXPECT_TRUE(declared.count(name)) << name << " is listed but no class in game/ declares it";
@@ -68,7 +70,8 @@ TEST(GameGlobalsTest, EveryStaticInstanceIsListedAndEveryListedInstanceExists) {
     for (const GameGlobal& global : GameGlobals()) {
         const std::string owner = std::string(global.name).substr(0, std::string(global.name).find("::"));
         const std::string home = ReadFile(fs::path(TA_SOURCE_DIR) / global.home);
-        EXPECT_NE(home.find(owner), std::string::npos) << global.name << " is not declared in " << global.home;
+        EXPECT_NE(home.find(owner), std::string::npos)
+            << global.name << " is not declared in " << global.home;
     }
 }
 
@@ -93,10 +96,12 @@ TEST(GameGlobalsTest, ArchitectureTableIsTheList) {
         expected += std::string("| `") + global.name + "` | `" + global.home + "` | " + global.what + " |\n";
     const std::string text = ReadFile(fs::path(TA_SOURCE_DIR) / "ARCHITECTURE.md");
     const size_t start = text.find("| global | home | what it holds |\n");
-    ASSERT_NE(start, std::string::npos) << "ARCHITECTURE.md has no table of globals; it should read:\n" << expected;
+    ASSERT_NE(start, std::string::npos) << "ARCHITECTURE.md has no table of globals; it should read:\n"
+                                        << expected;
     const size_t end = text.find("\n\n", start);
     EXPECT_EQ(text.substr(start, end + 1 - start), expected)
-        << "ARCHITECTURE.md's table of globals differs from the list in game/game_statics.cpp; it should read:\n"
+        << "ARCHITECTURE.md's table of globals differs from the list in game/game_statics.cpp; it should "
+           "read:\n"
         << expected;
 }
 }  // namespace
