@@ -1,4 +1,5 @@
 #include "game/battle/enemy_turret_spawner.h"
+#include "game/config/turret_kinds.h"
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -190,23 +191,7 @@ int EnemyTurretSpawner::TurretSpawnPercent() {
 float EnemyTurretSpawner::DamageFor(int turretType, int level, int stage) {
     // Any number that names no kind deals nothing.
     const std::optional<TurretKind> kind = TurretType::KindOf(turretType);
-    if (!kind) return 0;
-    switch (*kind) {
-        case TurretKind::Single:
-        case TurretKind::Dual:
-        case TurretKind::Triple:
-        case TurretKind::EMP:
-            return static_cast<float>(2 * level + 9 * stage);
-        case TurretKind::Lazor:
-        case TurretKind::StayLazor:
-        case TurretKind::LazorDual:
-        case TurretKind::Saw:
-            return static_cast<float>(2 * level + 3 * stage);
-        case TurretKind::Missile:
-        case TurretKind::Big:
-            return static_cast<float>(5 * level + 10 * stage + 20);
-    }
-    return 0;
+    return kind ? TurretKinds::Of(*kind).enemyDamage.For(level, stage) : 0;
 }
 
 float EnemyTurretSpawner::turretDMGSetting(int turretType) const {

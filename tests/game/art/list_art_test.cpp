@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/art/list_art.h"
+#include "game/saved/turret_type.h"
 
 namespace {
 // Each kind's preview is its own picture, drawn from the battle turret's art and kept inside its frame.
@@ -31,6 +32,6 @@ TEST(ListArtTest, TenDistinctTurretPreviewsFitTheirFrame) {
         alphas.push_back(std::move(alpha));
     }
     EXPECT_EQ(alphas.size(), 10u);
-    for (int t = 0; t < 10; ++t) EXPECT_TRUE(names.count(ListArt::PreviewName(t))) << t;
+    for (int t = 0; t < TurretType::kCount; ++t) EXPECT_TRUE(names.count(ListArt::PreviewName(t))) << t;
 }
 }  // namespace
