@@ -25,8 +25,8 @@ TurretKindRecord Make(TurretKind kind) {
         case TurretKind::EMP:
             return {"EMP gun", 1, 0, &WeaponTuning::playerEMP, &WeaponTuning::enemyEMP, kGunDamage};
         case TurretKind::Missile:
-            return {"missile launcher", 1, 0, &WeaponTuning::playerMissile, &WeaponTuning::enemyMissile,
-                    kHeavyDamage};
+            return {"missile launcher",          1,           0, &WeaponTuning::playerMissile,
+                    &WeaponTuning::enemyMissile, kHeavyDamage};
         case TurretKind::Big:
             return {"heavy gun", 1, 0, &WeaponTuning::playerBig, &WeaponTuning::enemyBig, kHeavyDamage};
     }
@@ -36,7 +36,8 @@ TurretKindRecord Make(TurretKind kind) {
 struct Table {
     TurretKindRecord records[TurretType::kCount];
     Table() {
-        for (int type = 0; type < TurretType::kCount; ++type) records[type] = Make(static_cast<TurretKind>(type));
+        for (int type = 0; type < TurretType::kCount; ++type)
+            records[type] = Make(static_cast<TurretKind>(type));
     }
 };
 }  // namespace

@@ -12,7 +12,9 @@ struct EnemyDamageRule {
     int perLevel = 0;
     int perStage = 0;
     int base = 0;
-    float For(int level, int stage) const { return static_cast<float>(perLevel * level + perStage * stage + base); }
+    float For(int level, int stage) const {
+        return static_cast<float>(perLevel * level + perStage * stage + base);
+    }
 };
 
 struct TurretKindRecord {
