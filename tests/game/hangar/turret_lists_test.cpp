@@ -111,11 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ListsTest, StoreListsEveryPreviewInTypeOrder) {
     Enter(5000);
     ASSERT_EQ(lists->list_btn_store.size(), static_cast<std::size_t>(TurretType::kCount));
-    for (int t = 0; t < 10; ++t) {
+    for (int t = 0; t < TurretType::kCount; ++t) {
         EXPECT_EQ(lists->list_btn_store[t]->GetComponent<StoreTurretButtonSettingSelf>()->i_myIndex, t);
         EXPECT_FLOAT_EQ(Y(lists->list_btn_store[t]), -kRow * t);
     }
-    EXPECT_FLOAT_EQ(ContentHeight(lists->rt_storeTurretScrollParent), kRow * 10 + kH + 20);
+    EXPECT_FLOAT_EQ(ContentHeight(lists->rt_storeTurretScrollParent), kRow * TurretType::kCount + kH + 20);
 }
 
 TEST_F(ListsTest, TapUpdateRebuildsOnlyTheSelectedTab) {
