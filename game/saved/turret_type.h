@@ -6,7 +6,18 @@
 // through KindOf, where they come in.
 #include <optional>
 
-enum class TurretKind : int { Single, Dual, Lazor, StayLazor, LazorDual, Saw, Triple, EMP, Missile, Big };
+enum class TurretKind : int {
+    Single,
+    Dual,
+    Lazor,
+    StayLazor,
+    LazorDual,
+    Saw,
+    Triple,
+    EMP,
+    Missile,
+    Big,
+};
 
 namespace TurretType {
 /// The last kind: a new kind goes after it and takes its place here.
