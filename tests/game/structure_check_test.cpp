@@ -23,15 +23,13 @@ Check RunOn(const std::vector<std::pair<std::string, std::string>>& files) {
     const fs::path root = fs::temp_directory_path() / ("ta-structure-" + std::to_string(getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "engine");
-    {
-        std::ofstream(root / "ARCHITECTURE.md") << "Order:\n\n```\nsaved < weapons < battle\n```\n";
-    }
+    { std::ofstream(root / "ARCHITECTURE.md") << "Order:\n\n```\nsaved < weapons < battle\n```\n"; }
     for (const auto& [path, text] : files) {
         fs::create_directories((root / path).parent_path());
         std::ofstream(root / path) << text;
     }
-    const std::string command = "cmake -DROOT=" + root.string() + " -P " + TA_SOURCE_DIR +
-                                "/cmake/check_structure.cmake 2>&1";
+    const std::string command =
+        "cmake -DROOT=" + root.string() + " -P " + TA_SOURCE_DIR + "/cmake/check_structure.cmake 2>&1";
     Check check;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[512];
@@ -49,13 +47,18 @@ TEST(StructureCheckTest, GameFoldersIncludeOnlyWhatSitsBelowThem) {
         const char* says;  // nullptr: the tree passes
     };
     const Case cases[] = {
-        {"downward", {{"game/battle/a.cpp", "#include \"game/weapons/b.h\"\n"}, {"game/weapons/b.h", ""}}, nullptr},
+        {"downward",
+         {{"game/battle/a.cpp", "#include \"game/weapons/b.h\"\n"}, {"game/weapons/b.h", ""}},
+         nullptr},
         {"upward",
          {{"game/weapons/b.cpp", "#include \"game/battle/a.h\"\n"}, {"game/battle/a.h", ""}},
          "game/weapons/b.cpp: includes game/battle/, which sits above game/weapons/"},
-        {"a folder the order leaves out", {{"game/extra/c.h", ""}}, "game/extra/: not in ARCHITECTURE.md's order"},
+        {"a folder the order leaves out",
+         {{"game/extra/c.h", ""}},
+         "game/extra/: not in ARCHITECTURE.md's order"},
         {"one weapon side includes the other",
-         {{"game/weapons/enemy/e.cpp", "#include \"game/weapons/player/p.h\"\n"}, {"game/weapons/player/p.h", ""}},
+         {{"game/weapons/enemy/e.cpp", "#include \"game/weapons/player/p.h\"\n"},
+          {"game/weapons/player/p.h", ""}},
          "the enemy side includes the player side's weapons"},
     };
     for (const Case& c : cases) {
