@@ -27,6 +27,7 @@ struct AtlasStart {
     bool damaged = false;
     bool shared = false;  ///< a folder other runs share: read, never written
     AtlasCache::LoadResult result = AtlasCache::LoadResult::Missing;
+    std::string refusal;  ///< why the cache is off this run, told once the log file is open
 };
 
 AtlasStart LoadCachedAtlas(const AppOptions& options) {
@@ -38,13 +39,16 @@ AtlasStart LoadCachedAtlas(const AppOptions& options) {
     start.key = AtlasCache::BuildKey();
     if (folder.empty() || start.key.empty()) return {};
     start.file = folder + "/atlas.bin";
-    start.result = AtlasCache::Load(start.file, start.key);
+    start.result = AtlasCache::Load(start.file, start.key, &start.refusal);
     switch (start.result) {
         case AtlasCache::LoadResult::Loaded:
             start.loaded = true;
             break;
         case AtlasCache::LoadResult::Damaged:
             start.damaged = true;  // told once the log file is open
+            break;
+        case AtlasCache::LoadResult::Refused:
+            start.file.clear();  // never written through what is in its place
             break;
         case AtlasCache::LoadResult::Missing:
         case AtlasCache::LoadResult::Stale:
@@ -54,6 +58,7 @@ AtlasStart LoadCachedAtlas(const AppOptions& options) {
 }
 
 void SaveAtlasCache(const AtlasStart& atlas) {
+    if (!atlas.refusal.empty()) Log("Sprite atlas cache: {}; the cache is off this run", atlas.refusal);
     if (atlas.file.empty() || atlas.loaded) return;
     if (atlas.shared) {
         const char* why = atlas.result == AtlasCache::LoadResult::Stale     ? "written by another build"
