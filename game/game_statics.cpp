@@ -5,6 +5,7 @@
 #include "game/battle/battle_startup.h"
 #include "game/battle/battle_stats.h"
 #include "game/battle/enemy_manager.h"
+#include "game/battle/hit_event.h"
 #include "game/battle/in_game_manager.h"
 #include "game/battle/in_game_ui_mgr.h"
 #include "game/battle/player_move_manager.h"
@@ -63,4 +64,5 @@ void ResetGameStatics() {
     WeaponData::Fallback() = {};
     MotionPrefs::Reset();
     DamageNumberPrefs::Reset();
+    HitEvents::Reset();
 }

@@ -3,6 +3,7 @@
 #include "engine/tween/tweens.h"
 #include "game/battle/battle_data.h"
 #include "game/battle/battle_stats.h"
+#include "game/battle/hit_event.h"
 #include "game/battle/hit_flash.h"
 #include "game/battle/in_game_manager.h"
 #include "game/battle/in_game_ui_mgr.h"
@@ -43,7 +44,6 @@ void PlayerMoveManager::HitEnemy(float dmg) {
     if (!isPlayerLive) return;
     f_myHP -= dmg;
     BattleStats::PlayerDamaged(dmg);
-    if (HitFlash* white = hitFlash.get()) white->Flash();
     SpriteRenderer* bar = spr_HPbar.get();
     SpriteRenderer* flash = spr_HPbarDMG.get();
     if (bar) Tweens::Kill(bar->gameObject);
@@ -77,6 +77,16 @@ void PlayerMoveManager::HitEnemy(float dmg) {
         });
     }
     HPCheck(fraction);
+
+    HitEvent hit;
+    hit.amount = dmg;
+    hit.onPlayer = true;
+    hit.lethal = !isPlayerLive;
+    hit.weaponKind = BattleStats::ChargingKind();
+    hit.at = transform().position();
+    hit.from = HitEvents::CurrentSource();
+    if (HitFlash* white = hitFlash.get()) white->Flash();
+    HitEvents::Publish(hit);
 }
 
 void PlayerMoveManager::HPCheck(float /*f_hpPercent*/) {

@@ -7,6 +7,7 @@
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/label.h"
+#include "game/art/battle_art.h"
 #include "game/art/enemy_art.h"
 #include "game/art/turret_art.h"
 #include "game/battle/enemy_manager.h"
@@ -73,6 +74,26 @@ void Build(GameObject& root, int slots) {
     spark->colorEnd = EnemyArt::HullColor(look).WithAlpha(0);
     spark->sortingOrder = kBarOrder - 2;
     hitFlash->ptcl_spark = spark;
+    // A hit out of the player's reach takes nothing: a dull grey ring and sparks, never the flash.
+    GameObject* blocked = GameObject::Create("NoDamage", &root);
+    hitFlash->spr_blocked =
+        Sprite(*blocked, BattleArt::kShockwave, {0.45f, 0.45f}, kBarOrder - 2, Color::Hex(0xB8C2D6, 0.95f));
+    hitFlash->spr_blocked->SetEnabled(false);
+    auto* blockedSparks = blocked->AddComponent<ParticleSystem>();
+    blockedSparks->sprite = SpriteLibrary::Find("soft_circle");
+    blockedSparks->playOnEnable = false;
+    blockedSparks->burstCount = 5;
+    blockedSparks->maxParticles = 10;
+    blockedSparks->lifetimeMin = 0.1f;
+    blockedSparks->lifetimeMax = 0.2f;
+    blockedSparks->speedMin = 1;
+    blockedSparks->speedMax = 2.5f;
+    blockedSparks->spreadDegrees = 160;
+    blockedSparks->sizeStart = 0.12f;
+    blockedSparks->colorStart = Color::Hex(0x8E99AE);
+    blockedSparks->colorEnd = Color::Hex(0x8E99AE, 0);
+    blockedSparks->sortingOrder = kBarOrder - 2;
+    hitFlash->ptcl_blocked = blockedSparks;
     status->hitFlash = hitFlash;
 
     for (int s = 0; s < slots; ++s) {

@@ -6,6 +6,7 @@
 #include "game/battle/battle_stats.h"
 #include "game/battle/enemy_manager.h"
 #include "game/battle/enemy_status.h"
+#include "game/battle/hit_event.h"
 #include "game/battle/in_game_manager.h"
 #include "game/battle/player_move_manager.h"
 #include "game/weapons/collision_tags.h"
@@ -109,6 +110,7 @@ void EnemyMissileMove::HitEnemyCheck() {
     GameObject* ship = roster->go_enemy[static_cast<std::size_t>(struck)].get();
     if (!ship) return;
     BattleStats::ChargeBetweenEnemies between;
+    HitEvents::From from(transform().position());
     if (EnemyStatus* status = ship->GetComponent<EnemyStatus>()) status->HPChange(f_myDMG);
 }
 
@@ -117,6 +119,7 @@ void EnemyMissileMove::OnTriggerEnter(Collider& other) {
     if (touched->CompareTag(Tags::kPlayer)) {
         if (!isExplosionOnce) BattleStats::EnemyShotEnded(BattleStats::EnemyShotEnd::HitPlayer);
         BattleStats::ChargeFrom source(i_kind);
+        HitEvents::From from(transform().position());
         if (PlayerMoveManager* player = PlayerMoveManager::Instance) player->HitEnemy(f_myDMG);
         HitAndDestroy();
     } else if (touched->CompareTag(Tags::kEnemy)) {
