@@ -27,10 +27,10 @@ constexpr float kFlashFade = 0.5f;
 constexpr float kDeathShrink = 0.2f;
 
 Color NormalColor() {
-    return InGameManager::Instance ? InGameManager::Instance->color_HPNormal : Color::Hex(0x39F5C8);
+    return InGameManager::Instance ? InGameManager::Instance->color_EnemyHPNormal : Color::Hex(0xFFB547);
 }
 Color LowColor() {
-    return InGameManager::Instance ? InGameManager::Instance->color_HPLow : Color::Hex(0xFF4D5E);
+    return InGameManager::Instance ? InGameManager::Instance->color_EnemyHPLow : Color::Hex(0xFF4D5E);
 }
 }  // namespace
 

@@ -9,13 +9,13 @@
 class EnemyStatus;
 
 struct HitEvent {
-    float amount = 0;        ///< hit points the hit carried (taken only when `inReach`)
-    bool inReach = true;     ///< false: an enemy out of the player's reach, which took nothing
-    bool onPlayer = false;   ///< the player's ship was hit (else an enemy ship)
-    bool lethal = false;     ///< the hit took the last hit points
-    int weaponKind = -1;     ///< turret type 0..9, the assist weapon, or unknown (battle statistics' kinds)
-    Vector3 at;              ///< the hit ship's position
-    std::optional<Vector3> from;  ///< where the hit came from, when the weapon said so
+    float amount = 0;       ///< hit points the hit carried (taken only when `inReach`)
+    bool inReach = true;    ///< false: an enemy out of the player's reach, which took nothing
+    bool onPlayer = false;  ///< the player's ship was hit (else an enemy ship)
+    bool lethal = false;    ///< the hit took the last hit points
+    int weaponKind = -1;    ///< turret type 0..9, the assist weapon, or unknown (battle statistics' kinds)
+    Vector3 at;             ///< the hit ship's position
+    std::optional<Vector3> from;   ///< where the hit came from, when the weapon said so
     EnemyStatus* enemy = nullptr;  ///< the enemy hit, valid only during the call
 };
 

@@ -17,8 +17,12 @@ class InGameManager : public Component {
     Ref<GameObject> go_enemyManager;
     Ref<GameObject> go_ingameUIMgr;
     Ref<GameObject> go_poolMgr;
-    Color color_HPNormal = Color::Hex(0x39F5C8);
-    Color color_HPLow = Color::Hex(0xFF4D5E);
+    /// The player's bar: cyan, hot pink when low (never an enemy bar's colours).
+    Color color_HPNormal = Color::Hex(0x39F5E0);
+    Color color_HPLow = Color::Hex(0xFF5CA8);
+    /// Enemy bars: warm amber, red when low.
+    Color color_EnemyHPNormal = Color::Hex(0xFFB547);
+    Color color_EnemyHPLow = Color::Hex(0xFF4D5E);
     float f_xLimit = 20;
     float f_yLimit = 20;
     Ref<GameObject> tr_Xlimit, tr_NegXlimit, tr_Ylimit, tr_NegYlimit;

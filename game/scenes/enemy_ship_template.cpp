@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/label.h"
 #include "game/art/battle_art.h"
+#include "game/art/cue_art.h"
 #include "game/art/enemy_art.h"
 #include "game/art/turret_art.h"
 #include "game/battle/enemy_manager.h"
@@ -15,6 +16,7 @@
 #include "game/battle/enemy_status.h"
 #include "game/battle/enemy_turret_spawner.h"
 #include "game/battle/hit_flash.h"
+#include "game/battle/reach_cues.h"
 #include "game/scenes/enemy_turret_templates.h"
 #include "game/scenes/template_kit.h"
 #include "game/weapons/collision_tags.h"
@@ -95,6 +97,17 @@ void Build(GameObject& root, int slots) {
     blockedSparks->sortingOrder = kBarOrder - 2;
     hitFlash->ptcl_blocked = blockedSparks;
     status->hitFlash = hitFlash;
+
+    // The bracket it shows while inside the player's reach: four mirrored corners around the hull.
+    GameObject* bracket = GameObject::Create("ReachBracket", &root, false);
+    for (int corner = 0; corner < 4; ++corner) {
+        GameObject* piece = GameObject::Create("Corner" + std::to_string(corner), bracket);
+        const float sx = corner == 1 || corner == 2 ? -1.0f : 1.0f, sy = corner >= 2 ? -1.0f : 1.0f;
+        piece->transform.localPosition = {-sx * 0.95f, -sy * 0.8f, 0};
+        piece->transform.localScale = {sx, sy, 1};
+        Sprite(*piece, CueArt::kBracket, {0.42f, 0.42f}, kBarOrder - 3, Color::Hex(0xFFE8A3, 0.95f));
+    }
+    root.AddComponent<ReachMark>()->go_bracket = bracket;
 
     for (int s = 0; s < slots; ++s) {
         GameObject* slot = GameObject::Create("Slot" + std::to_string(s), &root);

@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "game/art/battle_art.h"
+#include "game/art/cue_art.h"
 #include "game/art/enemy_art.h"
 #include "game/autopilot/autopilot.h"
 #include "game/battle/arena_wall.h"
@@ -20,12 +21,15 @@
 #include "game/battle/battle_stats.h"
 #include "game/battle/camera_move_ctrl.h"
 #include "game/battle/camera_shake.h"
+#include "game/battle/damage_numbers.h"
 #include "game/battle/enemy_manager.h"
+#include "game/battle/hit_vignette.h"
 #include "game/battle/in_game_manager.h"
 #include "game/battle/in_game_ui_mgr.h"
 #include "game/battle/pause.h"
 #include "game/battle/pause_menu_template.h"
 #include "game/battle/player_move_manager.h"
+#include "game/battle/reach_hint.h"
 #include "game/battle/stage_backdrop.h"
 #include "game/battle/touch_pad.h"
 #include "game/battle/touch_pannel.h"
@@ -37,6 +41,7 @@
 #include "game/scenes/explosion_template.h"
 #include "game/scenes/player_ship_template.h"
 #include "game/scenes/weapon_templates.h"
+#include "game/services/damage_number_prefs.h"
 #include "game/services/motion_prefs.h"
 #include "game/weapons/pool_manager.h"
 
@@ -227,6 +232,41 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
         hudPtr->GetBtnRating();
     };
 
+    // The hit vignette: a red glow on the screen's edge the player's ship was hit from.
+    GameObject* vignette = GameObject::Create("HitVignette", hudObject);
+    vignette->AddComponent<RectTransform>()->Stretch();
+    auto* vignetteCue = vignette->AddComponent<HitVignette>();
+    constexpr float kGlow = 150;
+    const Vector2 edgeAnchor[4][2] = {{{0, 0}, {0, 1}}, {{1, 0}, {1, 1}}, {{0, 0}, {1, 0}}, {{0, 1}, {1, 1}}};
+    for (int side = 0; side < 4; ++side) {
+        GameObject* edge = GameObject::Create("Edge" + std::to_string(side), vignette, false);
+        auto* rect = edge->AddComponent<RectTransform>();
+        rect->anchorMin = edgeAnchor[side][0];
+        rect->anchorMax = edgeAnchor[side][1];
+        rect->pivot = edgeAnchor[side][0];
+        rect->sizeDelta = side < 2 ? Vector2{kGlow, 0} : Vector2{0, kGlow};
+        if (side == 1) rect->pivot = {1, 0};
+        if (side == 3) rect->pivot = {0, 1};
+        auto* image = edge->AddComponent<Image>();
+        image->SetSprite(CueArt::EdgeGlowName(side));
+        image->raycastTarget = false;
+        vignetteCue->img_edges[static_cast<std::size_t>(side)] = image;
+    }
+
+    // The first battle's hint about reach, a banner above the drag area.
+    GameObject* hintObject = UiElement("ReachHint", hudObject, {0.5f, 1}, {0, -720}, {1000, 120});
+    auto* hint = hintObject->AddComponent<ReachHint>();
+    GameObject* hintBanner = UiElement("Banner", hintObject, {0.5f, 0.5f}, {0, 0}, {1000, 120});
+    hint->img_banner = hintBanner->AddComponent<Image>();
+    hint->img_banner->SetSprite("rounded_box");
+    hint->img_banner->sliceBorder = {26, 26, 26, 26};
+    hint->img_banner->color = Color::Hex(0x18213A, 0.85f);
+    hint->img_banner->raycastTarget = false;
+    hint->text_hint = Text("HintText", hintBanner, {0.5f, 0.5f}, {0, 0}, {980, 100}, 34);
+    hint->text_hint->color = ArtKit::kPlayerCyan;
+    hint->go_banner = hintBanner;
+    hintBanner->SetActive(false);
+
     // Countdown dimmer and digits, the loading cover, the connection banner, ad covers.
     GameObject* fade = GameObject::Create("Fade", hudObject, false);
     fade->AddComponent<RectTransform>()->Stretch();
@@ -272,6 +312,7 @@ void Build() {
     BattleReplay::OnBattleSceneBuild();  // before anything draws from the random source
     const int stage = BattleData::ClampStageAtBattleStart();
     MotionPrefs::Load();
+    DamageNumberPrefs::Load();
     BattleStats::BeginBattle(stage, Random::SeedValue());
     RulletResting::NoteBattleStart();
     GameObject* managerObject = GameObject::Create("InGameManager", nullptr, false);
@@ -333,6 +374,9 @@ void Build() {
     GameObject* playerBoom = GameObject::Create("PlayerExplosion", nullptr, false);
     ExplosionTemplate::Build(*playerBoom, 1.8f, ArtKit::kPlayerCyan, false);
     player->GetComponent<PlayerMoveManager>()->go_deathFx = playerBoom;
+
+    // Damage numbers float in the world over the ships.
+    GameObject::Create("DamageNumbers")->AddComponent<DamageNumbers>();
 
     if (BattleStartup::isAutoplay) GameObject::Create("Autopilot")->AddComponent<Autopilot>();
 
