@@ -9,21 +9,35 @@ using ArtKit::Blank;
 constexpr int kDigitW = 40, kDigitH = 64;
 
 // Seven segments: a top, b upper right, c lower right, d bottom, e lower left, f upper left, g middle.
-constexpr std::array<const char*, 10> kSegments = {"abcdef", "bc", "abdeg", "abcdg", "bcfg",
-                                                   "acdfg",  "acdefg", "abc", "abcdefg", "abcdfg"};
+constexpr std::array<const char*, 10> kSegments = {"abcdef", "bc",     "abdeg", "abcdg",   "bcfg",
+                                                   "acdfg",  "acdefg", "abc",   "abcdefg", "abcdfg"};
 
 void Segments(Painter& p, const char* on, float width, Color color) {
     const float l = 9, r = kDigitW - 9, top = kDigitH - 8, mid = kDigitH / 2.0f, bottom = 8;
     for (const char* s = on; *s; ++s) {
         Vector2 a, b;
         switch (*s) {
-            case 'a': a = {l, top}, b = {r, top}; break;
-            case 'b': a = {r, top}, b = {r, mid}; break;
-            case 'c': a = {r, mid}, b = {r, bottom}; break;
-            case 'd': a = {l, bottom}, b = {r, bottom}; break;
-            case 'e': a = {l, mid}, b = {l, bottom}; break;
-            case 'f': a = {l, top}, b = {l, mid}; break;
-            default: a = {l, mid}, b = {r, mid}; break;
+            case 'a':
+                a = {l, top}, b = {r, top};
+                break;
+            case 'b':
+                a = {r, top}, b = {r, mid};
+                break;
+            case 'c':
+                a = {r, mid}, b = {r, bottom};
+                break;
+            case 'd':
+                a = {l, bottom}, b = {r, bottom};
+                break;
+            case 'e':
+                a = {l, mid}, b = {l, bottom};
+                break;
+            case 'f':
+                a = {l, top}, b = {l, mid};
+                break;
+            default:
+                a = {l, mid}, b = {r, mid};
+                break;
         }
         p.Fill(Shape::Line(a, b, width), Paint(color));
     }
@@ -51,8 +65,14 @@ PixelImage EdgeGlow(int side) {
     const int w = vertical ? 16 : 128, h = vertical ? 128 : 16;
     PixelImage img = Blank(w, h);
     Painter p(img);
-    const Vector2 edge = side == 0 ? Vector2{0, 8} : side == 1 ? Vector2{128, 8} : side == 2 ? Vector2{8, 0} : Vector2{8, 128};
-    const Vector2 inner = side == 0 ? Vector2{128, 8} : side == 1 ? Vector2{0, 8} : side == 2 ? Vector2{8, 128} : Vector2{8, 0};
+    const Vector2 edge = side == 0   ? Vector2{0, 8}
+                         : side == 1 ? Vector2{128, 8}
+                         : side == 2 ? Vector2{8, 0}
+                                     : Vector2{8, 128};
+    const Vector2 inner = side == 0   ? Vector2{128, 8}
+                          : side == 1 ? Vector2{0, 8}
+                          : side == 2 ? Vector2{8, 128}
+                                      : Vector2{8, 0};
     p.Fill(Shape::Box({w / 2.0f, h / 2.0f}, {static_cast<float>(w), static_cast<float>(h)}),
            Paint::Linear(edge, Color::White(), inner, Color::White().WithAlpha(0), GradientEase::kSmooth));
     return img;
@@ -70,8 +90,8 @@ PixelImage Bracket() {
 PixelImage EdgeMarker() {
     PixelImage img = Blank(48, 48);
     Painter p(img);
-    ArtKit::Neon(p, Shape::Polygon({{10, 6}, {44, 24}, {10, 42}, {18, 24}}), Color::White(), Color::White(), 2,
-                 3);
+    ArtKit::Neon(p, Shape::Polygon({{10, 6}, {44, 24}, {10, 42}, {18, 24}}), Color::White(), Color::White(),
+                 2, 3);
     return img;
 }
 
@@ -86,11 +106,23 @@ PixelImage KindMark() {
 PixelImage FireGuide() {
     PixelImage img = Blank(128, 8);
     Painter p(img);
-    p.Fill(Shape::Box({64, 4}, {128, 4}, 2),
-           Paint::Linear({0, 4}, Color::White(), {128, 4}, Color::White().WithAlpha(0), GradientEase::kLinear));
+    p.Fill(
+        Shape::Box({64, 4}, {128, 4}, 2),
+        Paint::Linear({0, 4}, Color::White(), {128, 4}, Color::White().WithAlpha(0), GradientEase::kLinear));
     return img;
 }
 }  // namespace
+
+Color KindColor(int turretType) {
+    // Guns warm yellow to orange, beams pink to violet, the saw lime, EMP sky blue, missiles white,
+    // the heavy gun deep red.
+    static constexpr std::array<Color, 10> kColors = {
+        Color::Hex(0xFFD166), Color::Hex(0xFFA94D), Color::Hex(0xFF4D8D), Color::Hex(0xFF2EC4),
+        Color::Hex(0xB56BFF), Color::Hex(0xB8F24A), Color::Hex(0xFF7A2A), Color::Hex(0x6FC8FF),
+        Color::Hex(0xF4F4F4), Color::Hex(0xE8202A)};
+    if (turretType < 0 || turretType >= static_cast<int>(kColors.size())) return Color::Hex(0x8E99AE);
+    return kColors[static_cast<std::size_t>(turretType)];
+}
 
 std::string EdgeGlowName(int side) {
     return "cue_edge_glow_" + std::to_string(side);

@@ -19,5 +19,9 @@ inline constexpr const char* kEdgeMarker = "cue_edge_marker";  ///< a chevron po
 inline constexpr const char* kKindMark = "cue_kind_mark";      ///< a small diamond
 inline constexpr const char* kFireGuide = "cue_fire_guide";    ///< a thin line fading towards its right end
 
+/// The hue that marks an enemy whose dearest turret is of `turretType` (0..9), on its ship and its
+/// board row; grey for none.
+Color KindColor(int turretType);
+
 std::vector<ArtKit::NamedImage> DrawAll();
 }  // namespace CueArt

@@ -61,7 +61,8 @@ std::string DamageNumbers::Text(float amount) {
 }
 
 int DamageNumbers::LiveCount() const {
-    return static_cast<int>(std::count_if(numbers_.begin(), numbers_.end(), [](const Number& n) { return n.live; }));
+    return static_cast<int>(
+        std::count_if(numbers_.begin(), numbers_.end(), [](const Number& n) { return n.live; }));
 }
 
 void DamageNumbers::OnHit(const HitEvent& hit) {
@@ -92,7 +93,8 @@ void DamageNumbers::OnHit(const HitEvent& hit) {
 
 void DamageNumbers::Layout(Number& n) {
     const std::string text = Text(n.amount);
-    const float width = kHeight * CueArt::kDigitAspect * 0.82f;  // digits sit a little closer than their cells
+    const float width =
+        kHeight * CueArt::kDigitAspect * 0.82f;  // digits sit a little closer than their cells
     const float left = -width * (static_cast<float>(text.size()) - 1) / 2;
     for (std::size_t c = 0; c < n.chars.size(); ++c) {
         SpriteRenderer* ch = n.chars[c].get();

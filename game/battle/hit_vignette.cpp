@@ -27,8 +27,8 @@ std::array<float, 4> HitVignette::Shares(Vector2 toward) {
 
 void HitVignette::OnHit(const HitEvent& hit) {
     if (!hit.onPlayer || hit.amount <= 0) return;
-    const std::array<float, 4> shares = hit.from ? Shares({hit.from->x - hit.at.x, hit.from->y - hit.at.y})
-                                                 : Shares({0, 0});
+    const std::array<float, 4> shares =
+        hit.from ? Shares({hit.from->x - hit.at.x, hit.from->y - hit.at.y}) : Shares({0, 0});
     for (std::size_t i = 0; i < 4; ++i) strength_[i] = std::max(strength_[i], shares[i]);
     Apply();
 }

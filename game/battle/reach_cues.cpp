@@ -28,8 +28,9 @@ void ReachCues::LateUpdate() {
             GameObject* o = enemy.get();
             if (!o || !o->activeInHierarchy()) continue;
             const EnemyStatus* status = o->GetComponent<EnemyStatus>();
-            const bool inside = running && status && status->isLive &&
-                                Vector2::Distance(Vector2(o->transform.position()), at) < EnemyStatus::kDamageReach;
+            const bool inside =
+                running && status && status->isLive &&
+                Vector2::Distance(Vector2(o->transform.position()), at) < EnemyStatus::kDamageReach;
             if (inside) ++inReach_;
             if (ReachMark* mark = o->GetComponent<ReachMark>()) mark->Show(inside);
         }

@@ -11,6 +11,7 @@
 #include "game/art/cue_art.h"
 #include "game/art/enemy_art.h"
 #include "game/art/turret_art.h"
+#include "game/battle/enemy_identity.h"
 #include "game/battle/enemy_manager.h"
 #include "game/battle/enemy_move_auto.h"
 #include "game/battle/enemy_status.h"
@@ -108,6 +109,12 @@ void Build(GameObject& root, int slots) {
         Sprite(*piece, CueArt::kBracket, {0.42f, 0.42f}, kBarOrder - 3, Color::Hex(0xFFE8A3, 0.95f));
     }
     root.AddComponent<ReachMark>()->go_bracket = bracket;
+    // A ring in the hue of its dearest turret's kind, under the hull.
+    GameObject* kindRing = GameObject::Create("KindRing", &root);
+    auto* identity = root.AddComponent<EnemyIdentity>();
+    identity->spawner = spawner;
+    identity->spr_kindRing = Sprite(*kindRing, BattleArt::kShockwave, {2.0f, 2.0f}, kHullOrder - 1);
+    identity->spr_kindRing->SetEnabled(false);
 
     for (int s = 0; s < slots; ++s) {
         GameObject* slot = GameObject::Create("Slot" + std::to_string(s), &root);

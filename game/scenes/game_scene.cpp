@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
@@ -29,6 +30,7 @@
 #include "game/battle/pause.h"
 #include "game/battle/pause_menu_template.h"
 #include "game/battle/player_move_manager.h"
+#include "game/battle/ranking_board_fade.h"
 #include "game/battle/reach_hint.h"
 #include "game/battle/stage_backdrop.h"
 #include "game/battle/touch_pad.h"
@@ -167,27 +169,38 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
     auto* touch = panel->AddComponent<TouchPannel>();
     touch->myTouchPad = pad;
 
-    // Ranking board, top-left: flag, name, place; the player's row (the last) highlighted.
-    constexpr float kRowPitch = 44, kBoardPad = 16, kBoardWidth = 470;
-    GameObject* board = UiElement("Ranking", hudObject, {0, 1}, {24, -24},
-                                  {kBoardWidth, kRowPitch * rows + 2 * kBoardPad}, {0, 1});
-    board->AddComponent<Image>()->SetSprite(BattleArt::kHudPanel);
-    board->GetComponent<Image>()->raycastTarget = false;
+    // Ranking board, top-left, compact and translucent: a caption over the numbers, then per row the
+    // flag, the mark of the ship's weapon kind, the name and the place; the player's row (the last)
+    // highlighted. Living rows count the ships left; a fallen row keeps its place, read as "8th".
+    constexpr float kRowPitch = 34, kBoardPad = 10, kCaption = 30, kBoardWidth = 292, kFont = 30;
+    GameObject* board = UiElement("Ranking", hudObject, {0, 1}, {16, -16},
+                                  {kBoardWidth, kCaption + kRowPitch * rows + 2 * kBoardPad}, {0, 1});
+    auto* boardImage = board->AddComponent<Image>();
+    boardImage->SetSprite(BattleArt::kHudPanel);
+    boardImage->color = Color::White().WithAlpha(0.72f);
+    boardImage->raycastTarget = false;
+    auto* boardFade = board->AddComponent<RankingBoardFade>();
+    boardFade->group = board->AddComponent<CanvasGroup>();
+    boardFade->rt_board = board->GetComponent<RectTransform>();
     hud.go_rankingBoard = board;
+    Label* caption = Text("Caption", board, {0, 1}, {kBoardWidth - 12 - 60, -kBoardPad - kCaption / 2},
+                          {120, kCaption}, 22, TextAlign::Right);
+    caption->text = "SHIPS LEFT";
+    caption->color = Color::Hex(0xA9B6D6);
     for (int i = 0; i < rows; ++i) {
-        const float mid = -kBoardPad - kRowPitch * (i + 0.5f);
+        const float mid = -kBoardPad - kCaption - kRowPitch * (i + 0.5f);
         const bool player = i == rows - 1;
         if (player) {
             auto* highlight =
-                UiElement("PlayerRow", board, {0, 1}, {8, mid}, {kBoardWidth - 16, kRowPitch}, {0, 0.5f})
+                UiElement("PlayerRow", board, {0, 1}, {4, mid}, {kBoardWidth - 8, kRowPitch}, {0, 0.5f})
                     ->AddComponent<Image>();
             highlight->SetSprite("rounded_box");
-            highlight->sliceBorder = {26, 26, 26, 26};  // its 24-pixel corners, drawn at half size
-            highlight->sliceScale = 0.5f;
-            highlight->color = ArtKit::kPlayerCyan.WithAlpha(0.18f);
+            highlight->sliceBorder = {26, 26, 26, 26};  // its 24-pixel corners, drawn at a third
+            highlight->sliceScale = 0.33f;
+            highlight->color = ArtKit::kPlayerCyan.WithAlpha(0.2f);
             highlight->raycastTarget = false;
         }
-        auto* flag = UiElement("Flag" + std::to_string(i), board, {0, 1}, {20, mid}, {54, 36}, {0, 0.5f})
+        auto* flag = UiElement("Flag" + std::to_string(i), board, {0, 1}, {10, mid}, {36, 24}, {0, 0.5f})
                          ->AddComponent<Image>();
         flag->raycastTarget = false;
         // An enemy's flag shows once the battle starts and its picture is known.
@@ -196,11 +209,16 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
         else
             flag->color = Color::Clear();
         hud.imgFlag.push_back(flag);
-        Label* name =
-            Text("Name" + std::to_string(i), board, {0, 1}, {240, mid}, {300, 40}, 36, TextAlign::Left);
+        hud.imgKind.push_back(Icon("Kind" + std::to_string(i), board, {0, 1}, {64, mid}, 24,
+                                   CueArt::kKindMark, Color::Clear()));
+        Label* name = Text("Name" + std::to_string(i), board, {0, 1}, {164, mid}, {170, kRowPitch}, kFont,
+                           TextAlign::Left);
         hud.text_UserName.push_back(name);
-        hud.text_rank.push_back(
-            Text("Rank" + std::to_string(i), board, {0, 1}, {418, mid}, {60, 40}, 36, TextAlign::Right));
+        hud.text_rank.push_back(Text("Rank" + std::to_string(i), board, {0, 1}, {kBoardWidth - 12 - 48, mid},
+                                     {40, kRowPitch}, kFont, TextAlign::Right));
+        hud.text_rankSuffix.push_back(Text("RankSuffix" + std::to_string(i), board, {0, 1},
+                                           {kBoardWidth - 12 - 14, mid + 4}, {28, kRowPitch}, 20,
+                                           TextAlign::Left));
     }
     for (int f = 0; f < EnemyArt::kFlagCount; ++f) {
         GameObject* source = GameObject::Create("FlagSource" + std::to_string(f), hudObject, false);
@@ -253,8 +271,8 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
         vignetteCue->img_edges[static_cast<std::size_t>(side)] = image;
     }
 
-    // The first battle's hint about reach, a banner above the drag area.
-    GameObject* hintObject = UiElement("ReachHint", hudObject, {0.5f, 1}, {0, -720}, {1000, 120});
+    // The first battle's hint about reach, a banner under the board and the HUD buttons.
+    GameObject* hintObject = UiElement("ReachHint", hudObject, {0.5f, 1}, {0, -570}, {1000, 120});
     auto* hint = hintObject->AddComponent<ReachHint>();
     GameObject* hintBanner = UiElement("Banner", hintObject, {0.5f, 0.5f}, {0, 0}, {1000, 120});
     hint->img_banner = hintBanner->AddComponent<Image>();

@@ -22,11 +22,13 @@
 #include "game/battle/battle_data.h"
 #include "game/battle/enemy_manager.h"
 #include "game/battle/enemy_status.h"
+#include "game/battle/hit_flash.h"
 #include "game/battle/in_game_manager.h"
 #include "game/battle/in_game_ui_mgr.h"
 #include "game/battle/player_move_manager.h"
 #include "game/scenes/game_scene.h"
 #include "game/services/motion_prefs.h"
+#include "game/services/reach_hint_prefs.h"
 #include "tests/game/battle/battle_fixture.h"
 
 namespace {
@@ -39,6 +41,7 @@ class BattleLookTest : public ::testing::Test {
         FakeNetwork::reachable = true;
         Platform::Install(std::make_unique<FakeNetwork>());
         savedStore_ = PrefStore::Install(std::make_unique<MemoryPrefStore>());
+        PrefStore::Current().SetBool(ReachHintPrefs::kReachHintSeenKey, true);  // no banner over the ships
         SpriteLibrary::Reset();
         RegisterBuiltInSprites();
         GameArt::RegisterAgain();
@@ -147,7 +150,7 @@ TEST_F(BattleLookTest, AnEnemysDeathFlashesWhiteHotWhereItDiesUnlessMotionIsRedu
     }
 }
 
-TEST_F(BattleLookTest, AHitWhitensTheHullForTwoFramesThenItsColourReturns) {
+TEST_F(BattleLookTest, AHitWhitensTheHullForAMomentThenItsColourReturns) {
     StartBattle(1);
     EnemyStatus* enemy = EnemyNearThePlayer();
     ASSERT_NE(enemy, nullptr);
@@ -162,7 +165,7 @@ TEST_F(BattleLookTest, AHitWhitensTheHullForTwoFramesThenItsColourReturns) {
     const Color hit = Picture().At(body);
     EXPECT_GT(hit.g, 0.8f);
     EXPECT_GT(hit.b, 0.8f);
-    Steps(3);
+    Steps(HitFlash::kFlashFrames + 1);
     const Color later =
         Picture().At(OnScreen({enemy->transform().position().x, enemy->transform().position().y - 0.42f, 0}));
     EXPECT_LT(later.g, 0.6f);
