@@ -19,8 +19,10 @@ bool RankingBoardFade::Covers(Vector3 world) const {
     if (!board || !camera) return false;
     const Rect r = UiGeometry::CanvasRectOf(*board);
     // The ship's box on the canvas: its centre and margin through the camera, then the canvas.
-    const Vector2 lo = Canvas::ScreenToCanvas(camera->WorldToScreenPoint(world - Vector3{kShipMargin, kShipMargin, 0}));
-    const Vector2 hi = Canvas::ScreenToCanvas(camera->WorldToScreenPoint(world + Vector3{kShipMargin, kShipMargin, 0}));
+    const Vector2 lo =
+        Canvas::ScreenToCanvas(camera->WorldToScreenPoint(world - Vector3{kShipMargin, kShipMargin, 0}));
+    const Vector2 hi =
+        Canvas::ScreenToCanvas(camera->WorldToScreenPoint(world + Vector3{kShipMargin, kShipMargin, 0}));
     return hi.x > r.x && lo.x < r.x + r.width && hi.y > r.y && lo.y < r.y + r.height;
 }
 
@@ -34,7 +36,8 @@ void RankingBoardFade::LateUpdate() {
         if (const EnemyManager* roster = EnemyManager::Instance; roster && !behind_)
             for (const Ref<GameObject>& enemy : roster->go_enemy) {
                 const GameObject* o = enemy.get();
-                const EnemyStatus* status = o && o->activeInHierarchy() ? o->GetComponent<EnemyStatus>() : nullptr;
+                const EnemyStatus* status =
+                    o && o->activeInHierarchy() ? o->GetComponent<EnemyStatus>() : nullptr;
                 if (!status || !status->isLive) continue;
                 const Vector3 e = o->transform.position();
                 if (Vector2::Distance(Vector2(e), Vector2(at)) < EnemyStatus::kDamageReach && Covers(e)) {
@@ -50,5 +53,6 @@ void RankingBoardFade::LateUpdate() {
     }
     // Unscaled: the board is the HUD's, and it should clear the view even while paused.
     const float step = Time::unscaledDeltaTime / kFadeSeconds;
-    fade->alpha = fade->alpha < target ? std::min(target, fade->alpha + step) : std::max(target, fade->alpha - step);
+    fade->alpha =
+        fade->alpha < target ? std::min(target, fade->alpha + step) : std::max(target, fade->alpha - step);
 }

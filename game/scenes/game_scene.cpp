@@ -23,7 +23,9 @@
 #include "game/battle/camera_move_ctrl.h"
 #include "game/battle/camera_shake.h"
 #include "game/battle/damage_numbers.h"
+#include "game/battle/edge_markers.h"
 #include "game/battle/enemy_manager.h"
+#include "game/battle/fire_guides.h"
 #include "game/battle/hit_vignette.h"
 #include "game/battle/in_game_manager.h"
 #include "game/battle/in_game_ui_mgr.h"
@@ -250,6 +252,17 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
         hudPtr->GetBtnRating();
     };
 
+    // Chevrons on the screen's edge for enemies just out of view.
+    GameObject* markers = GameObject::Create("EdgeMarkers", hudObject);
+    markers->AddComponent<RectTransform>()->Stretch();
+    auto* edgeMarkers = markers->AddComponent<EdgeMarkers>();
+    for (int i = 0; i + 1 < rows; ++i) {
+        Image* marker = Icon("Marker" + std::to_string(i), markers, {0.5f, 0.5f}, {0, 0}, 56,
+                             CueArt::kEdgeMarker, Color::White());
+        marker->gameObject->SetActive(false);
+        edgeMarkers->img_markers.emplace_back(marker);
+    }
+
     // The hit vignette: a red glow on the screen's edge the player's ship was hit from.
     GameObject* vignette = GameObject::Create("HitVignette", hudObject);
     vignette->AddComponent<RectTransform>()->Stretch();
@@ -393,8 +406,12 @@ void Build() {
     ExplosionTemplate::Build(*playerBoom, 1.8f, ArtKit::kPlayerCyan, false);
     player->GetComponent<PlayerMoveManager>()->go_deathFx = playerBoom;
 
-    // Damage numbers float in the world over the ships.
+    // Damage numbers float in the world over the ships; guides show the lines the turrets fire along.
     GameObject::Create("DamageNumbers")->AddComponent<DamageNumbers>();
+    GameObject* guides = GameObject::Create("FireGuides", nullptr, false);
+    auto* fireGuides = guides->AddComponent<FireGuides>();
+    for (const Ref<GameObject>& spot : manager->tr_spot) fireGuides->tr_spots.push_back(spot);
+    guides->SetActive(true);
 
     if (BattleStartup::isAutoplay) GameObject::Create("Autopilot")->AddComponent<Autopilot>();
 
