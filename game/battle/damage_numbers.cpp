@@ -7,8 +7,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/art/cosmetic_random.h"
 #include "game/art/cue_art.h"
-#include "game/hangar/cosmetic_random.h"
 #include "game/services/damage_number_prefs.h"
 #include "game/services/motion_prefs.h"
 

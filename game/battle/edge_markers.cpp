@@ -25,8 +25,10 @@ void EdgeMarkers::LateUpdate() {
     for (std::size_t i = 0; i < img_markers.size(); ++i) {
         Image* marker = img_markers[i].get();
         if (!marker) continue;
-        const GameObject* enemy = running && i < roster->go_enemy.size() ? roster->go_enemy[i].get() : nullptr;
-        const EnemyStatus* status = enemy && enemy->activeInHierarchy() ? enemy->GetComponent<EnemyStatus>() : nullptr;
+        const GameObject* enemy =
+            running && i < roster->go_enemy.size() ? roster->go_enemy[i].get() : nullptr;
+        const EnemyStatus* status =
+            enemy && enemy->activeInHierarchy() ? enemy->GetComponent<EnemyStatus>() : nullptr;
         bool show = false;
         if (status && status->isLive) {
             const Vector3 at = enemy->transform.position();
@@ -45,8 +47,8 @@ void EdgeMarkers::LateUpdate() {
                 marker->transform().SetLocalRotation(Mathf::Angle(off));
                 const EnemyIdentity* identity = enemy->GetComponent<EnemyIdentity>();
                 const float alpha = kNearAlpha - (kNearAlpha - kFarAlpha) * (beyond / kRange);
-                marker->color =
-                    CueArt::KindColor(identity ? identity->dearestKind() : EnemyIdentity::kNone).WithAlpha(alpha);
+                marker->color = CueArt::KindColor(identity ? identity->dearestKind() : EnemyIdentity::kNone)
+                                    .WithAlpha(alpha);
             }
         }
         if (marker->gameObject->activeSelf() != show) marker->gameObject->SetActive(show);

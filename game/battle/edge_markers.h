@@ -12,8 +12,8 @@ class Image;
 
 class EdgeMarkers : public Component {
   public:
-    static constexpr float kInset = 44;     ///< canvas units between a marker and the screen's edge
-    static constexpr float kRange = 9;      ///< world units beyond the view's edge that still get a marker
+    static constexpr float kInset = 44;  ///< canvas units between a marker and the screen's edge
+    static constexpr float kRange = 9;   ///< world units beyond the view's edge that still get a marker
     static constexpr float kNearAlpha = 0.95f, kFarAlpha = 0.3f;
 
     std::vector<Ref<Image>> img_markers;  ///< one per roster enemy, in roster order

@@ -16,6 +16,7 @@
 #include "game/battle/in_game_manager.h"
 #include "game/battle/in_game_ui_mgr.h"
 #include "game/battle/player_move_manager.h"
+#include "game/ui/palette.h"
 #include "game/weapons/collision_tags.h"
 #include "game/weapons/pool_manager.h"
 #include "game/weapons/weapon_data.h"
@@ -27,10 +28,10 @@ constexpr float kFlashFade = 0.5f;
 constexpr float kDeathShrink = 0.2f;
 
 Color NormalColor() {
-    return InGameManager::Instance ? InGameManager::Instance->color_EnemyHPNormal : Color::Hex(0xFFB547);
+    return InGameManager::Instance ? InGameManager::Instance->color_EnemyHPNormal : Palette::kAmber;
 }
 Color LowColor() {
-    return InGameManager::Instance ? InGameManager::Instance->color_EnemyHPLow : Color::Hex(0xFF4D5E);
+    return InGameManager::Instance ? InGameManager::Instance->color_EnemyHPLow : Palette::kDamageRed;
 }
 }  // namespace
 

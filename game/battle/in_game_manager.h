@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "game/ui/palette.h"
 
 class InGameManager : public Component {
   public:
@@ -18,11 +19,11 @@ class InGameManager : public Component {
     Ref<GameObject> go_ingameUIMgr;
     Ref<GameObject> go_poolMgr;
     /// The player's bar: cyan, hot pink when low (never an enemy bar's colours).
-    Color color_HPNormal = Color::Hex(0x39F5E0);
-    Color color_HPLow = Color::Hex(0xFF5CA8);
-    /// Enemy bars: warm amber, red when low.
-    Color color_EnemyHPNormal = Color::Hex(0xFFB547);
-    Color color_EnemyHPLow = Color::Hex(0xFF4D5E);
+    Color color_HPNormal = Palette::kPlayerCyan;
+    Color color_HPLow = Palette::kPlayerBarLow;
+    /// Enemy bars: amber, red when low.
+    Color color_EnemyHPNormal = Palette::kAmber;
+    Color color_EnemyHPLow = Palette::kDamageRed;
     float f_xLimit = 20;
     float f_yLimit = 20;
     Ref<GameObject> tr_Xlimit, tr_NegXlimit, tr_Ylimit, tr_NegYlimit;

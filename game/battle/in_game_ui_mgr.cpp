@@ -10,7 +10,6 @@
 #include "engine/platform/app_quit.h"
 #include "engine/platform/services.h"
 #include "engine/tween/tweens.h"
-#include "game/art/art_kit.h"
 #include "game/art/cue_art.h"
 #include "game/battle/battle_data.h"
 #include "game/battle/battle_outcome.h"
@@ -25,6 +24,7 @@
 #include "game/saved/battle_rank.h"
 #include "game/services/sound_manager.h"
 #include "game/services/store_page.h"
+#include "game/ui/palette.h"
 
 namespace {
 constexpr float kDeadAlpha = 0.3f;
@@ -210,7 +210,7 @@ void InGameUIMgr::RankingTextUpdate() {
             if (nameLabel) nameLabel->text = "Player";
             const PlayerMoveManager* ship = PlayerMoveManager::Instance;
             ShowRow(placeLabel, nameLabel, ship && ship->isPlayerLive, place);
-            ShowRowLooks(i, ship && ship->isPlayerLive, ArtKit::kPlayerCyan);
+            ShowRowLooks(i, ship && ship->isPlayerLive, Palette::kPlayerCyan);
             continue;
         }
         const GameObject* enemy =
