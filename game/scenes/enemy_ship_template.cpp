@@ -107,7 +107,7 @@ void Build(GameObject& root, int slots) {
         const float sx = corner == 1 || corner == 2 ? -1.0f : 1.0f, sy = corner >= 2 ? -1.0f : 1.0f;
         piece->transform.localPosition = {-sx * 0.95f, -sy * 0.8f, 0};
         piece->transform.localScale = {sx, sy, 1};
-        Sprite(*piece, CueArt::kBracket, {0.42f, 0.42f}, kBarOrder - 3, Color::Hex(0xFFE8A3, 0.95f));
+        Sprite(*piece, CueArt::kBracket, {0.42f, 0.42f}, kBarOrder - 3, Color::White().WithAlpha(0.9f));
     }
     root.AddComponent<ReachMark>()->go_bracket = bracket;
     // A ring in the hue of its dearest turret's kind, under the hull.
