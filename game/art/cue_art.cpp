@@ -1,6 +1,7 @@
 #include "game/art/cue_art.h"
 
 #include <array>
+#include <cmath>
 
 namespace CueArt {
 namespace {
@@ -61,20 +62,22 @@ PixelImage Dot() {
 }
 
 PixelImage EdgeGlow(int side) {
+    // Brightest at the screen's edge, fading inwards, and softly towards both ends along the edge.
     const bool vertical = side >= 2;  // along the bottom or top: fades up or down
-    const int w = vertical ? 16 : 128, h = vertical ? 128 : 16;
+    const int along = 128, across = 32;
+    const int w = vertical ? along : across, h = vertical ? across : along;
     PixelImage img = Blank(w, h);
-    Painter p(img);
-    const Vector2 edge = side == 0   ? Vector2{0, 8}
-                         : side == 1 ? Vector2{128, 8}
-                         : side == 2 ? Vector2{8, 0}
-                                     : Vector2{8, 128};
-    const Vector2 inner = side == 0   ? Vector2{128, 8}
-                          : side == 1 ? Vector2{0, 8}
-                          : side == 2 ? Vector2{8, 128}
-                                      : Vector2{8, 0};
-    p.Fill(Shape::Box({w / 2.0f, h / 2.0f}, {static_cast<float>(w), static_cast<float>(h)}),
-           Paint::Linear(edge, Color::White(), inner, Color::White().WithAlpha(0), GradientEase::kSmooth));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int a = vertical ? x : y, c = vertical ? y : x;
+            const float fromEdge =
+                (side == 0 || side == 2 ? c : across - 1 - c) / static_cast<float>(across - 1);
+            const float inward = (1 - fromEdge) * (1 - fromEdge);
+            const float t = (a + 0.5f) / along;
+            const float ends = std::sin(3.14159265f * t);
+            const float alpha = inward * ends * ends;
+            img.SetPixel(x, y, Rgba8::From(Color(1, 1, 1, alpha)));
+        }
     return img;
 }
 

@@ -10,7 +10,7 @@
 void EnemyIdentity::OnEnable() {
     resolved_ = false;  // the loadout is built again each time the ship is shown
     kind_ = kNone;
-    if (SpriteRenderer* ring = spr_kindRing.get()) ring->SetEnabled(false);
+    if (SpriteRenderer* mark = spr_kindMark.get()) mark->SetEnabled(false);
 }
 
 void EnemyIdentity::LateUpdate() {
@@ -22,9 +22,9 @@ void EnemyIdentity::Resolve() {
     if (!loadout) return;
     kind_ = DearestKind(*loadout);
     resolved_ = true;
-    if (SpriteRenderer* ring = spr_kindRing.get()) {
-        ring->color = CueArt::KindColor(kind_).WithAlpha(ringAlpha);
-        ring->SetEnabled(kind_ != kNone);
+    if (SpriteRenderer* mark = spr_kindMark.get()) {
+        mark->color = CueArt::KindColor(kind_).WithAlpha(markAlpha);
+        mark->SetEnabled(kind_ != kNone);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Says at a glance what an enemy carries: the kind of its dearest turret (by the buy-price table) tints
-// a ring around its hull, and the ranking board marks its row in the same hue. Read from the loadout
+// a diamond on its hull's core, and the ranking board marks its row in the same hue. Read from the loadout
 // once it is built each time the ship is shown; it changes nothing.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -12,9 +12,9 @@ class EnemyIdentity : public Component {
   public:
     static constexpr int kNone = -1;
 
-    Ref<SpriteRenderer> spr_kindRing;
+    Ref<SpriteRenderer> spr_kindMark;
     Ref<EnemyTurretSpawner> spawner;
-    float ringAlpha = 0.75f;
+    float markAlpha = 1;
 
     void OnEnable() override;
     void LateUpdate() override;

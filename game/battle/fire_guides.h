@@ -15,7 +15,7 @@ class SpriteRenderer;
 class FireGuides : public Component {
   public:
     static constexpr int kMaxGuides = 24;  ///< eight spots of at most three barrels
-    static constexpr float kWidth = 0.1f;
+    static constexpr float kWidth = 0.08f;
 
     struct Path {
         Vector3 from;

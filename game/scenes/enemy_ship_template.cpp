@@ -110,12 +110,12 @@ void Build(GameObject& root, int slots) {
         Sprite(*piece, CueArt::kBracket, {0.42f, 0.42f}, kBarOrder - 3, Color::White().WithAlpha(0.9f));
     }
     root.AddComponent<ReachMark>()->go_bracket = bracket;
-    // A ring in the hue of its dearest turret's kind, under the hull.
-    GameObject* kindRing = GameObject::Create("KindRing", &root);
+    // A diamond in the hue of its dearest turret's kind, on the hull's core.
+    GameObject* kindMark = GameObject::Create("KindMark", &root);
     auto* identity = root.AddComponent<EnemyIdentity>();
     identity->spawner = spawner;
-    identity->spr_kindRing = Sprite(*kindRing, BattleArt::kShockwave, {2.0f, 2.0f}, kHullOrder - 1);
-    identity->spr_kindRing->SetEnabled(false);
+    identity->spr_kindMark = Sprite(*kindMark, CueArt::kKindMark, {0.5f, 0.5f}, kHullOrder + 2);
+    identity->spr_kindMark->SetEnabled(false);
 
     for (int s = 0; s < slots; ++s) {
         GameObject* slot = GameObject::Create("Slot" + std::to_string(s), &root);

@@ -268,17 +268,18 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
     GameObject* vignette = GameObject::Create("HitVignette", hudObject);
     vignette->AddComponent<RectTransform>()->Stretch();
     auto* vignetteCue = vignette->AddComponent<HitVignette>();
-    constexpr float kGlow = 150;
-    const Vector2 edgeAnchor[4][2] = {{{0, 0}, {0, 1}}, {{1, 0}, {1, 1}}, {{0, 0}, {1, 0}}, {{0, 1}, {1, 1}}};
+    constexpr float kGlow = 110, kFrom = 0.12f, kTo = 0.88f;  // along the middle of each edge
+    const Vector2 edgeAnchor[4][2] = {
+        {{0, kFrom}, {0, kTo}}, {{1, kFrom}, {1, kTo}}, {{kFrom, 0}, {kTo, 0}}, {{kFrom, 1}, {kTo, 1}}};
+    const Vector2 edgePivot[4] = {{0, 0.5f}, {1, 0.5f}, {0.5f, 0}, {0.5f, 1}};
     for (int side = 0; side < 4; ++side) {
         GameObject* edge = GameObject::Create("Edge" + std::to_string(side), vignette, false);
         auto* rect = edge->AddComponent<RectTransform>();
         rect->anchorMin = edgeAnchor[side][0];
         rect->anchorMax = edgeAnchor[side][1];
-        rect->pivot = edgeAnchor[side][0];
+        rect->pivot = edgePivot[side];
+        rect->anchoredPosition = {0, 0};
         rect->sizeDelta = side < 2 ? Vector2{kGlow, 0} : Vector2{0, kGlow};
-        if (side == 1) rect->pivot = {1, 0};
-        if (side == 3) rect->pivot = {0, 1};
         auto* image = edge->AddComponent<Image>();
         image->SetSprite(CueArt::EdgeGlowName(side));
         image->raycastTarget = false;
@@ -286,15 +287,15 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
     }
 
     // The first battle's hint about reach, a banner under the board and the HUD buttons.
-    GameObject* hintObject = UiElement("ReachHint", hudObject, {0.5f, 1}, {0, -570}, {1000, 120});
+    GameObject* hintObject = UiElement("ReachHint", hudObject, {0.5f, 1}, {0, -570}, {960, 96});
     auto* hint = hintObject->AddComponent<ReachHint>();
-    GameObject* hintBanner = UiElement("Banner", hintObject, {0.5f, 0.5f}, {0, 0}, {1000, 120});
+    GameObject* hintBanner = UiElement("Banner", hintObject, {0.5f, 0.5f}, {0, 0}, {960, 96});
     hint->img_banner = hintBanner->AddComponent<Image>();
     hint->img_banner->SetSprite("rounded_box");
     hint->img_banner->sliceBorder = {26, 26, 26, 26};
     hint->img_banner->color = Color::Hex(0x18213A, 0.85f);
     hint->img_banner->raycastTarget = false;
-    hint->text_hint = Text("HintText", hintBanner, {0.5f, 0.5f}, {0, 0}, {980, 100}, 34);
+    hint->text_hint = Text("HintText", hintBanner, {0.5f, 0.5f}, {0, 0}, {940, 90}, 33);
     hint->text_hint->color = ArtKit::kPlayerCyan;
     hint->go_banner = hintBanner;
     hintBanner->SetActive(false);

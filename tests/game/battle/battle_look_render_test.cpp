@@ -363,19 +363,19 @@ TEST_F(BattleLookTest, TheShipsHitVignetteGlowsOnTheSideTheHitCameFrom) {
         MotionPrefs::SetReduced(reduced);
         PlayerMoveManager* ship = PlayerMoveManager::Instance;
         const Vector3 at = ship->transform().position();
-        const Color leftBefore = Picture().At({12, 700});
+        const Color leftBefore = Picture().At({12, 960});
         {
             HitEvents::From from(at + Vector3{-5, 0, 0});  // from the left
             ship->HitEnemy(1);
         }
         Steps(1);
         const Picture hit;
-        const Color left = hit.At({12, 700}), right = hit.At({1068, 700});
+        const Color left = hit.At({12, 960}), right = hit.At({1068, 960});
         EXPECT_GT(left.r, leftBefore.r + 0.2f) << "red on the left edge";
         EXPECT_GT(left.r, left.g + 0.2f);
         EXPECT_LT(right.r, leftBefore.r + 0.1f) << "nothing on the right";
         Steps(60);
-        EXPECT_LT(Picture().At({12, 700}).r, leftBefore.r + 0.05f) << "gone within a second";
+        EXPECT_LT(Picture().At({12, 960}).r, leftBefore.r + 0.05f) << "gone within a second";
     }
 }
 

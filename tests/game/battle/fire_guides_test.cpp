@@ -5,8 +5,8 @@
 #include <cmath>
 #include <map>
 #include <optional>
-#include <string>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -68,7 +68,8 @@ TEST_F(FireGuidesTest, EveryShotOfASingleTwinOrTripleGunFliesAlongAGuide) {
             for (const FireGuides::Path& p : paths) {
                 const Vector2 off = Vector2(it->second) - Vector2(p.from);
                 const float across = std::abs(off.x * p.direction.y - off.y * p.direction.x);
-                if (dir.x * p.direction.x + dir.y * p.direction.y > 0.9995f && across < 0.05f) onAGuide = true;
+                if (dir.x * p.direction.x + dir.y * p.direction.y > 0.9995f && across < 0.05f)
+                    onAGuide = true;
             }
             EXPECT_TRUE(onAGuide) << "a shot from (" << it->second.x << ", " << it->second.y << ") heading ("
                                   << dir.x << ", " << dir.y << ") is on no guide";
