@@ -175,7 +175,7 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
     // Ranking board, top-left, compact and translucent: a caption over the numbers, then per row the
     // flag, the mark of the ship's weapon kind, the name and the place; the player's row (the last)
     // highlighted. Living rows count the ships left; a fallen row keeps its place, read as "8th".
-    constexpr float kRowPitch = 34, kBoardPad = 10, kCaption = 30, kBoardWidth = 292, kFont = 30;
+    constexpr float kRowPitch = 34, kBoardPad = 10, kCaption = 30, kBoardWidth = 320, kFont = 30;
     GameObject* board = UiElement("Ranking", hudObject, {0, 1}, {16, -16},
                                   {kBoardWidth, kCaption + kRowPitch * rows + 2 * kBoardPad}, {0, 1});
     auto* boardImage = board->AddComponent<Image>();
@@ -186,7 +186,7 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
     boardFade->group = board->AddComponent<CanvasGroup>();
     boardFade->rt_board = board->GetComponent<RectTransform>();
     hud.go_rankingBoard = board;
-    Label* caption = Text("Caption", board, {0, 1}, {kBoardWidth - 12 - 60, -kBoardPad - kCaption / 2},
+    Label* caption = Text("Caption", board, {0, 1}, {kBoardWidth - 36 - 60, -kBoardPad - kCaption / 2},
                           {120, kCaption}, 22, TextAlign::Right);
     caption->text = "SHIPS LEFT";
     caption->color = Color::Hex(0xA9B6D6);
@@ -217,10 +217,10 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
         Label* name = Text("Name" + std::to_string(i), board, {0, 1}, {164, mid}, {170, kRowPitch}, kFont,
                            TextAlign::Left);
         hud.text_UserName.push_back(name);
-        hud.text_rank.push_back(Text("Rank" + std::to_string(i), board, {0, 1}, {kBoardWidth - 12 - 48, mid},
+        hud.text_rank.push_back(Text("Rank" + std::to_string(i), board, {0, 1}, {kBoardWidth - 36 - 24, mid},
                                      {40, kRowPitch}, kFont, TextAlign::Right));
         hud.text_rankSuffix.push_back(Text("RankSuffix" + std::to_string(i), board, {0, 1},
-                                           {kBoardWidth - 12 - 14, mid + 4}, {28, kRowPitch}, 20,
+                                           {kBoardWidth - 34 + 14, mid + 4}, {28, kRowPitch}, 20,
                                            TextAlign::Left));
     }
     for (int f = 0; f < EnemyArt::kFlagCount; ++f) {
