@@ -33,9 +33,8 @@
 #include "game/art/game_art.h"
 #include "game/battle/damage_numbers.h"
 #include "game/battle/enemy_manager.h"
-#include "game/battle/enemy_status.h"
-#include "game/battle/hit_event.h"
 #include "game/battle/hit_vignette.h"
+#include "game/weapons/hit_event.h"
 #include "tests/support/seeded_battle.h"
 
 namespace {
@@ -214,7 +213,7 @@ void SetCues(Cues cues) {
         if (!enemy) continue;
         hit.amount = 123;
         hit.at = enemy->transform.position();
-        hit.enemy = enemy->GetComponent<EnemyStatus>();
+        hit.ship = enemy.get();
         if (DamageNumbers::Instance) DamageNumbers::Instance->OnHit(hit);
     }
     if (GameObject* vignette = World::Find("HitVignette")) {

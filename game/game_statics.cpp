@@ -3,9 +3,7 @@
 #include "game/battle/battle_data.h"
 #include "game/battle/battle_outcome.h"
 #include "game/battle/battle_startup.h"
-#include "game/battle/battle_stats.h"
 #include "game/battle/enemy_manager.h"
-#include "game/battle/hit_event.h"
 #include "game/battle/in_game_manager.h"
 #include "game/battle/in_game_ui_mgr.h"
 #include "game/battle/player_move_manager.h"
@@ -28,6 +26,8 @@
 #include "game/services/motion_prefs.h"
 #include "game/services/social_platform_manager.h"
 #include "game/services/sound_manager.h"
+#include "game/weapons/battle_stats.h"
+#include "game/weapons/hit_event.h"
 #include "game/weapons/pool_manager.h"
 #include "game/weapons/weapon_data.h"
 

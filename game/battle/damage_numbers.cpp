@@ -67,7 +67,7 @@ int DamageNumbers::LiveCount() const {
 
 void DamageNumbers::OnHit(const HitEvent& hit) {
     if (!DamageNumberPrefs::Shown() || !hit.inReach || hit.amount <= 0) return;
-    const void* target = hit.onPlayer ? static_cast<const void*>(&kPlayerTarget) : hit.enemy;
+    const void* target = hit.onPlayer ? static_cast<const void*>(&kPlayerTarget) : hit.ship;
     for (Number& n : numbers_)
         if (n.live && n.target == target && n.age < kMergeWindow) {
             n.amount += hit.amount;

@@ -7,17 +7,17 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/label.h"
 #include "game/battle/battle_data.h"
-#include "game/battle/battle_stats.h"
 #include "game/battle/enemy_manager.h"
 #include "game/battle/enemy_move_auto.h"
 #include "game/battle/explosion_fx.h"
-#include "game/battle/hit_event.h"
 #include "game/battle/hit_flash.h"
 #include "game/battle/in_game_manager.h"
 #include "game/battle/in_game_ui_mgr.h"
 #include "game/battle/player_move_manager.h"
 #include "game/ui/palette.h"
+#include "game/weapons/battle_stats.h"
 #include "game/weapons/collision_tags.h"
+#include "game/weapons/hit_event.h"
 #include "game/weapons/pool_manager.h"
 #include "game/weapons/weapon_data.h"
 #include "game/weapons/weapon_sounds.h"
@@ -96,7 +96,7 @@ void EnemyStatus::ShowHit(float value, bool inReach, bool lethal) {
     hit.weaponKind = BattleStats::ChargingKind();
     hit.at = transform().position();
     hit.from = HitEvents::CurrentSource();
-    hit.enemy = this;
+    hit.ship = gameObject;
     if (HitFlash* flash = hitFlash.get()) flash->OnHit(hit, myCircleColr2d ? myCircleColr2d->radius : 0.8f);
     HitEvents::Publish(hit);
 }

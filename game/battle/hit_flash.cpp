@@ -4,8 +4,8 @@
 #include "engine/core/time.h"
 #include "engine/fx/particle_system.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/battle/hit_event.h"
 #include "game/services/motion_prefs.h"
+#include "game/weapons/hit_event.h"
 
 namespace {
 constexpr float kBlockedStartSize = 0.45f, kBlockedEndSize = 0.9f;

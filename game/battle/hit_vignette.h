@@ -7,7 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
-#include "game/battle/hit_event.h"
+#include "game/weapons/hit_event.h"
 
 class Image;
 

@@ -14,7 +14,6 @@
 #include "game/battle/battle_data.h"
 #include "game/battle/battle_outcome.h"
 #include "game/battle/battle_startup.h"
-#include "game/battle/battle_stats.h"
 #include "game/battle/enemy_identity.h"
 #include "game/battle/enemy_manager.h"
 #include "game/battle/enemy_status.h"
@@ -25,6 +24,7 @@
 #include "game/services/sound_manager.h"
 #include "game/services/store_page.h"
 #include "game/ui/palette.h"
+#include "game/weapons/battle_stats.h"
 
 namespace {
 constexpr float kDeadAlpha = 0.3f;
@@ -95,6 +95,10 @@ void InGameUIMgr::OnEnable() {
     if (text_coinValue) text_coinValue->text = FormatN0(BattleData::Coins());
     SetActive(go_loadingScene, true);
     StartRoutine(Countdown());
+}
+
+void InGameUIMgr::ShowCoins(long long coins) {
+    if (text_coinValue) text_coinValue->text = FormatN0(coins);
 }
 
 void InGameUIMgr::OnDestroy() {

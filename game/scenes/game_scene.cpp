@@ -19,7 +19,6 @@
 #include "game/battle/arena_wall.h"
 #include "game/battle/battle_data.h"
 #include "game/battle/battle_startup.h"
-#include "game/battle/battle_stats.h"
 #include "game/battle/camera_move_ctrl.h"
 #include "game/battle/camera_shake.h"
 #include "game/battle/damage_numbers.h"
@@ -48,6 +47,7 @@
 #include "game/services/damage_number_prefs.h"
 #include "game/services/motion_prefs.h"
 #include "game/ui/palette.h"
+#include "game/weapons/battle_stats.h"
 #include "game/weapons/pool_manager.h"
 
 namespace GameScene {

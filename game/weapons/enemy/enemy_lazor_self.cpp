@@ -2,10 +2,10 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/battle/battle_stats.h"
-#include "game/battle/hit_event.h"
-#include "game/battle/player_move_manager.h"
+#include "game/weapons/battle_state.h"
+#include "game/weapons/battle_stats.h"
 #include "game/weapons/collision_tags.h"
+#include "game/weapons/hit_event.h"
 #include "game/weapons/weapon_kind.h"
 
 void EnemyLazorSelf::OnEnable() {
@@ -30,6 +30,6 @@ void EnemyLazorSelf::OnTriggerEnter(Collider& other) {
     if (BoxCollider* col = myBoxCol2d.get(); col && !col->enabled()) return;
     BattleStats::ChargeFrom source(WeaponKind::Of(*gameObject));
     HitEvents::From from(transform().position());
-    if (PlayerMoveManager* player = PlayerMoveManager::Instance) player->HitEnemy(f_enemyMissileDMG);
+    BattleState::HitPlayer(f_enemyMissileDMG);
     ColliderOff();
 }

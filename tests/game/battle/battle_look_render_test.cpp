@@ -24,7 +24,6 @@
 #include "game/battle/damage_numbers.h"
 #include "game/battle/enemy_manager.h"
 #include "game/battle/enemy_status.h"
-#include "game/battle/hit_event.h"
 #include "game/battle/hit_flash.h"
 #include "game/battle/in_game_manager.h"
 #include "game/battle/in_game_ui_mgr.h"
@@ -34,6 +33,7 @@
 #include "game/services/damage_number_prefs.h"
 #include "game/services/motion_prefs.h"
 #include "game/services/reach_hint_prefs.h"
+#include "game/weapons/hit_event.h"
 #include "tests/game/battle/battle_fixture.h"
 
 namespace {

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "game/battle/battle_stats.h"
-#include "game/battle/hit_event.h"
 #include "game/battle/reach_cues.h"
+#include "game/weapons/battle_stats.h"
+#include "game/weapons/hit_event.h"
 #include "tests/game/weapons/battle_rig.h"
 
 namespace {
@@ -17,7 +17,8 @@ class Recorder : public Component, public HitEvents::Listener {
     void OnDisable() override { HitEvents::Remove(this); }
     void OnHit(const HitEvent& hit) override {
         hits.push_back(hit);
-        hpWhenTold.push_back(hit.enemy ? hit.enemy->f_hp : -1);
+        const EnemyStatus* status = hit.ship ? hit.ship->GetComponent<EnemyStatus>() : nullptr;
+        hpWhenTold.push_back(status ? status->f_hp : -1);
     }
 };
 

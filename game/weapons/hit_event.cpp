@@ -1,4 +1,4 @@
-#include "game/battle/hit_event.h"
+#include "game/weapons/hit_event.h"
 
 #include <algorithm>
 #include <vector>

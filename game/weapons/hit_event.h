@@ -1,12 +1,13 @@
 #pragma once
 // What one hit did, as the damage rules decided it, for the looks that show it (damage numbers, a hull's
-// flash, the "no damage" spark, the player's hit vignette). The rules publish an event after they have
-// run; listeners only draw, and never change a rule's result.
+// flash, the "no damage" ring, the player's hit vignette). The ships' damage rules publish an event after
+// they have run; listeners only draw, and never change a rule's result. A weapon names where its hit
+// comes from with a `From` scope around its charge, as it names its kind with `BattleStats::ChargeFrom`.
 #include <optional>
 
 #include "engine/core/math.h"
 
-class EnemyStatus;
+class GameObject;
 
 struct HitEvent {
     float amount = 0;       ///< hit points the hit carried (taken only when `inReach`)
@@ -15,8 +16,8 @@ struct HitEvent {
     bool lethal = false;    ///< the hit took the last hit points
     int weaponKind = -1;    ///< turret type 0..9, the assist weapon, or unknown (battle statistics' kinds)
     Vector3 at;             ///< the hit ship's position
-    std::optional<Vector3> from;   ///< where the hit came from, when the weapon said so
-    EnemyStatus* enemy = nullptr;  ///< the enemy hit, valid only during the call
+    std::optional<Vector3> from;  ///< where the hit came from, when the weapon said so
+    GameObject* ship = nullptr;   ///< the enemy ship hit (null for the player's), valid only during the call
 };
 
 namespace HitEvents {
