@@ -268,7 +268,7 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
     GameObject* vignette = GameObject::Create("HitVignette", hudObject);
     vignette->AddComponent<RectTransform>()->Stretch();
     auto* vignetteCue = vignette->AddComponent<HitVignette>();
-    constexpr float kGlow = 110, kFrom = 0.12f, kTo = 0.88f;  // along the middle of each edge
+    constexpr float kGlow = 84, kFrom = 0.15f, kTo = 0.85f;  // along the middle of each edge
     const Vector2 edgeAnchor[4][2] = {
         {{0, kFrom}, {0, kTo}}, {{1, kFrom}, {1, kTo}}, {{kFrom, 0}, {kTo, 0}}, {{kFrom, 1}, {kTo, 1}}};
     const Vector2 edgePivot[4] = {{0, 0.5f}, {1, 0.5f}, {0.5f, 0}, {0.5f, 1}};

@@ -356,6 +356,19 @@ TEST_F(BattleLookTest, ADamageNumberAppearsAtTheHitUnlessItsSwitchIsOff) {
     }
 }
 
+/// The mean colour of a strip along the left (x from 2) or right edge, around the screen's middle.
+Color EdgeStrip(const SdlTestSurface& target, bool left) {
+    Color sum(0, 0, 0, 0);
+    int n = 0;
+    for (int y = 860; y < 1060; y += 4)
+        for (int dx = 2; dx < 26; dx += 3) {
+            const Color c = target.At(left ? dx : Screen::kReferenceWidth - 1 - dx, y);
+            sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, 0};
+            ++n;
+        }
+    return {sum.r / n, sum.g / n, sum.b / n, 1};
+}
+
 TEST_F(BattleLookTest, TheShipsHitVignetteGlowsOnTheSideTheHitCameFrom) {
     for (const bool reduced : {false, true}) {
         SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
@@ -363,19 +376,22 @@ TEST_F(BattleLookTest, TheShipsHitVignetteGlowsOnTheSideTheHitCameFrom) {
         MotionPrefs::SetReduced(reduced);
         PlayerMoveManager* ship = PlayerMoveManager::Instance;
         const Vector3 at = ship->transform().position();
-        const Color leftBefore = Picture().At({12, 960});
+        Steps(1);
+        const Picture before;
+        const Color leftBefore = EdgeStrip(before.target, true),
+                    rightBefore = EdgeStrip(before.target, false);
         {
             HitEvents::From from(at + Vector3{-5, 0, 0});  // from the left
             ship->HitEnemy(1);
         }
-        Steps(1);
         const Picture hit;
-        const Color left = hit.At({12, 960}), right = hit.At({1068, 960});
-        EXPECT_GT(left.r, leftBefore.r + 0.2f) << "red on the left edge";
-        EXPECT_GT(left.r, left.g + 0.2f);
-        EXPECT_LT(right.r, leftBefore.r + 0.1f) << "nothing on the right";
+        const Color left = EdgeStrip(hit.target, true), right = EdgeStrip(hit.target, false);
+        EXPECT_GT(left.r - leftBefore.r, 0.15f) << "red on the left edge";
+        EXPECT_GT(left.r - leftBefore.r, left.g - leftBefore.g + 0.12f) << "red, not white";
+        EXPECT_LT(std::abs(right.r - rightBefore.r), 0.03f) << "nothing on the right";
         Steps(60);
-        EXPECT_LT(Picture().At({12, 960}).r, leftBefore.r + 0.05f) << "gone within a second";
+        const Picture later;
+        EXPECT_LT(EdgeStrip(later.target, true).r - leftBefore.r, 0.05f) << "gone within a second";
     }
 }
 
