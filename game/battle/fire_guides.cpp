@@ -45,22 +45,26 @@ void Barrel(const GameObject* centre, const Transform& muzzle, std::vector<FireG
 
 std::vector<FireGuides::Path> FireGuides::PathsOf(const GameObject& turret) {
     std::vector<Path> out;
+    AddPathsOf(turret, out);
+    return out;
+}
+
+void FireGuides::AddPathsOf(const GameObject& turret, std::vector<Path>& out) {
     if (SingleBarrel<Turret0>(turret, out) || SingleBarrel<TurretBIG>(turret, out) ||
         SingleBarrel<TurretEMP>(turret, out))
-        return out;
+        return;
     if (const TurretTriple* triple = turret.GetComponent<TurretTriple>()) {
         const GameObject* centre = triple->trCenterPosition.get();
         if (const ParticleSystem* l = triple->ptcl_fireL.get()) Barrel(centre, l->transform(), out);
         if (const ParticleSystem* r = triple->ptcl_fireR.get()) Barrel(centre, r->transform(), out);
         if (const GameObject* c = triple->trCenterFire.get()) Barrel(centre, c->transform, out);
-        return out;
+        return;
     }
     if (const TurretDual* twin = turret.GetComponent<TurretDual>()) {
         const GameObject* centre = twin->trCenterPosition.get();
         if (const ParticleSystem* l = twin->ptcl_fireL.get()) Barrel(centre, l->transform(), out);
         if (const ParticleSystem* r = twin->ptcl_fireR.get()) Barrel(centre, r->transform(), out);
     }
-    return out;
 }
 
 void FireGuides::Awake() {
@@ -79,24 +83,22 @@ void FireGuides::Awake() {
 }
 
 void FireGuides::LateUpdate() {
+    paths_.clear();
+    for (const Ref<GameObject>& spot : tr_spots)
+        if (const GameObject* s = spot.get())
+            for (const GameObject* turret : s->children())
+                if (turret->activeInHierarchy()) AddPathsOf(*turret, paths_);
     int used = 0;
-    for (const Ref<GameObject>& spot : tr_spots) {
-        const GameObject* s = spot.get();
-        if (!s) continue;
-        for (const GameObject* turret : s->children()) {
-            if (!turret->activeInHierarchy()) continue;
-            for (const Path& path : PathsOf(*turret)) {
-                if (used >= static_cast<int>(guides_.size())) break;
-                SpriteRenderer* guide = guides_[static_cast<std::size_t>(used)].get();
-                if (!guide) continue;
-                ++used;
-                guide->transform().SetPosition(path.from);
-                guide->transform().SetRotation(Mathf::Angle(path.direction));
-                guide->size = {length, kWidth};
-                guide->color = color;
-                guide->SetEnabled(true);
-            }
-        }
+    for (const Path& path : paths_) {
+        if (used >= static_cast<int>(guides_.size())) break;
+        SpriteRenderer* guide = guides_[static_cast<std::size_t>(used)].get();
+        if (!guide) continue;
+        ++used;
+        guide->transform().SetPosition(path.from);
+        guide->transform().SetRotation(Mathf::Angle(path.direction));
+        guide->size = {length, kWidth};
+        guide->color = color;
+        guide->SetEnabled(true);
     }
     for (int i = used; i < shown_; ++i)
         if (SpriteRenderer* guide = guides_[static_cast<std::size_t>(i)].get()) guide->SetEnabled(false);

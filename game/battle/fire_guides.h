@@ -31,9 +31,12 @@ class FireGuides : public Component {
 
     /// The paths the shots of `turret` (one mounted turret's root) fly now; empty for other kinds.
     static std::vector<Path> PathsOf(const GameObject& turret);
+    /// The same, appended to `out` (no allocation once `out` has grown).
+    static void AddPathsOf(const GameObject& turret, std::vector<Path>& out);
     int shownCount() const { return shown_; }
 
   private:
     std::vector<Ref<SpriteRenderer>> guides_;
+    std::vector<Path> paths_;  ///< this frame's, kept to reuse its storage
     int shown_ = 0;
 };

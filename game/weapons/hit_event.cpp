@@ -26,11 +26,17 @@ void Remove(Listener* listener) {
 }
 
 void Publish(const HitEvent& hit) {
-    // A copy: a listener may disable another (or itself) while the event is handed out.
-    const std::vector<Listener*> now = Listeners();
-    for (Listener* listener : now)
+    // A snapshot, as a listener may disable another (or itself) while the event is handed out; kept to
+    // reuse its storage, so a hit allocates nothing once the battle has warmed up.
+    static std::vector<Listener*> snapshot;
+    static bool publishing = false;
+    if (publishing) return;  // a listener's own hits are not heard again in the same call
+    publishing = true;
+    snapshot.assign(Listeners().begin(), Listeners().end());
+    for (Listener* listener : snapshot)
         if (std::find(Listeners().begin(), Listeners().end(), listener) != Listeners().end())
             listener->OnHit(hit);
+    publishing = false;
 }
 
 void Reset() {
