@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/art/cosmetic_random.h"
 #include "game/art/cue_art.h"
@@ -18,6 +19,8 @@ const int kPlayerTarget = 0;  // the player's ship, as a target key
 }  // namespace
 
 void DamageNumbers::Awake() {
+    for (int d = 0; d < 10; ++d) digitSprites_[d] = SpriteLibrary::Find(CueArt::DigitName(d));
+    dotSprite_ = SpriteLibrary::Find(CueArt::kDigitDot);
     for (int i = 0; i < kPoolSize; ++i) {
         Number n;
         GameObject* root = GameObject::Create("Number" + std::to_string(i), gameObject, false);
@@ -25,7 +28,7 @@ void DamageNumbers::Awake() {
         for (int c = 0; c < kMaxChars; ++c) {
             GameObject* ch = GameObject::Create("Char" + std::to_string(c), root);
             auto* sprite = ch->AddComponent<SpriteRenderer>();
-            sprite->SetSprite(CueArt::DigitName(0));
+            sprite->sprite = digitSprites_[0];
             sprite->size = {kHeight * CueArt::kDigitAspect, kHeight};
             sprite->sortingOrder = sortingOrder;
             n.chars.emplace_back(sprite);
@@ -102,7 +105,7 @@ void DamageNumbers::Layout(Number& n) {
         const bool used = c < text.size();
         ch->gameObject->SetActive(used);
         if (!used) continue;
-        ch->SetSprite(text[c] == '.' ? CueArt::kDigitDot : CueArt::DigitName(text[c] - '0'));
+        ch->sprite = text[c] == '.' ? dotSprite_ : digitSprites_[text[c] - '0'];
         ch->transform().localPosition = {left + width * static_cast<float>(c), 0, 0};
         ch->color = n.taken ? color_taken : color_dealt;
     }

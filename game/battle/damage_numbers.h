@@ -56,4 +56,6 @@ class DamageNumbers : public Component, public HitEvents::Listener {
     void Layout(Number& n);
     void Place(Number& n);
     std::vector<Number> numbers_;
+    int digitSprites_[10] = {};  ///< the sheet's digits, looked up once
+    int dotSprite_ = -1;
 };
