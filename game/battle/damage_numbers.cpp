@@ -116,7 +116,8 @@ void DamageNumbers::Place(Number& n) {
     if (!root) return;
     const bool still = MotionPrefs::Reduced();
     const float t = std::clamp(n.age / kLife, 0.0f, 1.0f);
-    const float rise = still ? 0 : kRise * (1 - (1 - t) * (1 - t));
+    // Held still, a number sits where a rising one would be a moment in, clear of the ship's name.
+    const float rise = still ? kRise * 0.25f : kRise * (1 - (1 - t) * (1 - t));
     const float pop = still || n.age >= kPopSeconds ? 1 : kPopScale - (kPopScale - 1) * (n.age / kPopSeconds);
     root->transform.SetPosition(n.start + Vector3{0, rise, 0});
     root->transform.localScale = {pop, pop, 1};

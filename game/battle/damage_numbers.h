@@ -23,7 +23,7 @@ class DamageNumbers : public Component, public HitEvents::Listener {
     static constexpr float kMergeWindow = 0.35f;  ///< a hit this soon after the last one adds to it
     static constexpr float kRise = 0.9f;          ///< world units a number climbs over its life
     static constexpr float kHeight = 0.46f;       ///< a digit's height in world units
-    static constexpr float kAbove = 1.55f;        ///< where a number starts: above the ship's name
+    static constexpr float kAbove = 1.7f;         ///< where a number starts: above the ship's name
 
     Color color_dealt = Color::Hex(0xFFE8A3);
     Color color_taken = Color::Hex(0xFF4D5E);
