@@ -24,6 +24,7 @@
 #include "game/saved/battle_rank.h"
 #include "game/saved/game_data_manager.h"
 #include "game/saved/player_data_manager.h"
+#include "game/saved/store_start.h"
 #include "game/saved/turret_data_manager.h"
 #include "game/services/damage_number_prefs.h"
 #include "game/services/motion_prefs.h"
@@ -106,6 +107,8 @@ const GameGlobal kGlobals[] = {
     {"MotionPrefs", "game/services/motion_prefs.h", "the reduced-motion switch", MotionPrefs::Reset},
     {"DamageNumberPrefs", "game/services/damage_number_prefs.h", "the damage-numbers switch",
      DamageNumberPrefs::Reset},
+    {"StoreStart", "game/saved/store_start.h", "Retry's reopening and the choice to play without saving",
+     StoreStart::Reset},
     {"CosmeticRandom", "game/art/cosmetic_random.h", "the draws for looks only", CosmeticRandom::Reset},
     {"HitEvents", "game/weapons/hit_event.h", "the hit event's listeners and source", HitEvents::Reset},
 };
