@@ -1,6 +1,9 @@
 #include "engine/render/sdl/sdl_renderer.h"
 
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/clear_regions.h"
 #include "engine/render/sdl/png_file.h"
 #include "engine/render/sprite_library.h"
 
@@ -84,6 +88,14 @@ void SdlRenderer::SyncAtlas() {
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         }
         pages_.push_back(t);
+    }
+    const bool uploaded = std::find(pages_.begin(), pages_.end(), nullptr) == pages_.end();
+    if (releaseAtlasPixels_ && uploaded && !rectCopies_) {
+        ClearRegions::Prepare();  // its answers outlive the pixels
+        SpriteLibrary::ReleasePixels();
+#ifdef __GLIBC__
+        malloc_trim(0);  // hand the freed pages back to the system rather than keep them in the heap
+#endif
     }
 }
 

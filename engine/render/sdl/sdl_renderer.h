@@ -41,6 +41,11 @@ class SdlRenderer : public IRenderer {
     /// Leaves out quads and big quads' cells that would draw nothing (see ClearRegions). On by
     /// default; off draws every quad whole (for comparison).
     void SetClearCulling(bool on) { batch_.skipClear = on; }
+    /// Frees the sprite library's page pixels once they are uploaded, where this renderer never
+    /// reads them again (not while software rectangle copies make mirrored regions from them), so
+    /// the art is held once. For a process's only renderer: one made later would find them gone.
+    /// Off by default; takes effect at the next upload.
+    void SetReleaseAtlasPixels(bool on) { releaseAtlasPixels_ = on; }
     /// Index position up to which the last Render took its picture from the kept image (0: none).
     int lastReused() const { return lastReused_; }
     /// Pixels the last Render redrew into the kept image where it differed from the frame before
@@ -81,6 +86,7 @@ class SdlRenderer : public IRenderer {
     std::vector<SDL_Vertex> vertices_;
     std::vector<SDL_Texture*> pages_;
     uint64_t atlasVersion_ = 0;
+    bool releaseAtlasPixels_ = false;
     Viewport viewport_;
     int drawCalls_ = 0;
     bool software_ = false;
