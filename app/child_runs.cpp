@@ -8,6 +8,8 @@
 #include <ctime>
 #include <map>
 
+#include "game/autopilot/pilot_kinds.h"
+
 extern char** environ;
 
 namespace fs = std::filesystem;
@@ -60,6 +62,7 @@ void RunChildren(int count, int jobs, const std::function<ChildRun(int)>& make,
 void AddSharedFlags(std::vector<std::string>& args, const AppOptions& options) {
     if (!options.settingsFile.empty()) args.insert(args.end(), {"--settings", options.settingsFile});
     if (!options.atlasCache) args.push_back("--no-atlas-cache");
+    if (options.skill) args.insert(args.end(), {"--skill", PilotKinds::Name(*options.skill)});
 }
 
 fs::path NewRunFolder(const std::string& parent, const std::string& prefix, std::string& error) {

@@ -1,5 +1,6 @@
 #include "game/game_statics.h"
 
+#include "game/autopilot/pilot_kinds.h"
 #include "game/battle/battle_data.h"
 #include "game/battle/battle_outcome.h"
 #include "game/battle/battle_startup.h"
@@ -56,6 +57,7 @@ void ResetGameStatics() {
     BattleOutcome::i_rank = -1;
     BattleOutcome::isExitOnResults = false;
     BattleStartup::isAutoplay = false;
+    PilotKinds::Reset();
     BattleStats::Reset();
     BattleReplay::Reset();
     ClearBattleRank();

@@ -1,5 +1,6 @@
 #include "game/battle/battle_startup.h"
 
+#include "game/autopilot/pilot_kinds.h"
 #include "game/battle/battle_outcome.h"
 #include "game/scenes/game_scene.h"
 
@@ -8,5 +9,6 @@ void Setup(const AppOptions& options) {
     GameScene::Register();
     isAutoplay = options.autoplay;
     BattleOutcome::isExitOnResults = options.exitOnResults;
+    PilotKinds::skill = options.skill.value_or(PilotKinds::Skill::Expert);
 }
 }  // namespace BattleStartup

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/platform/app_quit.h"
+#include "game/autopilot/pilot_kinds.h"
 #include "game/saved/battle_rank.h"
 #include "game/saved/game_data_manager.h"
 #include "game/saved/player_data_manager.h"
@@ -17,6 +18,7 @@ void Setup(const AppOptions& options) {
     HangarScene::Register();
     isAutoplay = options.autoplay;
     battleLimit = options.battles;
+    PilotKinds::policy = options.policy.value_or(PilotKinds::Policy::Base);
 }
 
 int BattlesStarted() {

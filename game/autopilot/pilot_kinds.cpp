@@ -1,0 +1,52 @@
+#include "game/autopilot/pilot_kinds.h"
+
+namespace PilotKinds {
+const char* Name(Policy p) {
+    switch (p) {
+        case Policy::Base: return "base";
+        case Policy::Ship: return "ship";
+        case Policy::Gun: return "gun";
+        case Policy::Even: return "even";
+        case Policy::Lazy: return "lazy";
+    }
+    return "base";
+}
+
+const char* Name(Skill s) {
+    switch (s) {
+        case Skill::Novice: return "novice";
+        case Skill::Steady: return "steady";
+        case Skill::Expert: return "expert";
+    }
+    return "expert";
+}
+
+std::optional<Policy> ParsePolicy(std::string_view text) {
+    for (Policy p : kPolicies)
+        if (text == Name(p)) return p;
+    return std::nullopt;
+}
+
+std::optional<Skill> ParseSkill(std::string_view text) {
+    for (Skill s : {Skill::Novice, Skill::Steady, Skill::Expert})
+        if (text == Name(s)) return s;
+    return std::nullopt;
+}
+
+// Measured on stage 1 with four level-1 single guns (40 seeded battles each): expert wins 18, and loses
+// the others in a median 33 s; steady wins 7 (29 s); novice wins none and loses in a median 25 s, as a
+// new player did in about 18 s.
+Flying FlyingOf(Skill s) {
+    switch (s) {
+        case Skill::Novice: return {0.6f, 0.9f, 0.0f, 0.6f};
+        case Skill::Steady: return {0.05f, 0.2f, 0.8f, 1.5f};
+        case Skill::Expert: return {0.0f, 0.0f, 1.0f, 1.5f};
+    }
+    return {0.0f, 0.0f, 1.0f, 1.5f};
+}
+
+void Reset() {
+    policy = Policy::Base;
+    skill = Skill::Expert;
+}
+}  // namespace PilotKinds
