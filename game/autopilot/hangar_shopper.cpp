@@ -11,7 +11,7 @@
 #include "game/autopilot/hangar_shopping.h"
 #include "game/autopilot/pilot_kinds.h"
 #include "game/autopilot/settled_tap.h"
-#include "game/hangar/hold_repeat.h"
+#include "game/ui/hold_repeat.h"
 #include "game/hangar/turret_button_manager.h"
 #include "game/hangar/turret_changer.h"
 

@@ -2,11 +2,9 @@
 
 #include "game/autopilot/pilot_kinds.h"
 #include "game/battle/battle_outcome.h"
-#include "game/scenes/game_scene.h"
 
 namespace BattleStartup {
 void Setup(const AppOptions& options) {
-    GameScene::Register();
     isAutoplay = options.autoplay;
     BattleOutcome::isExitOnResults = options.exitOnResults;
     PilotKinds::skill = options.skill.value_or(PilotKinds::Skill::Expert);

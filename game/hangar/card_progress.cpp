@@ -6,7 +6,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/number_format.h"
 #include "game/saved/turret_data_manager.h"
-#include "game/weapons/turret_type.h"
 
 namespace CardProgress {
 std::string NextLevel(float gain) {

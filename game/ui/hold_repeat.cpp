@@ -1,4 +1,4 @@
-#include "game/hangar/hold_repeat.h"
+#include "game/ui/hold_repeat.h"
 
 #include <algorithm>
 
