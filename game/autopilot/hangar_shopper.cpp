@@ -11,9 +11,9 @@
 #include "game/autopilot/hangar_shopping.h"
 #include "game/autopilot/pilot_kinds.h"
 #include "game/autopilot/settled_tap.h"
-#include "game/ui/hold_repeat.h"
 #include "game/hangar/turret_button_manager.h"
 #include "game/hangar/turret_changer.h"
+#include "game/ui/hold_repeat.h"
 
 namespace {
 bool IsSelected(const Ref<Button>& tab) {
@@ -73,6 +73,9 @@ void HangarShopper::Finish() {
 }
 
 bool HangarShopper::Hold() {
+    // Book each repeat as it comes: a run may end with the finger still down.
+    coins_.End();
+    coins_.Begin(holdSource_);
     GameObject* held = target_.get();
     const TurretButtonManager* lists = TurretButtonManager::Instance;
     const HoldRepeat* repeat = held ? held->GetComponent<HoldRepeat>() : nullptr;
@@ -124,6 +127,7 @@ bool HangarShopper::Step() {
     if (source) coins_.Begin(source);
     ++presses_;
     // An upgrade button repeats while held: the finger stays down until the policy has had its fill.
+    if (source) holdSource_ = source;
     holding_ = source && target->GetComponent<HoldRepeat>() &&
                (std::string_view(source) == "upgrade" || std::string_view(source) == "ship" ||
                 std::string_view(source) == "assist");

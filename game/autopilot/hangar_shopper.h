@@ -5,6 +5,7 @@
 // logs what each gesture did to the balance. A tap and a hold are one gesture each; at the end of the
 // visit's shopping it logs "Career: gestures=G" for the career simulator. One step per frame.
 #include <optional>
+#include <string>
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -37,7 +38,8 @@ class HangarShopper {
     Vector2 spotLast_;  ///< its screen point last frame
     int spotStillFrames_ = 0;
     bool done_ = false;
-    bool holding_ = false;  ///< the finger is down on an upgrade button, repeating it
+    bool holding_ = false;    ///< the finger is down on an upgrade button, repeating it
+    std::string holdSource_;  ///< the coin source of the held button
     int presses_ = 0;
 
     /// A frame of holding: true while the finger stays down.

@@ -3,20 +3,28 @@
 namespace PilotKinds {
 const char* Name(Policy p) {
     switch (p) {
-        case Policy::Base: return "base";
-        case Policy::Ship: return "ship";
-        case Policy::Gun: return "gun";
-        case Policy::Even: return "even";
-        case Policy::Lazy: return "lazy";
+        case Policy::Base:
+            return "base";
+        case Policy::Ship:
+            return "ship";
+        case Policy::Gun:
+            return "gun";
+        case Policy::Even:
+            return "even";
+        case Policy::Lazy:
+            return "lazy";
     }
     return "base";
 }
 
 const char* Name(Skill s) {
     switch (s) {
-        case Skill::Novice: return "novice";
-        case Skill::Steady: return "steady";
-        case Skill::Expert: return "expert";
+        case Skill::Novice:
+            return "novice";
+        case Skill::Steady:
+            return "steady";
+        case Skill::Expert:
+            return "expert";
     }
     return "expert";
 }
@@ -33,14 +41,17 @@ std::optional<Skill> ParseSkill(std::string_view text) {
     return std::nullopt;
 }
 
-// Measured on stage 1 with four level-1 single guns (40 seeded battles each): expert wins 18, and loses
-// the others in a median 33 s; steady wins 7 (29 s); novice wins none and loses in a median 25 s, as a
-// new player did in about 18 s.
+// Measured on stage 1 with four level-1 single guns (40 seeded battles each): expert wins 28 and loses
+// the others in a median 26 s; steady wins 15 (28 s); novice wins 1 and loses in a median 24 s, as a new
+// player did in about 18 s.
 Flying FlyingOf(Skill s) {
     switch (s) {
-        case Skill::Novice: return {0.6f, 0.9f, 0.0f, 0.6f};
-        case Skill::Steady: return {0.05f, 0.2f, 0.8f, 1.5f};
-        case Skill::Expert: return {0.0f, 0.0f, 1.0f, 1.5f};
+        case Skill::Novice:
+            return {0.6f, 0.9f, 0.0f, 0.6f};
+        case Skill::Steady:
+            return {0.25f, 0.5f, 0.4f, 1.2f};
+        case Skill::Expert:
+            return {0.0f, 0.0f, 1.0f, 1.5f};
     }
     return {0.0f, 0.0f, 1.0f, 1.5f};
 }

@@ -19,7 +19,8 @@ std::string NextLevel(float gain) {
 
 float TurretGain(int entry) {
     const TurretDataManager* turrets = TurretDataManager::Instance;
-    if (!turrets || entry < 0 || static_cast<size_t>(entry) >= turrets->list_BoughtTurretIndex.size()) return 0;
+    if (!turrets || entry < 0 || static_cast<size_t>(entry) >= turrets->list_BoughtTurretIndex.size())
+        return 0;
     const int type = turrets->list_BoughtTurretIndex[static_cast<size_t>(entry)];
     if (type < 0 || static_cast<size_t>(type) >= turrets->f_addtionalDMGByLevel.size()) return 0;
     return turrets->f_addtionalDMGByLevel[static_cast<size_t>(type)];

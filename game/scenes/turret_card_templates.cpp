@@ -13,7 +13,6 @@
 #include "game/art/results_art.h"
 #include "game/hangar/assist_upgrade.h"
 #include "game/hangar/card_progress.h"
-#include "game/ui/hold_repeat.h"
 #include "game/hangar/ship_hp_upgrade.h"
 #include "game/hangar/store_turret_button_setting_self.h"
 #include "game/hangar/turret_button_manager.h"
@@ -21,6 +20,7 @@
 #include "game/hangar/turret_change_button_self_setting.h"
 #include "game/hangar/turret_sell_button_self_setting.h"
 #include "game/ui/call.h"
+#include "game/ui/hold_repeat.h"
 #include "game/ui/palette.h"
 #include "game/ui/ui_kit.h"
 
