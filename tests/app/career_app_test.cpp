@@ -34,6 +34,11 @@ TEST(CareerAppTest, CareersFromAFirstStartAreReportedPerBattle) {
     std::ifstream in(out / "careers.json");
     const nlohmann::json report = nlohmann::json::parse(in);
     EXPECT_EQ(report["careers"], 3);
+    EXPECT_EQ(report["policy"], "base");
+    EXPECT_EQ(report["skill"], "expert");
+    // A visit's shopping is a few gestures (a hold is one), counted at every hangar visit.
+    EXPECT_EQ(report["gesturesPerVisit"]["visits"], 9);
+    EXPECT_GE(report["gesturesPerVisit"]["median"].get<double>(), 1);
     EXPECT_EQ(report["failedCareers"], 0);
     // The first hangar, then one row per battle, each counting every career.
     ASSERT_EQ(report["perBattle"].size(), 4u);
