@@ -85,7 +85,9 @@ TEST_F(ListsTest, CardsShowTheNextLevelsGainAndHowManyOfAKindAreOwned) {
 }
 
 TEST(CardProgressTest, NextLevelRoundsToOneDecimalAndTwoUnderOne) {
-    const std::pair<float, const char*> cases[] = {
-        {5, "+5 next level"}, {1.75f, "+1.8 next level"}, {14.7f, "+14.7 next level"}, {0.28f, "+0.28 next level"}};
+    const std::pair<float, const char*> cases[] = {{5, "+5 next level"},
+                                                   {1.75f, "+1.8 next level"},
+                                                   {14.7f, "+14.7 next level"},
+                                                   {0.28f, "+0.28 next level"}};
     for (const auto& [gain, text] : cases) EXPECT_EQ(CardProgress::NextLevel(gain), text) << gain;
 }
