@@ -16,7 +16,7 @@
 #include "app/career_log.h"
 #include "app/career_plot.h"
 #include "app/child_runs.h"
-#include "game/autopilot/pilot_kinds.h"
+#include "game/config/pilot_kinds.h"
 #include "game/config/settings.h"
 
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 #include <ctime>
 #include <map>
 
-#include "game/autopilot/pilot_kinds.h"
+#include "game/config/pilot_kinds.h"
 
 extern char** environ;
 

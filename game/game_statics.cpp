@@ -1,6 +1,5 @@
 #include "game/game_statics.h"
 
-#include "game/autopilot/pilot_kinds.h"
 #include "game/battle/battle_data.h"
 #include "game/battle/battle_outcome.h"
 #include "game/battle/battle_startup.h"
@@ -8,6 +7,7 @@
 #include "game/battle/in_game_manager.h"
 #include "game/battle/in_game_ui_mgr.h"
 #include "game/battle/player_move_manager.h"
+#include "game/config/pilot_kinds.h"
 #include "game/hangar/admob_ad_manager.h"
 #include "game/hangar/free_gift.h"
 #include "game/hangar/home_ui.h"

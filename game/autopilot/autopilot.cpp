@@ -8,11 +8,11 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/ui/input.h"
-#include "game/autopilot/pilot_kinds.h"
 #include "game/battle/enemy_manager.h"
 #include "game/battle/enemy_status.h"
 #include "game/battle/in_game_manager.h"
 #include "game/battle/player_move_manager.h"
+#include "game/config/pilot_kinds.h"
 #include "game/results/ending_ui_manager.h"
 
 namespace {

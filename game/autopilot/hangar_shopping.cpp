@@ -142,18 +142,18 @@ const TurretButtonSettingSelf* FavouredTurret(const TurretButtonManager& lists,
 std::optional<Choice> ChooseUpgrade(const TurretButtonManager& lists, const PlayerDataManager& player,
                                     const TurretDataManager& turrets, int coins, PilotKinds::Policy policy) {
     using PilotKinds::Policy;
-    std::vector<Choice> options = Upgrades(lists, player, turrets, coins);
-    if (policy == Policy::Gun || policy == Policy::Even) {
-        // Of the turrets, only the favoured one; it waits for its price rather than giving way to another.
-        const TurretButtonSettingSelf* favoured = FavouredTurret(lists, player, turrets, policy);
-        const GameObject* keep =
-            favoured && favoured->btn_upgrade ? favoured->btn_upgrade->gameObject : nullptr;
-        std::erase_if(options, [&](const Choice& c) { return c.level >= 0 && c.button != keep; });
-    }
+    const std::vector<Choice> options = Upgrades(lists, player, turrets, coins);
     if (options.empty()) return std::nullopt;
-    if (policy == Policy::Ship)
-        for (const Choice& c : options)
-            if (std::string_view(c.source) == "ship") return c;
+    // Ship-first, gun and even take their favourite whenever the balance pays it, else as base.
+    const TurretButtonSettingSelf* favoured = policy == Policy::Gun || policy == Policy::Even
+                                                  ? FavouredTurret(lists, player, turrets, policy)
+                                                  : nullptr;
+    const GameObject* favourite =
+        favoured && favoured->btn_upgrade ? favoured->btn_upgrade->gameObject : nullptr;
+    for (const Choice& c : options)
+        if ((policy == Policy::Ship && std::string_view(c.source) == "ship") ||
+            (favourite && c.button == favourite))
+            return c;
     // Ties go to the first: ship, assist, then the turrets in list order.
     const bool dearest = policy == Policy::Lazy;
     const Choice* best = &options.front();
@@ -186,7 +186,8 @@ bool KeepHolding(const TurretButtonManager& lists, PilotKinds::Policy policy, co
     const auto self =
         std::find_if(options.begin(), options.end(), [&](const Choice& c) { return c.button == &held; });
     if (self == options.end()) return false;  // no longer paid by the balance
-    // Lazy spends all it can on its biggest purchase; ship-first holds its hit points to the end.
+    // Lazy spends all it can on its biggest purchase; ship-first holds its hit points to the end (and gun
+    // its strongest turret, which stays its choice while the balance pays it).
     if (policy == Policy::Lazy || (policy == Policy::Ship && std::string_view(self->source) == "ship"))
         return true;
     const std::optional<Choice> fresh = Next(lists, policy);

@@ -9,13 +9,14 @@
 //   3. Otherwise the cheapest useful upgrade it can afford: the ship's hit points, the assist weapon,
 //      or a mounted turret (an unmounted one adds nothing in battle). Ties go in that order.
 //   4. Nothing affordable: shopping is over for this visit.
-// The other policies (pilot_kinds.h) change rule 3: ship takes the hit points first whenever it can pay
-// them; gun considers only its strongest mounted turret, even only its lowest-level one; lazy takes the
-// dearest thing it can pay instead of the cheapest.
+// The other policies (pilot_kinds.h) change rule 3: ship takes the hit points whenever it can pay them,
+// gun its strongest mounted turret (most damage a hit), even its lowest-level mounted turret (the
+// cheaper of equal levels), each falling back to the cheapest upgrade when its favourite is not paid;
+// lazy takes the dearest thing it can pay instead of the cheapest.
 // An upgrade is held rather than tapped (hold_repeat.h); `KeepHolding` says when the pilot lets go.
 #include <optional>
 
-#include "game/autopilot/pilot_kinds.h"
+#include "game/config/pilot_kinds.h"
 
 class Button;
 class GameObject;

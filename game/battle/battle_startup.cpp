@@ -1,7 +1,7 @@
 #include "game/battle/battle_startup.h"
 
-#include "game/autopilot/pilot_kinds.h"
 #include "game/battle/battle_outcome.h"
+#include "game/config/pilot_kinds.h"
 
 namespace BattleStartup {
 void Setup(const AppOptions& options) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/autopilot/pilot_kinds.h"
+#include "game/config/pilot_kinds.h"
 #include "game/saved/loadout.h"
 
 struct AppOptions {

@@ -1,4 +1,4 @@
-#include "game/autopilot/pilot_kinds.h"
+#include "game/config/pilot_kinds.h"
 
 namespace PilotKinds {
 const char* Name(Policy p) {

@@ -7,9 +7,9 @@
 
 namespace PilotKinds {
 /// base: fill empty slots with the dearest turret it can pay, then the cheapest upgrade;
-/// ship: hit points whenever it can pay them, then as base;
-/// gun: as base, but of the turrets only its strongest mounted one is upgraded;
-/// even: as base, but of the turrets only the lowest-level mounted one is upgraded;
+/// ship: hit points whenever it can pay them, else as base;
+/// gun: its strongest mounted turret's upgrade whenever it can pay it, else as base;
+/// even: its lowest-level mounted turret's upgrade whenever it can pay it, else as base;
 /// lazy: at most kLazyGestures gestures a visit, the biggest purchase it can pay first.
 enum class Policy { Base, Ship, Gun, Even, Lazy };
 /// expert flies as the pilot always has; steady reacts later and steers less cleanly; novice reacts
