@@ -75,3 +75,30 @@ TEST(CareerAppTest, CareersFromAFirstStartAreReportedPerBattle) {
     fs::remove_all(dir);
     fs::remove(settings);
 }
+
+TEST(CareerAppTest, AllPoliciesPlayEachInAFolderOfItsOwnAndGetARowEach) {
+    const fs::path dir = fs::temp_directory_path() / ("ta-policies-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    const AppRun run = RunGame(
+        "--headless --autoplay --career 1 --careers 2 --jobs 4 --seed 7 --policies all "
+        "--skill novice --data-dir " +
+        dir.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const fs::path out = fs::directory_iterator(dir)->path();
+    std::ifstream in(out / "policies.json");
+    const nlohmann::json table = nlohmann::json::parse(in);
+    ASSERT_EQ(table.size(), 5u);
+    const char* names[] = {"base", "ship", "gun", "even", "lazy"};
+    for (size_t p = 0; p < 5; ++p) {
+        SCOPED_TRACE(names[p]);
+        EXPECT_EQ(table[p]["policy"], names[p]);
+        EXPECT_EQ(table[p]["skill"], "novice");
+        std::ifstream report(out / names[p] / "careers.json");
+        EXPECT_EQ(nlohmann::json::parse(report)["careers"], 2);
+        std::ifstream log(out / names[p] / "career-0001" / "run.log");
+        const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("Career: battle=1 "), std::string::npos) << "its own careers";
+        EXPECT_NE(run.output.find(std::string("\n") + names[p] + " "), std::string::npos) << "its row";
+    }
+    fs::remove_all(dir);
+}
