@@ -27,6 +27,7 @@ using UiKit::Fill;
 using UiKit::Icon;
 using UiKit::Sprite;
 using UiKit::Text;
+using UiKit::Toggle;
 
 /// A rounded accent button; with an icon, the icon sits left of the caption and both centre together.
 GameObject* ButtonAt(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
@@ -48,28 +49,6 @@ GameObject* ButtonAt(const std::string& name, GameObject* parent, Vector2 positi
     return o;
 }
 
-/// A named toggle: the caption left, the button right with its two faces; exactly one face shows.
-/// ON is the filled accent face, OFF a dark outlined one, so the state reads at a glance.
-void Toggle(const std::string& name, GameObject* panel, float y, const std::string& caption,
-            std::function<void()> onClick, Ref<GameObject>& onFace, Ref<GameObject>& offFace,
-            float fontSize = 56) {
-    Label* label = Text(name + "Caption", panel, {-110, y}, {440, 100}, fontSize, caption, Color::White());
-    label->alignment = TextAlign::Left;
-    GameObject* button = Element(name, panel, {0.5f, 0.5f}, {200, y}, {240, 110})->gameObject;
-    Fill(button, Color::Clear());  // the faces draw; this catches the press whichever face shows
-    button->AddComponent<Button>()->onClick = std::move(onClick);
-    for (const bool on : {true, false}) {
-        GameObject* face =
-            Icon(name + (on ? "ON" : "OFF"), button, on ? ResultsArt::kButton : ResultsArt::kButtonOutline,
-                 {0, 0}, {240, 110}, on ? kAccent : Color::White())
-                ->gameObject;
-        Label* text = Text(face->name + "Text", face, {0, 0}, {240, 110}, 48, on ? "ON" : "OFF",
-                           on ? kDarkText : kMuted);
-        text->fontStyle = FontStyle::Bold;
-        text->raycastTarget = false;
-        (on ? onFace : offFace) = face;
-    }
-}
 }  // namespace
 
 GameObject* Build(GameObject* parent) {
@@ -80,32 +59,35 @@ GameObject* Build(GameObject* parent) {
 
     pause->imgFade = UiKit::FullScreen("PauseFade", root, Color::Black().WithAlpha(kDimAlpha), false);
 
-    RectTransform* popup = Element("PausePopup", root, {0.5f, 0.5f}, {0, 0}, {800, 1260}, false);
+    RectTransform* popup = Element("PausePopup", root, {0.5f, 0.5f}, {0, 0}, {800, 1400}, false);
     pause->rtPausePopup = popup;
     GameObject* panel = popup->gameObject;
-    UiKit::Panel(panel, {800, 1260}, "PanelMiddle");
+    UiKit::Panel(panel, {800, 1400}, "PanelMiddle");
     panel->AddComponent<PausePopupTime>()->pause = pause;
 
-    Text("Title", panel, {0, 500}, {700, 120}, 72, "PAUSE", Color::White())->fontStyle = FontStyle::Bold;
+    Text("Title", panel, {0, 570}, {700, 120}, 72, "PAUSE", Color::White())->fontStyle = FontStyle::Bold;
     // A thin rule under the title.
-    Fill(Element("TitleRule", panel, UiKit::kCentre, {0, 420}, {640, 3})->gameObject, kMuted.WithAlpha(0.4f))
+    Fill(Element("TitleRule", panel, UiKit::kCentre, {0, 490}, {640, 3})->gameObject, kMuted.WithAlpha(0.4f))
         ->raycastTarget = false;
     Toggle(
-        "BtnBGM", panel, 330, "Music", [pause] { pause->GetBtnBGM(); }, pause->goBtnBGMON,
+        "BtnBGM", panel, 400, "Music", [pause] { pause->GetBtnBGM(); }, pause->goBtnBGMON,
         pause->goBtnBGMOFF);
     Toggle(
-        "BtnEffect", panel, 190, "Effects", [pause] { pause->GetBtnEffect(); }, pause->goBtnEffectON,
+        "BtnEffect", panel, 260, "Effects", [pause] { pause->GetBtnEffect(); }, pause->goBtnEffectON,
         pause->goBtnEffectOFF);
     Toggle(
-        "BtnMotion", panel, 50, "Reduce motion", [pause] { pause->GetBtnMotion(); }, pause->goBtnMotionON,
-        pause->goBtnMotionOFF, 44);  // a longer caption, kept clear of its button
+        "BtnMotion", panel, 120, "Reduce motion", [pause] { pause->GetBtnMotion(); }, pause->goBtnMotionON,
+        pause->goBtnMotionOFF);
+    Toggle(
+        "BtnDamageNumbers", panel, -20, "Damage numbers", [pause] { pause->GetBtnDamageNumbers(); },
+        pause->goBtnDamageNumbersON, pause->goBtnDamageNumbersOFF);
     ButtonAt(
-        "BtnRate", panel, {0, -130}, kButtonSize, "RATE", [pause] { pause->GetBtnRate(); },
+        "BtnRate", panel, {0, -200}, kButtonSize, "RATE", [pause] { pause->GetBtnRate(); },
         BattleArt::kIconStar);
     ButtonAt(
-        "BtnHome", panel, {0, -290}, kButtonSize, "HOME", [pause] { pause->GetBtnHome(); },
+        "BtnHome", panel, {0, -360}, kButtonSize, "HOME", [pause] { pause->GetBtnHome(); },
         BattleArt::kIconHome);
-    ButtonAt("BtnClose", panel, {0, -450}, kButtonSize, "CLOSE", [pause] { pause->GetBtnClose(); });
+    ButtonAt("BtnClose", panel, {0, -520}, kButtonSize, "CLOSE", [pause] { pause->GetBtnClose(); });
     return root;
 }
 

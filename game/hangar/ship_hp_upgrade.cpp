@@ -7,13 +7,17 @@
 #include "game/hangar/card_text.h"
 #include "game/hangar/hangar_sound.h"
 #include "game/hangar/home_ui.h"
+#include "game/hangar/turret_changer.h"
 #include "game/saved/game_data_manager.h"
 #include "game/saved/player_data_manager.h"
+#include "game/saved/stored_level.h"
 #include "game/saved/turret_data_manager.h"
 
 int ShipHPUpgrade::upgradePrice() const {
-    const long long level = PlayerDataManager::Instance ? PlayerDataManager::Instance->i_playerHPLv : 1;
-    return static_cast<int>(std::clamp<long long>(100 * level + 2000, INT_MIN, INT_MAX));
+    const int stored = PlayerDataManager::Instance ? PlayerDataManager::Instance->i_playerHPLv : 1;
+    // Priced from the least valid level at worst: no level makes an upgrade pay the player.
+    const long long level = std::max(stored, StoredLevel::kLeastShipLevel);
+    return static_cast<int>(std::clamp<long long>(100 * level + 2000, 0, INT_MAX));
 }
 
 void ShipHPUpgrade::ButtonUpdate() {
@@ -39,7 +43,11 @@ void ShipHPUpgrade::GetBtnShipUpgrade() {
         player->PlayerUpgradeSave();
         player->PlayerHPSetting();
     }
-    // The slot editor's refit of the ship preview belongs here; the turret data it reloads is reloaded now.
-    if (TurretDataManager::Instance) TurretDataManager::Instance->TurretDataManagerLoading();
+    // In every case, paid or not: the preview is refitted, which reloads the turret data too.
+    if (TurretChanger::Instance) {
+        TurretChanger::Instance->CarrierSetting();
+    } else if (TurretDataManager::Instance) {
+        TurretDataManager::Instance->TurretDataManagerLoading();
+    }
     ButtonUpdate();
 }
