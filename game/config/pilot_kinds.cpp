@@ -41,9 +41,10 @@ std::optional<Skill> ParseSkill(std::string_view text) {
     return std::nullopt;
 }
 
-// Measured on stage 1 with four level-1 single guns (40 seeded battles each): expert wins 28 and loses
-// the others in a median 26 s; steady wins 15 (28 s); novice wins 1 and loses in a median 24 s, as a new
-// player did in about 18 s.
+// Measured on stage 1 with four level-1 single guns, 40 seeded battles each. With single guns of 24
+// damage: expert wins 28 and loses the others in a median 26 s, steady wins 15 (28 s), novice wins 1
+// (24 s), as a new player lost in about 18 s. With 8 damage: expert wins 12 (30 s), steady 1 (29 s),
+// novice none (25 s).
 Flying FlyingOf(Skill s) {
     switch (s) {
         case Skill::Novice:
