@@ -142,7 +142,7 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
                 p.Number(flag, value, 1LL, AppOptions::kMaxFrames, o.screenshotAt);
         } else if (flag == "--scene" || flag == "--screenshot" || flag == "--data-dir" ||
                    flag == "--settings" || flag == "--loadout" || flag == "--stats" || flag == "--date" ||
-                   flag == "--frame-times" || flag == "--replay") {
+                   flag == "--frame-times" || flag == "--replay" || flag == "--atlas-cache-dir") {
             if (!p.Value(flag, inlineValue, hasInline, value)) continue;
             if (value.empty()) {
                 p.Error(std::string(flag) + " needs a non-empty value");
@@ -155,6 +155,7 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
             if (flag == "--stats") o.statsFile = value;
             if (flag == "--frame-times") o.frameTimesFile = value;
             if (flag == "--replay") o.replayFile = value;
+            if (flag == "--atlas-cache-dir") o.sharedAtlasDir = value;
             if (flag == "--date") {
                 o.date = ParseLocalMoment(value);
                 if (!o.date)
@@ -235,6 +236,8 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
     if (o.allPolicies && o.career <= 0) p.Error("--policies all needs --career N");
     if (o.allPolicies && o.policy) p.Error("--policies all and --policy P choose the policy twice");
     // A screenshot needs both its file and its frame, and the frame must be reached.
+    if (!o.atlasCache && !o.sharedAtlasDir.empty())
+        p.Error("--no-atlas-cache leaves every cache alone; it takes no --atlas-cache-dir");
     if (!o.screenshotFile.empty() && !sawAt) p.Error("--screenshot needs --at N (the frame to capture)");
     if (o.screenshotFile.empty() && o.screenshotAt >= 0) p.Error("--at needs --screenshot FILE");
     if (o.screenshotAt > 0 && o.frames >= 0 && o.screenshotAt > o.frames)
@@ -248,7 +251,8 @@ const char* AppOptions::Usage() {
            "[--autoplay]\n"
            "                    [--screenshot FILE --at N] [--data-dir DIR] [--settings FILE]\n"
            "                    [--loadout T0,...,T7[@L[,hp=H][,assist=A]]] [--exit-on-results]\n"
-           "                    [--stats FILE] [--battles N] [--no-atlas-cache] [--replay FILE]\n"
+           "                    [--stats FILE] [--battles N] [--no-atlas-cache] [--atlas-cache-dir DIR] "
+           "[--replay FILE]\n"
            "                    [--date YYYY-MM-DD[THH:MM]] [--frame-times FILE]\n"
            "                    [--career N [--careers C] [--jobs J] [--policy P | --policies all]]\n"
            "                    [--battle-runs B --stage S --loadout L [--jobs J]]\n"

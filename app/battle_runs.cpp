@@ -125,6 +125,9 @@ int RunBattleRuns(const AppOptions& options) {
         return 1;
     }
     auto folderOf = [&](int i) { return run / ("seed-" + std::to_string(firstSeed + i)); };
+    // Every battle reads one atlas instead of drawing and storing its own.
+    AppOptions shared = options;
+    shared.sharedAtlasDir = PrepareSharedAtlas(options, run);
 
     const auto began = std::chrono::steady_clock::now();
     std::vector<std::optional<nlohmann::json>> stats(static_cast<std::size_t>(battles));
@@ -150,7 +153,8 @@ int RunBattleRuns(const AppOptions& options) {
                                           (folder / "data").string(),
                                           "--stats",
                                           (folder / "stats.json").string()};
-            AddSharedFlags(args, options);
+            AddSharedFlags(args, shared);
+            if (options.skill) args.insert(args.end(), {"--skill", PilotKinds::Name(*options.skill)});
             return ChildRun{args, folder / "run.log"};
         },
         [&](int i, int exitCode) {

@@ -265,6 +265,9 @@ int RunCareerSimulator(const AppOptions& options) {
     const int total = careers * static_cast<int>(policies.size());
     const int jobs = static_cast<int>(std::min<long long>(options.jobs, total));
     const unsigned long long seedBase = options.seed.value_or(1);
+    // Every career reads one atlas instead of drawing and storing its own.
+    AppOptions shared = options;
+    shared.sharedAtlasDir = PrepareSharedAtlas(options, run);
     const auto began = std::chrono::steady_clock::now();
 
     for (PolicyRun& p : policies) p.results.resize(static_cast<std::size_t>(careers));
@@ -287,7 +290,8 @@ int RunCareerSimulator(const AppOptions& options) {
                 "--frames",   std::to_string(frames),
                 "--policy",   PilotKinds::Name(policies[static_cast<std::size_t>(i / careers)].policy),
                 "--data-dir", (folderOf(i) / "data").string()};
-            AddSharedFlags(args, options);
+            AddSharedFlags(args, shared);
+            if (options.skill) args.insert(args.end(), {"--skill", PilotKinds::Name(*options.skill)});
             return ChildRun{args, folderOf(i) / "run.log"};
         },
         [&](int i, int exitCode) {
