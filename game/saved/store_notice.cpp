@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/platform/services.h"
 #include "engine/store/pref_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -23,7 +24,9 @@ void StoreNotice::OnDestroy() {
 
 // Unscaled time: the notice keeps its own pace in a paused battle.
 void StoreNotice::Update() {
-    bool show = false;
+    // The browser copies the saved files to its own storage after each commit: a failing copy loses
+    // progress as surely as a failed commit.
+    bool show = Platform::SavedDataBehind();
     switch (PrefStore::Current().Health()) {
         case PrefStoreHealth::Ok:
             break;

@@ -1,7 +1,8 @@
 #pragma once
 // The player's side of a store in trouble: a banner across the upper screen, "Progress cannot be loaded or
 // saved right now". A store that could not be opened shows it once, for a few seconds, at start; a store
-// that fell behind (a failed save) shows it for as long as changes are waiting to be saved. Built by the
+// that fell behind (a failed save, or the browser failing to keep the saved files) shows it for as long as
+// changes are waiting to be saved. Built by the
 // "Load" scene once per run and kept across loads; it takes no presses.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
