@@ -33,6 +33,14 @@ constexpr double kResumeFrame = HeadlessHost::kFrameSeconds;
 // 60 Hz display is not halved by jitter.
 constexpr double kEarlySlack = 0.004;
 
+// The canvas's size on the page (CSS pixels): the page keeps it inside the screen's safe area.
+int CanvasCssWidth() {
+    return EM_ASM_INT({ return (Module.canvas && Module.canvas.clientWidth) || window.innerWidth || 0; });
+}
+int CanvasCssHeight() {
+    return EM_ASM_INT({ return (Module.canvas && Module.canvas.clientHeight) || window.innerHeight || 0; });
+}
+
 // The game's never-sleep wish goes to the page, which holds a screen wake lock while a battle runs.
 void WebNeverSleep(bool neverSleep) {
     EM_ASM({ Module.taNeverSleep = !!$0; }, neverSleep ? 1 : 0);
@@ -94,8 +102,8 @@ bool WebAppHost::Open() {
         return false;
     }
     // The canvas fills the page; the renderer letterboxes the game inside it.
-    const int width = std::max(EM_ASM_INT({ return window.innerWidth | 0; }), 1);
-    const int height = std::max(EM_ASM_INT({ return window.innerHeight | 0; }), 1);
+    const int width = std::max(CanvasCssWidth(), 1);
+    const int height = std::max(CanvasCssHeight(), 1);
     window_ = SDL_CreateWindow(DisplaySettings::title.c_str(), 0, 0, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) {
@@ -186,8 +194,8 @@ void WebAppHost::TellPage(double frameMs) {
 void WebAppHost::FitSoftwareCanvas() {
     if (!software_) return;
     const double ratio = std::max(EM_ASM_DOUBLE({ return window.devicePixelRatio || 1; }), 1.0);
-    const int width = std::max(static_cast<int>(EM_ASM_INT({ return window.innerWidth | 0; }) * ratio), 1);
-    const int height = std::max(static_cast<int>(EM_ASM_INT({ return window.innerHeight | 0; }) * ratio), 1);
+    const int width = std::max(static_cast<int>(CanvasCssWidth() * ratio), 1);
+    const int height = std::max(static_cast<int>(CanvasCssHeight() * ratio), 1);
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     if (w != width || h != height) SDL_SetWindowSize(window_, width, height);
