@@ -218,6 +218,9 @@ async function battle(browser, url) {
   check('the phone\'s taller screen is letterboxed', picture.barShare(kBlack) > 0.95, `bar share ${picture.barShare(kBlack).toFixed(2)}`);
   check('the battle is drawn (not a blank canvas)', picture.distinctColours() > 40, `${picture.distinctColours()} colours`);
 
+  // Reported, not checked: a headless browser may refuse the screen wake lock.
+  const wakeLock = await page.evaluate(() => (navigator.wakeLock ? (window.taWakeLocked ? 'held' : 'not held') : 'no API'));
+  console.log(`screen wake lock in battle: ${wakeLock}`);
   const cdp = await context.newCDPSession(page);
   const from = pagePoint(-200, -500), to = pagePoint(200, -300);
   await touch(cdp, 'touchStart', from);
@@ -484,6 +487,34 @@ async function visits(browser, url, stats, measure) {
               `${slowAgain.firstFrameMs.toFixed(0)} ms on a return visit`);
 }
 
+// Held sideways, a phone shows the paused game under "Turn your phone upright"; a tablet held sideways
+// keeps the letterboxed game running.
+async function sideways(browser, url) {
+  for (const [viewport, phone] of [[{ width: 740, height: 360 }, true], [{ width: 1024, height: 768 }, false]]) {
+    const context = await browser.newContext({ viewport, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+    const page = await context.newPage();
+    await page.goto(url + '?scene=Game&stage=1&seed=11');
+    await page.waitForFunction(() => window.taStats && window.taStats.frames > 0 && window.taScene === 'Game', null,
+                               { timeout: 120000 });
+    await waitFrames(page, 30);
+    const state = await page.evaluate(() => ({
+      hint: getComputedStyle(document.getElementById('turn')).display !== 'none',
+      text: document.getElementById('turn').textContent, paused: window.taTimeScale === 0,
+    }));
+    const what = `${viewport.width}x${viewport.height}`;
+    if (phone) {
+      // The pause follows within a frame of the hint.
+      await waitPaused(page, true, 10000).catch(() => {});
+      state.paused = await page.evaluate(() => window.taTimeScale === 0);
+      check(`a phone held sideways (${what}) pauses under "Turn your phone upright"`, state.hint && state.paused &&
+            state.text === 'Turn your phone upright', `hint ${state.hint}, paused ${state.paused}`);
+    } else {
+      check(`a tablet held sideways (${what}) keeps playing, letterboxed`, !state.hint, `hint ${state.hint}`);
+    }
+    await context.close();
+  }
+}
+
 async function badBrowsers(browser, url) {
   let context = await phoneContext(browser, () => { delete window.WebAssembly; });
   let { page } = await openPage(context, url);
@@ -520,6 +551,7 @@ try {
     await storageFull(browser, url);
     await loading(browser, url);
     await offline(browser, url);
+    await sideways(browser, url);
     await badBrowsers(browser, url);
   }
   await visits(browser, url, stats, figures !== 'skip');
