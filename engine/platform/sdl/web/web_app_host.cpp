@@ -9,8 +9,8 @@
 
 #include "engine/audio/audio_output.h"
 #include "engine/core/display_settings.h"
-#include "engine/core/scene_manager.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -160,9 +160,7 @@ void WebAppHost::SetActive(bool wasActive) {
 // What the page knows and the game needs: whether its copy of the saved files to the browser's storage
 // is failing, and whether the screen is held so that the game cannot be played (the page shows why).
 void WebAppHost::ReadPage() {
-    const int state = EM_ASM_INT({
-        return (Module.taStorageFailing ? 1 : 0) | (Module.taBlocked ? 2 : 0);
-    });
+    const int state = EM_ASM_INT({ return (Module.taStorageFailing ? 1 : 0) | (Module.taBlocked ? 2 : 0); });
     Platform::SetSavedDataBehind((state & 1) != 0);
     const bool blocked = (state & 2) != 0;
     if (blocked != blocked_) {
