@@ -21,16 +21,18 @@
 #include "game/battle/battle_outcome.h"
 #include "game/battle/battle_startup.h"
 #include "game/battle/battle_state_hash.h"
-#include "game/battle/battle_stats.h"
 #include "game/config/startup.h"
 #include "game/hangar/hangar_startup.h"
 #include "game/replay/battle_replay.h"
 #include "game/replay/build_identity.h"
 #include "game/saved/battle_rank.h"
 #include "game/saved/game_data_manager.h"
+#include "game/scenes/game_scene.h"
+#include "game/scenes/hangar_scene.h"
 #include "game/scenes/intro_scene.h"
 #include "game/scenes/load_scene.h"
 #include "game/services/local_ad_overlay.h"
+#include "game/weapons/battle_stats.h"
 
 namespace {
 [[noreturn]] void RefuseToStart(const std::string& message) {
@@ -64,7 +66,9 @@ void HoldDataFolder(const std::string& dataDir) {
 
 void RegisterScenes(const AppOptions& options) {
     RegisterLoadScene();
+    GameScene::Register();
     BattleStartup::Setup(options);
+    HangarScene::Register();
     HangarStartup::Setup(options);
     IntroScene::Register();
 }

@@ -33,8 +33,7 @@ void ShipHPUpgrade::GetBtnShipUpgrade() {
     GameDataManager* data = GameDataManager::Instance;
     PlayerDataManager* player = PlayerDataManager::Instance;
     const int price = upgradePrice();
-    if (data && player && data->i_coin >= price) {
-        data->AddCoin(-static_cast<long long>(price));
+    if (data && player && data->TrySpend(price)) {
         if (HomeUI::Instance) HomeUI::Instance->CoinUse();
         if (player->i_playerHPLv < INT_MAX) player->i_playerHPLv += 1;
         player->PlayerUpgradeSave();

@@ -244,8 +244,7 @@ void Tutorial::GetBtnTurretBuy() {
     HandleOff();
     HangarSound::Play("btn");
     GameDataManager* data = GameDataManager::Instance;
-    if (data && data->i_coin >= kTurretPrice) {
-        data->AddCoin(-kTurretPrice);
+    if (data && data->TrySpend(kTurretPrice)) {
         if (HomeUI::Instance) HomeUI::Instance->CoinUse();
         if (TurretDataManager::Instance) TurretDataManager::Instance->BUYNEWTurret(kTurretType);
     } else {
@@ -437,8 +436,7 @@ void Tutorial::GetBtnUpgrade() {
     const auto entry = static_cast<size_t>(upgradeEntry_);
     if (data && turrets && upgradeEntry_ >= 0 && entry < turrets->list_TurretUpgradePrice.size()) {
         const int price = turrets->list_TurretUpgradePrice[entry];
-        if (data->i_coin >= price) {
-            data->AddCoin(-static_cast<long long>(price));
+        if (data->TrySpend(price)) {
             if (HomeUI::Instance) HomeUI::Instance->CoinUse();
             turrets->UpgradeTurret(upgradeEntry_);
         } else {

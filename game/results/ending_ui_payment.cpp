@@ -166,9 +166,7 @@ Routine EndingUIManager::rulletCoinAnim() {
         const float p = Mathf::Clamp01(static_cast<float>(t));
         const long long shown = Lerp(prevResult, goal, p);
         const long long total = Lerp(prevCoin, goalFinal, p);
-        if (InGameUIMgr::Instance && InGameUIMgr::Instance->text_coinValue) {
-            InGameUIMgr::Instance->text_coinValue->text = FormatN0(total);
-        }
+        if (InGameUIMgr* hud = InGameUIMgr::Instance) hud->ShowCoins(total);
         if (text_resultCoin) text_resultCoin->text = FormatN0(shown);
         if (shown <= goal && total >= goalFinal) {
             CloseRulletResult();
