@@ -9,6 +9,7 @@
 // figures: first frame on emulated fast and slow 4G, frame rate and frame time at normal and x4 CPU.
 //   node web/test/browser-test.mjs [SITE_DIR]      (CHROMIUM=path overrides the browser found on PATH)
 import { execFileSync } from 'node:child_process';
+import { request as httpRequest } from 'node:http';
 import { readdirSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { inflateSync } from 'node:zlib';
@@ -279,6 +280,9 @@ async function battle(browser, url) {
   check('a hidden page pauses the battle', pausePanelShare(picture) > 0.6, `panel share ${pausePanelShare(picture).toFixed(2)}`);
   const errors = lines.filter((l) => l.startsWith('page error'));
   check('no script errors on the page', errors.length === 0, errors.join('; '));
+  const missing = lines.filter((l) => /audio: (missing|cannot reload) clip/.test(l));
+  check('every sound clip (Ogg Vorbis) loads', missing.length === 0, missing.slice(0, 3).join('; '));
+  console.log(`persistent storage granted: ${await page.evaluate(() => navigator.storage.persisted())}`);
   await context.close();
   return { firstFrameMs, renderer };
 }
@@ -487,6 +491,37 @@ async function visits(browser, url, stats, measure) {
               `${slowAgain.firstFrameMs.toFixed(0)} ms on a return visit`);
 }
 
+// What the server sends: the compressed copy the browser takes, a year's caching for hashed names and
+// revalidation for the rest, an ETag that answers 304, and nothing outside the site's folder.
+async function serving(url, folder) {
+  const get = (path, headers = {}) => new Promise((done, fail) => {
+    const request = httpRequest(new URL(path, url), { headers }, (response) => {
+      let size = 0;
+      response.on('data', (chunk) => { size += chunk.length; });
+      response.on('end', () => done({ status: response.statusCode, headers: response.headers, size }));
+    });
+    request.on('error', fail);
+    request.end();
+  });
+  const wasm = readdirSync(folder).find((f) => /\.wasm$/.test(f));
+  const rows = [
+    ['brotli first', wasm, 'gzip, deflate, br', 'br', wasm + '.br', /immutable/],
+    ['gzip without brotli', wasm, 'gzip', 'gzip', wasm + '.gz', /immutable/],
+    ['the file as it is', wasm, 'identity', undefined, wasm, /immutable/],
+    ['the page revalidated', '/', 'br', 'br', 'index.html.br', /no-cache/],
+  ];
+  for (const [what, path, accept, encoding, file, caching] of rows) {
+    const answer = await get(path, { 'accept-encoding': accept });
+    check(`the server sends ${what}`, answer.status === 200 && answer.headers['content-encoding'] === encoding &&
+          answer.size === statSync(join(folder, file)).size && caching.test(answer.headers['cache-control']) && !!answer.headers.etag,
+          `${answer.status} ${answer.headers['content-encoding']} ${answer.size} bytes, ${answer.headers['cache-control']}`);
+    const again = await get(path, { 'accept-encoding': accept, 'if-none-match': answer.headers.etag });
+    check(`its ETag answers 304 (${what})`, again.status === 304 && again.size === 0, `${again.status}`);
+  }
+  for (const path of ['/..%2f..%2fetc/passwd', `/${wasm}.br`, '/nothing-here.js'])
+    check(`the server refuses ${path}`, [403, 404].includes((await get(path)).status));
+}
+
 // Held sideways, a phone shows the paused game under "Turn your phone upright"; a tablet held sideways
 // keeps the letterboxed game running.
 async function sideways(browser, url) {
@@ -546,6 +581,7 @@ const browser = await chromium.launch({
 const figures = process.env.WEB_TEST_FIGURES || 'with';
 try {
   if (figures !== 'only') {
+    await serving(url, buildDir);
     await battle(browser, url);
     await savedProgress(browser, url);
     await storageFull(browser, url);
