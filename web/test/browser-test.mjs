@@ -7,10 +7,12 @@
 // offline plays a battle; a storage quota too small for the replays shows the store notice and keeps the
 // progress; a first and a return visit stay within their byte budgets. Prints (never checks) the page's
 // figures: first frame on emulated fast and slow 4G, frame rate and frame time at normal and x4 CPU.
-//   node web/test/browser-test.mjs [SITE_DIR]      (CHROMIUM=path overrides the browser found on PATH)
+//   node web/test/browser-test.mjs [SITE_DIR]      (CHROMIUM=path overrides the browser found on PATH;
+//   WEB_TEST_ONLY=battle,update runs only those parts; WEB_TEST_FIGURES=only|skip, see the end)
 import { execFileSync } from 'node:child_process';
 import { request as httpRequest } from 'node:http';
-import { readdirSync, statSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { inflateSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
@@ -522,6 +524,47 @@ async function serving(url, folder) {
     check(`the server refuses ${path}`, [403, 404].includes((await get(path)).status));
 }
 
+// A new build while the game is played: it installs beside the running one and waits, the game goes on,
+// and the next start runs under it with the old build's cache gone.
+async function update(browser, folder) {
+  const copy = mkdtempSync(join(tmpdir(), 'turret-arena-site-'));
+  cpSync(folder, copy, { recursive: true });
+  const { server, url } = await startServer(copy);
+  try {
+    const context = await phoneContext(browser);
+    const page = await context.newPage();
+    await page.goto(url + '?scene=Game&stage=1&seed=11');
+    await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller && window.taStats &&
+                               window.taStats.frames > 0, null, { timeout: 120000, polling: 100 });
+    const [oldCache] = await page.evaluate(() => caches.keys());
+    // The next build: the same files under a cache of another name.
+    const newCache = 'turret-arena-' + 'f'.repeat(12);
+    const sw = readFileSync(join(copy, 'sw.js'), 'utf8').replace(oldCache, newCache);
+    rmSync(join(copy, 'sw.js.br'));
+    rmSync(join(copy, 'sw.js.gz'));
+    writeFileSync(join(copy, 'sw.js'), sw);
+    await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+    await page.waitForFunction(() => navigator.serviceWorker.getRegistration().then((r) => !!r.waiting), null,
+                               { timeout: 60000, polling: 200 });
+    const before = await framesNow(page);
+    await waitFrames(page, 30);
+    const during = await page.evaluate(() => caches.keys());
+    check('a new build waits while the game is played', during.includes(oldCache) && (await framesNow(page)) >= before + 30,
+          during.join(', '));
+    await page.close();
+    const next = await context.newPage();
+    await next.goto(url + '?frames=600');
+    await next.waitForFunction(() => window.taStats && window.taStats.frames > 10, null, { timeout: 120000 });
+    const after = await next.evaluate(() => caches.keys());
+    check('the next start runs the new build and the old cache is gone', after.length === 1 && after[0] === newCache,
+          after.join(', '));
+    await context.close();
+  } finally {
+    server.close();
+    rmSync(copy, { recursive: true, force: true });
+  }
+}
+
 // Held sideways, a phone shows the paused game under "Turn your phone upright"; a tablet held sideways
 // keeps the letterboxed game running.
 async function sideways(browser, url) {
@@ -577,18 +620,19 @@ const browser = await chromium.launch({
   executablePath: findChromium(),
   args: [...kQuiet, '--enable-unsafe-swiftshader', '--use-angle=swiftshader'],
 });
-// WEB_TEST_FIGURES=only measures and checks nothing else; WEB_TEST_FIGURES=skip leaves the measurement out.
+// WEB_TEST_FIGURES=only measures and checks nothing else; WEB_TEST_FIGURES=skip leaves the measurement out
+// (the byte budgets are checked either way).
 const figures = process.env.WEB_TEST_FIGURES || 'with';
 try {
   if (figures !== 'only') {
-    await serving(url, buildDir);
-    await battle(browser, url);
-    await savedProgress(browser, url);
-    await storageFull(browser, url);
-    await loading(browser, url);
-    await offline(browser, url);
-    await sideways(browser, url);
-    await badBrowsers(browser, url);
+    // WEB_TEST_ONLY=serving,update runs only the named parts (the function names below).
+    const only = process.env.WEB_TEST_ONLY ? process.env.WEB_TEST_ONLY.split(',') : null;
+    const parts = [['serving', () => serving(url, buildDir)], ['battle', () => battle(browser, url)],
+                   ['savedProgress', () => savedProgress(browser, url)], ['storageFull', () => storageFull(browser, url)],
+                   ['loading', () => loading(browser, url)], ['offline', () => offline(browser, url)],
+                   ['update', () => update(browser, buildDir)], ['sideways', () => sideways(browser, url)],
+                   ['badBrowsers', () => badBrowsers(browser, url)]];
+    for (const [name, run] of parts) if (!only || only.includes(name)) await run();
   }
   await visits(browser, url, stats, figures !== 'skip');
   if (figures !== 'skip') {
