@@ -246,6 +246,10 @@ async function battle(browser, url) {
   picture = await shoot(page);
   check('a tap on the option button opens the pause menu', pausePanelShare(picture) > 0.6,
         `panel share ${pausePanelShare(picture).toFixed(2)}`);
+  if (wakeLock === 'held') {
+    const inPause = await page.evaluate(() => window.taWakeLocked);
+    check('the screen wake lock held in battle is released in the pause menu', inPause === false, `held in pause: ${inPause}`);
+  }
 
   await page.keyboard.press('Escape');
   await waitPaused(page, false);
