@@ -455,6 +455,13 @@ async function storageFull(browser, url) {
   const picture = await shoot(page);
   const notice = picture.share(-400, 640, 400, 680, kNoticeRed, 40);
   check('a full storage shows "Progress cannot be loaded or saved right now"', notice > 0.3, `notice share ${notice.toFixed(2)}`);
+  // Room again: the copy is retried on its own, succeeds, and the notice goes.
+  await cdp.send('Storage.overrideQuotaForOrigin', { origin: new URL(url).origin, quotaSize: 100e6 });
+  const retried = await page.waitForFunction(() => window.taStorageFailing === false, null, { timeout: 90000, polling: 200 })
+    .then(() => true, () => false);
+  await waitFrames(page, 10);
+  const after = (await shoot(page)).share(-400, 640, 400, 680, kNoticeRed, 40);
+  check('once there is room the copy is retried and the notice goes', retried && after < 0.05, `notice share ${after.toFixed(2)}`);
   await context.close();
 }
 
