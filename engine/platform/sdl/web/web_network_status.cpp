@@ -4,8 +4,9 @@
 
 bool WebNetworkStatus::IsReachable() {
     // The page's copy, set by the online and offline events; navigator.onLine itself before it has one.
+    // (Plain == and !=: the C++ formatter would split JavaScript's === into two tokens.)
     return EM_ASM_INT({
-               if (typeof Module.taOnline == = 'boolean') return Module.taOnline ? 1 : 0;
-               return (typeof navigator == = 'undefined' || navigator.onLine != = false) ? 1 : 0;
+               if (typeof Module.taOnline == 'boolean') return Module.taOnline ? 1 : 0;
+               return (typeof navigator == 'undefined' || navigator.onLine != false) ? 1 : 0;
            }) != 0;
 }
