@@ -121,9 +121,8 @@ function taWriteBack(group) {
   var state = taGroupState(group);
   if (state.writing) { state.again = true; return; }
   var files = taSavedFiles();
-  if (!taChanges(group, files, false).puts.length && !taChanges(group, files, false).deletes.length &&
-      !state.failing)
-    return;
+  var wanted = taChanges(group, files, false);
+  if (!wanted.puts.length && !wanted.deletes.length && !state.failing) return;
   var changes = taChanges(group, files, true);
   if (!changes.puts.length && !changes.deletes.length) {
     state.failing = false;
