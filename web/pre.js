@@ -265,7 +265,9 @@ function taResumeAudio() {
 }
 function taFirstTouch(event) {
   taResumeAudio();
-  if (taAskedFullscreen || event.pointerType === 'mouse' || event.type === 'mousedown' || event.type === 'keydown') return;
+  // Only the end of a touch lets a page go fullscreen; a mouse or keyboard means a desktop browser.
+  var touchEnd = event.type === 'touchend' || (event.type === 'pointerup' && event.pointerType === 'touch');
+  if (taAskedFullscreen || !touchEnd) return;
   taAskedFullscreen = true;
   var root = document.documentElement;
   if (!root.requestFullscreen || document.fullscreenElement) return;
@@ -273,7 +275,7 @@ function taFirstTouch(event) {
     if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('portrait');
   }).catch(function () {});
 }
-['pointerdown', 'touchstart', 'touchend', 'mousedown', 'keydown'].forEach(function (type) {
+['pointerdown', 'pointerup', 'touchstart', 'touchend', 'mousedown', 'keydown'].forEach(function (type) {
   document.addEventListener(type, taFirstTouch, { capture: true, passive: true });
 });
 

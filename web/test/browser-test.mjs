@@ -233,6 +233,8 @@ async function battle(browser, url) {
   }
   await touch(cdp, 'touchEnd');
   await waitFrames(page, 20);
+  // Reported, not checked: whether a browser grants the whole screen and the portrait lock is its own.
+  console.log(`after the first touch: ${await page.evaluate(() => (document.fullscreenElement ? 'fullscreen' : 'not fullscreen'))}`);
   picture = await shoot(page);
   check('a drag on the lower screen steers and opens no menu', pausePanelShare(picture) < 0.3,
         `panel share ${pausePanelShare(picture).toFixed(2)}`);
