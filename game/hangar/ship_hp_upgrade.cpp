@@ -7,6 +7,7 @@
 #include "game/hangar/card_text.h"
 #include "game/hangar/hangar_sound.h"
 #include "game/hangar/home_ui.h"
+#include "game/hangar/turret_changer.h"
 #include "game/saved/game_data_manager.h"
 #include "game/saved/player_data_manager.h"
 #include "game/saved/turret_data_manager.h"
@@ -39,7 +40,11 @@ void ShipHPUpgrade::GetBtnShipUpgrade() {
         player->PlayerUpgradeSave();
         player->PlayerHPSetting();
     }
-    // The slot editor's refit of the ship preview belongs here; the turret data it reloads is reloaded now.
-    if (TurretDataManager::Instance) TurretDataManager::Instance->TurretDataManagerLoading();
+    // In every case, paid or not: the preview is refitted, which reloads the turret data too.
+    if (TurretChanger::Instance) {
+        TurretChanger::Instance->CarrierSetting();
+    } else if (TurretDataManager::Instance) {
+        TurretDataManager::Instance->TurretDataManagerLoading();
+    }
     ButtonUpdate();
 }

@@ -78,6 +78,7 @@ void EndingUIManager::GetBtnResultCoinGetBtn() {
     if (isPaymentPending_ || (button && !button->interactable)) return;
     if (button) button->interactable = false;
     isPaymentPending_ = true;
+    isResultWaiting_ = false;
     // Saved at the press: the coins are added some frames later, and a crash in between loses nothing.
     PendingPayment::Save(PaymentSource::Results, resultCoinValue);
     PlayEffect("edrulletget");
