@@ -12,6 +12,8 @@ inline constexpr long kMaxFileBytes = 1 << 20;
 /// Opens (appends to) the log file; until then lines go to stderr only. A link in its place is never
 /// followed (the file is not opened then, and stderr says so).
 void OpenFile(const std::string& path, long maxBytes = kMaxFileBytes);
+/// As OpenFile; `truncate` empties the file first.
+void OpenFileWith(const std::string& path, long maxBytes, bool truncate);
 void CloseFile();
 /// Turns stderr output on or off (tests keep it on; benchmarks switch it off).
 void SetEcho(bool echo);

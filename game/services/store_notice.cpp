@@ -1,7 +1,6 @@
 #include "game/services/store_notice.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/time.h"
 #include "engine/platform/services.h"
 #include "engine/store/pref_store.h"
 #include "engine/ui/canvas.h"
@@ -23,7 +22,6 @@ void StoreNotice::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-// Unscaled time: the notice keeps its own pace in a paused battle.
 void StoreNotice::Update() {
     // The browser copies the saved files to its own storage after each commit: a failing copy loses
     // progress as surely as a failed commit.
@@ -35,11 +33,7 @@ void StoreNotice::Update() {
             show = true;
             break;
         case PrefStoreHealth::Unavailable:
-            if (!unavailableShown_) {
-                unavailableShown_ = true;
-                shownSince_ = Time::unscaledTime;
-            }
-            show = Time::unscaledTime - shownSince_ < kUnavailableSeconds;
+            show = true;  // nothing of the run is kept: the player is told for as long as it lasts
             break;
     }
     if (show == isShown) return;
