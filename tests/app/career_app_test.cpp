@@ -34,6 +34,11 @@ TEST(CareerAppTest, CareersFromAFirstStartAreReportedPerBattle) {
     std::ifstream in(out / "careers.json");
     const nlohmann::json report = nlohmann::json::parse(in);
     EXPECT_EQ(report["careers"], 3);
+    EXPECT_EQ(report["policy"], "base");
+    EXPECT_EQ(report["skill"], "expert");
+    // A visit's shopping is a few gestures (a hold is one), counted at every hangar visit.
+    EXPECT_EQ(report["gesturesPerVisit"]["visits"], 9);
+    EXPECT_GE(report["gesturesPerVisit"]["median"].get<double>(), 1);
     EXPECT_EQ(report["failedCareers"], 0);
     // The first hangar, then one row per battle, each counting every career.
     ASSERT_EQ(report["perBattle"].size(), 4u);
@@ -69,4 +74,31 @@ TEST(CareerAppTest, CareersFromAFirstStartAreReportedPerBattle) {
     EXPECT_EQ(std::string(signature + 1, 3), "PNG");
     fs::remove_all(dir);
     fs::remove(settings);
+}
+
+TEST(CareerAppTest, AllPoliciesPlayEachInAFolderOfItsOwnAndGetARowEach) {
+    const fs::path dir = fs::temp_directory_path() / ("ta-policies-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    const AppRun run = RunGame(
+        "--headless --autoplay --career 1 --careers 2 --jobs 4 --seed 7 --policies all "
+        "--skill novice --data-dir " +
+        dir.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const fs::path out = fs::directory_iterator(dir)->path();
+    std::ifstream in(out / "policies.json");
+    const nlohmann::json table = nlohmann::json::parse(in);
+    ASSERT_EQ(table.size(), 5u);
+    const char* names[] = {"base", "ship", "gun", "even", "lazy"};
+    for (size_t p = 0; p < 5; ++p) {
+        SCOPED_TRACE(names[p]);
+        EXPECT_EQ(table[p]["policy"], names[p]);
+        EXPECT_EQ(table[p]["skill"], "novice");
+        std::ifstream report(out / names[p] / "careers.json");
+        EXPECT_EQ(nlohmann::json::parse(report)["careers"], 2);
+        std::ifstream log(out / names[p] / "career-0001" / "run.log");
+        const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("Career: battle=1 "), std::string::npos) << "its own careers";
+        EXPECT_NE(run.output.find(std::string("\n") + names[p] + " "), std::string::npos) << "its row";
+    }
+    fs::remove_all(dir);
 }

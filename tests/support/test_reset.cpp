@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/app_quit.h"
 #include "engine/platform/main_loop_queue.h"
+#include "engine/platform/services.h"
 #include "game/game_statics.h"
 
 void ResetEveryStatic() {
@@ -13,4 +14,5 @@ void ResetEveryStatic() {
     ResetGameStatics();
     App::ResetQuit();
     MainLoopQueue::Clear();
+    Platform::SetSavedDataBehind(false);
 }
