@@ -103,6 +103,8 @@ TEST_F(ClearRegionsRenderTest, AThinRingAndAnEmptySpriteDrawTheSamePictureWithLe
 TEST_F(ClearRegionsRenderTest, FreeingTheAtlasPixelsOnceUploadedKeepsThePictureAndTheCulling) {
     Sprite("white", {0, 0}, {40, 40}, Color(0.1f, 0.2f, 0.5f));
     Sprite("test_ring", {0.3f, -0.4f}, {9.5f, 9.5f}, Color::Hex(0x39F5E0, 0.6f));
+    // Mirrored both ways and tinted: with rectangle copies, a mirrored region made from the page.
+    Sprite("test_ring", {-1.5f, 2.0f}, {-4.0f, -4.0f}, Color(1.0f, 0.6f, 0.3f, 0.8f));
     SdlRenderer kept(whole.renderer, {}), freeing(culled.renderer, {});
     kept.Render();  // uploads first: a renderer made after the pixels are freed would find none
     for (const bool rectangles : {true, false}) {
@@ -121,8 +123,7 @@ TEST_F(ClearRegionsRenderTest, FreeingTheAtlasPixelsOnceUploadedKeepsThePictureA
         freeing.SetReleaseAtlasPixels(true);
         kept.Render();
         for (int frame = 0; frame < 2; ++frame) freeing.Render();
-        // Mirrored rectangle copies are made from the pixels later on: kept for them.
-        EXPECT_EQ(SpriteLibrary::Atlas().Page(0).Empty(), !rectangles);
+        EXPECT_TRUE(SpriteLibrary::Atlas().Page(0).Empty());
         EXPECT_EQ(Differing(), 0);
         EXPECT_EQ(freeing.lastBatch().vertices().size(), kept.lastBatch().vertices().size())
             << "the clear cells are still left out";
