@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/app_runner.h"
+#include "tests/support/scratch.h"
 
 namespace fs = std::filesystem;
 
@@ -21,7 +22,7 @@ namespace {
 const std::string kStarter = "0,-1,-1,-1,-1,-1,-1,-1@1,hp=1,assist=1";
 
 struct RunFolder {
-    fs::path dir = fs::temp_directory_path() / ("ta-battle-runs-" + std::to_string(getpid()));
+    fs::path dir = ScratchRoot() / ("ta-battle-runs-" + std::to_string(getpid()));
     RunFolder() { fs::remove_all(dir); }
     ~RunFolder() { fs::remove_all(dir); }
     /// The one folder a run wrote under dir.

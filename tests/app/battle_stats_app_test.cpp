@@ -10,11 +10,11 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/app_runner.h"
+#include "tests/support/scratch.h"
 
 namespace {
 std::filesystem::path Scratch(const std::string& name) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("ta-stats-" + std::to_string(getpid()) + "-" + name);
+    const auto dir = ScratchRoot() / ("ta-stats-" + std::to_string(getpid()) + "-" + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

@@ -10,11 +10,12 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/app_runner.h"
+#include "tests/support/scratch.h"
 
 namespace fs = std::filesystem;
 
 TEST(CareerAppTest, CareersFromAFirstStartAreReportedPerBattle) {
-    const fs::path dir = fs::temp_directory_path() / ("ta-career-" + std::to_string(getpid()));
+    const fs::path dir = ScratchRoot() / ("ta-career-" + std::to_string(getpid()));
     fs::remove_all(dir);
     // Settings reach every career (here a number locale no machine has, which each career's log names).
     const fs::path settings = dir.string() + "-settings.json";

@@ -12,11 +12,11 @@
 #include "engine/store/sqlite_pref_store.h"
 #include "game/saved/saved_keys.h"
 #include "tests/support/app_runner.h"
+#include "tests/support/scratch.h"
 
 namespace {
 std::filesystem::path FreshFolder(const std::string& name) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("ta-hangar-app-" + name + "-" + std::to_string(getpid()));
+    const auto dir = ScratchRoot() / ("ta-hangar-app-" + name + "-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     return dir;
 }

@@ -14,12 +14,13 @@
 
 #include "game/replay/replay_file.h"
 #include "tests/support/app_runner.h"
+#include "tests/support/scratch.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 fs::path Scratch(const std::string& name) {
-    const auto dir = fs::temp_directory_path() / ("ta-replay-" + std::to_string(getpid()) + "-" + name);
+    const auto dir = ScratchRoot() / ("ta-replay-" + std::to_string(getpid()) + "-" + name);
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;

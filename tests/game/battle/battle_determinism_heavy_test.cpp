@@ -17,6 +17,7 @@
 #include "game/battle/battle_startup.h"
 #include "game/battle/battle_state_hash.h"
 #include "game/scenes/game_scene.h"
+#include "tests/support/scratch.h"
 
 namespace {
 /// A seeded autopiloted stage-5 battle with full enemy loadouts: its state hash after `frames`.
@@ -49,8 +50,8 @@ TEST(BattleDeterminismTest, SameSeedGivesTheSameBattleAfterAnyEarlierBattle) {
 
 std::string SummaryOfRun(int seed) {
     const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("ta-determinism-" + std::to_string(::getpid()) + "-" +
-                                                  std::to_string(seed) + "-" + std::to_string(std::rand()));
+        ScratchRoot() / ("ta-determinism-" + std::to_string(::getpid()) + "-" + std::to_string(seed) + "-" +
+                         std::to_string(std::rand()));
     std::filesystem::create_directories(dir);
     const std::string command =
         "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " TA_BINARY_DIR
