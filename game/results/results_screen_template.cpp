@@ -17,7 +17,6 @@
 
 namespace ResultsScreen {
 namespace {
-constexpr Color kPanel = Color::Hex(0x18213A);
 constexpr Color kAccent = Color::Hex(0x39F5E0);
 constexpr Color kGold = Color::Hex(0xFFC83D);
 constexpr Color kDarkText = Color::Hex(0x0B1020);
