@@ -18,6 +18,7 @@
 #include "engine/core/log.h"
 #include "engine/render/atlas_cache.h"
 #include "engine/render/sprite_library.h"
+#include "game/config/startup.h"
 #include "game/game_setup.h"
 
 namespace {
@@ -50,9 +51,10 @@ AtlasStart LoadCachedAtlas(const AppOptions& options) {
 
 void SaveAtlasCache(const AtlasStart& atlas) {
     if (atlas.file.empty() || atlas.loaded) return;
-    if (atlas.damaged) Log("Sprite atlas cache {} is damaged; the sprites were drawn afresh", atlas.file);
+    if (atlas.damaged)
+        LogWarning("Sprite atlas cache {} is damaged; the sprites were drawn afresh", atlas.file);
     const std::string error = AtlasCache::Save(atlas.file, atlas.key);
-    if (!error.empty()) Log("Sprite atlas cache not written: {}", error);
+    if (!error.empty()) LogWarning("Sprite atlas cache not written: {}", error);
 }
 // The end of every run: the summary line, the game's shutdown and the exit code.
 int FinishRun(bool screenshotOk) {
@@ -106,6 +108,12 @@ int RunApp(const AppOptions& options) {
     return 0;
 #else
     const std::unique_ptr<AppHost> host = OpenSdlAppHost(hostOptions);
+    if (!host) {
+        // A player who starts the game without a display gets told how to go on, not a silent exit.
+        LogWarning("No display found: set DISPLAY, or run with --headless");
+        GameShutdown();
+        return RefuseRun(kStartupErrorExitCode);
+    }
     // Real sound only with a window; headless runs keep the null back end's timing.
     if (!host->headless()) Audio::InstallSdlBackend();
     SceneManager::LoadSceneNow(firstScene);

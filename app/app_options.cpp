@@ -80,6 +80,9 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
         } else if (flag == "--no-atlas-cache") {
             noValue();
             o.atlasCache = false;
+        } else if (flag == "--log-console") {
+            noValue();
+            o.logConsole = true;
         } else if (flag == "--help" || flag == "-h") {
             o.help = true;
         } else if (flag == "--frames") {
@@ -206,7 +209,8 @@ const char* AppOptions::Usage() {
            "[--autoplay]\n"
            "                    [--screenshot FILE --at N] [--data-dir DIR] [--settings FILE]\n"
            "                    [--loadout T0,...,T7[@L[,hp=H][,assist=A]]] [--exit-on-results]\n"
-           "                    [--stats FILE] [--battles N] [--no-atlas-cache] [--replay FILE]\n"
+           "                    [--stats FILE] [--battles N] [--no-atlas-cache] [--log-console] [--replay "
+           "FILE]\n"
            "                    [--date YYYY-MM-DD[THH:MM]] [--frame-times FILE]\n"
            "                    [--career N [--careers C] [--jobs J]]\n"
            "                    [--battle-runs B --stage S --loadout L [--jobs J]]\n";

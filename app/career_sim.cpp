@@ -17,6 +17,7 @@
 #include "app/career_plot.h"
 #include "app/child_runs.h"
 #include "game/config/settings.h"
+#include "game/game_setup.h"
 
 namespace fs = std::filesystem;
 
@@ -74,7 +75,7 @@ int RunCareerSimulator(const AppOptions& options) {
     const fs::path run = NewRunFolder(options.dataDir, "careers", error);
     if (run.empty()) {
         std::fprintf(stderr, "turret-arena: --career: %s\n", error.c_str());
-        return 1;
+        return RefuseRun(1);
     }
     const unsigned long long seedBase = options.seed.value_or(1);
     const auto began = std::chrono::steady_clock::now();
@@ -246,5 +247,8 @@ int RunCareerSimulator(const AppOptions& options) {
                                  : !plotNote.empty() ? " (plot " + plotNote + ")"
                                                      : "";
     std::printf("written: %s/careers.csv, careers.json, careers.png%s\n", run.c_str(), plotSays.c_str());
-    return failed == 0 && plotError.empty() ? 0 : 1;
+    const int exitCode = failed == 0 && plotError.empty() ? 0 : 1;
+    std::printf("summary: mode=career careers=%d battles=%d failed=%d exit=%d\n", careers, battles, failed,
+                exitCode);
+    return exitCode;
 }

@@ -60,6 +60,8 @@ void RunChildren(int count, int jobs, const std::function<ChildRun(int)>& make,
 void AddSharedFlags(std::vector<std::string>& args, const AppOptions& options) {
     if (!options.settingsFile.empty()) args.insert(args.end(), {"--settings", options.settingsFile});
     if (!options.atlasCache) args.push_back("--no-atlas-cache");
+    // A child's output is its log file: every line goes there, and the parent reads it.
+    args.push_back("--log-console");
 }
 
 fs::path NewRunFolder(const std::string& parent, const std::string& prefix, std::string& error) {

@@ -18,7 +18,8 @@ struct ChildRun {
 void RunChildren(int count, int jobs, const std::function<ChildRun(int)>& make,
                  const std::function<void(int, int)>& finished);
 
-/// Adds the flags of this run that every child run shares: its settings file and its atlas cache choice.
+/// Adds the flags of this run that every child run shares: its settings file and its atlas cache choice,
+/// and --log-console, since a child's output is its log file.
 void AddSharedFlags(std::vector<std::string>& args, const AppOptions& options);
 
 /// A new folder `<prefix>-<UTC time>` under `parent`; empty with `error` set when it cannot be made.

@@ -1,5 +1,6 @@
 #include "game/game_setup.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
@@ -34,8 +35,8 @@
 
 namespace {
 [[noreturn]] void RefuseToStart(const std::string& message) {
-    Log("Cannot start: {}", message);
-    std::exit(kStartupErrorExitCode);
+    LogWarning("Cannot start: {}", message);
+    std::exit(RefuseRun(kStartupErrorExitCode));
 }
 
 // The window opens at the configured size; a configured font sets every text of the game.
@@ -52,11 +53,12 @@ void HoldDataFolder(const std::string& dataDir) {
         case DataDirLock::Result::Held:
             return;
         case DataDirLock::Result::InUse:
-            Log("Turret Arena is already running with this data folder");
-            Log("Data folder: {}", dataDir);
-            std::exit(kAlreadyRunningExitCode);
+            LogWarning("Turret Arena is already running with this data folder");
+            LogWarning("Data folder: {}", dataDir);
+            std::exit(RefuseRun(kAlreadyRunningExitCode));
         case DataDirLock::Result::Failed:
-            Log("Cannot hold the data folder for this run ({}); a second game on it would not be stopped",
+            LogWarning(
+                "Cannot hold the data folder for this run ({}); a second game on it would not be stopped",
                 error);
             return;
     }
@@ -165,6 +167,16 @@ std::string GameSetup(const AppOptions& options) {
         BattleReplay::SetRecordingFolder(dataDir.path + "/replays");
     }
     return "Load";
+}
+
+std::string RefusedSummaryLine(int exitCode) {
+    return "summary: refused exit=" + std::to_string(exitCode);
+}
+
+int RefuseRun(int exitCode) {
+    std::printf("%s\n", RefusedSummaryLine(exitCode).c_str());
+    std::fflush(stdout);
+    return exitCode;
 }
 
 std::string GameSummaryLine() {

@@ -70,7 +70,7 @@ const AudioClip* Load(std::string_view folder, std::string_view name) {
     std::string error;
     if (LoadInto(*clip, error)) return clip;
     lib.missing.insert(key);
-    Log("audio: missing clip {} ({}: {})", key, PathOf(*clip), error);
+    LogWarning("audio: missing clip {} ({}: {})", key, PathOf(*clip), error);
     return nullptr;
 }
 
@@ -86,7 +86,8 @@ void ReloadAll() {
     for (AudioClip& clip : Lib().clips) {
         if (clip.backendId < 0) continue;
         std::string error;
-        if (!LoadInto(clip, error)) Log("audio: cannot reload clip {}{} ({})", clip.folder, clip.name, error);
+        if (!LoadInto(clip, error))
+            LogWarning("audio: cannot reload clip {}{} ({})", clip.folder, clip.name, error);
     }
 }
 

@@ -14,29 +14,81 @@ std::string gPath;
 long gMaxBytes = 0;
 long gBytes = 0;
 bool gEcho = true;
+bool gConsoleEverything = false;
 bool gCapture = false;
 std::vector<std::string> gCaptured;
+// Lines logged before the file opens (the start-up's first lines), written into it when it does.
+// Bounded: a process that never opens a file (a test, a tool) keeps only the first ones.
+constexpr std::size_t kMaxPendingLines = 2000;
+struct PendingLine {
+    std::string text;
+    bool onConsole;  ///< already shown there as it was logged
+};
+std::vector<PendingLine> gPending;
+bool gFileTried = false;
+
+void Write(FILE* to, std::string_view line) {
+    std::fprintf(to, "%.*s\n", static_cast<int>(line.size()), line.data());
+}
+}  // namespace
+
+namespace {
+// Keeps one old file: the current one moves over it, then a fresh one starts.
+void RotateIfFull(size_t adding) {
+    if (!gFile || gBytes + static_cast<long>(adding) <= gMaxBytes) return;
+    const std::string path = gPath;
+    const long maxBytes = gMaxBytes;
+    Logger::CloseFile();
+    std::rename(path.c_str(), (path + ".old").c_str());
+    Logger::OpenFile(path, maxBytes);
+}
+
+void ToFile(std::string_view line, bool onConsole) {
+    RotateIfFull(line.size() + 1);
+    if (gFile) {
+        gBytes += static_cast<long>(line.size()) + 1;
+        Write(gFile, line);
+        std::fflush(gFile);
+    } else if (!gFileTried && gPending.size() < kMaxPendingLines) {
+        gPending.push_back({std::string(line), onConsole});
+    }
+}
+
+// A file that cannot be opened: what was held for it, and everything from now on, goes to the console.
+void FileUnavailable() {
+    if (gEcho)
+        for (const PendingLine& line : gPending)
+            if (!line.onConsole) Write(stderr, line.text);
+    gPending.clear();
+    gConsoleEverything = true;
+}
 }  // namespace
 
 namespace Logger {
 void OpenFile(const std::string& path, long maxBytes) {
     CloseFile();
+    gFileTried = true;
     const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     struct stat info {};
     if (fd < 0 || fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         std::fprintf(stderr, "Cannot open log file %s: %s\n", path.c_str(),
                      fd < 0 ? std::strerror(errno) : "not a plain file");
         if (fd >= 0) close(fd);
+        FileUnavailable();
         return;
     }
     gFile = fdopen(fd, "a");
     if (!gFile) {
         close(fd);
+        FileUnavailable();
         return;
     }
     gPath = path;
     gMaxBytes = maxBytes;
     gBytes = static_cast<long>(info.st_size);
+    std::vector<PendingLine> pending;
+    pending.swap(gPending);
+    for (const PendingLine& line : pending) ToFile(line.text, line.onConsole);
 }
 void CloseFile() {
     if (gFile) std::fclose(gFile);
@@ -44,6 +96,16 @@ void CloseFile() {
 }
 void SetEcho(bool echo) {
     gEcho = echo;
+}
+void SetConsoleEverything(bool everything) {
+    gConsoleEverything = everything;
+}
+void Reset() {
+    CloseFile();
+    gPending.clear();
+    gFileTried = false;
+    gConsoleEverything = false;
+    gEcho = true;
 }
 void StartCapture() {
     gCapture = true;
@@ -63,25 +125,15 @@ bool CapturedContains(std::string_view text) {
 }
 }  // namespace Logger
 
-namespace {
-// Keeps one old file: the current one moves over it, then a fresh one starts.
-void RotateIfFull(size_t adding) {
-    if (!gFile || gBytes + static_cast<long>(adding) <= gMaxBytes) return;
-    const std::string path = gPath;
-    const long maxBytes = gMaxBytes;
-    Logger::CloseFile();
-    std::rename(path.c_str(), (path + ".old").c_str());
-    Logger::OpenFile(path, maxBytes);
-}
-}  // namespace
-
 void Log(std::string_view line) {
-    if (gEcho) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-    RotateIfFull(line.size() + 1);
-    if (gFile) {
-        gBytes += static_cast<long>(line.size()) + 1;
-        std::fprintf(gFile, "%.*s\n", static_cast<int>(line.size()), line.data());
-        std::fflush(gFile);
-    }
+    const bool onConsole = gEcho && gConsoleEverything;
+    if (onConsole) Write(stderr, line);
+    ToFile(line, onConsole);
+    if (gCapture) gCaptured.emplace_back(line);
+}
+
+void LogWarning(std::string_view line) {
+    if (gEcho) Write(stderr, line);
+    ToFile(line, gEcho);
     if (gCapture) gCaptured.emplace_back(line);
 }

@@ -28,7 +28,7 @@ void SceneManager::ClearRegistry() {
 
 void SceneManager::LoadScene(std::string_view name) {
     if (!IsRegistered(name)) {
-        Log("Scene '{}' is not registered; load ignored", name);
+        LogWarning("Scene '{}' is not registered; load ignored", name);
         return;
     }
     pending_ = std::string(name);
@@ -37,7 +37,7 @@ void SceneManager::LoadScene(std::string_view name) {
 void SceneManager::LoadSceneNow(std::string_view name) {
     auto it = Registry().find(name);
     if (it == Registry().end()) {
-        Log("Scene '{}' is not registered; load ignored", name);
+        LogWarning("Scene '{}' is not registered; load ignored", name);
         return;
     }
     pending_.clear();

@@ -44,7 +44,7 @@ bool Write(int frames, int rank, bool won) {
     if (file) file << text << '\n';
     if (file) file.flush();
     if (!file) {
-        Log("Battle statistics NOT written: cannot write '{}'", s.outputFile);
+        LogWarning("Battle statistics NOT written: cannot write '{}'", s.outputFile);
         App::RequestQuit(1);
         return false;
     }

@@ -31,7 +31,7 @@ void IntroFormation::Place() {
     GameObject* gunObject = player->go_tripleturret.empty() ? nullptr : player->go_tripleturret[0].get();
     IntroTripleTurret* gun = gunObject ? gunObject->GetComponent<IntroTripleTurret>() : nullptr;
     if (!gun || !gun->ptcl_fireL || !gun->ptcl_fireR || !gun->trCenterFire) {
-        Log("IntroFormation: the ship has no triple gun to line the enemies up with");
+        LogWarning("IntroFormation: the ship has no triple gun to line the enemies up with");
         return;
     }
     gun->MissilePositionSetting();

@@ -113,7 +113,7 @@ class BattleRecorder : public Component, public InputObserver {
     void Write(const std::string& line) {
         if (!file) return;
         if (std::fwrite(line.data(), 1, line.size(), file) != line.size() || std::fflush(file) != 0) {
-            Log("Battle replay {}: writing failed, the recording stops here", path);
+            LogWarning("Battle replay {}: writing failed, the recording stops here", path);
             std::fclose(file);
             file = nullptr;
         }
@@ -144,7 +144,8 @@ class ReplayPlayer : public Component {
             return;
         }
         if (!data.endFrame && frame >= LastRecordedFrame(data) + BattleReplay::kRunOnFrames) {
-            Log("Replay {}: the recording stops at frame {} without an end (cut short); replayed up to frame "
+            LogWarning(
+                "Replay {}: the recording stops at frame {} without an end (cut short); replayed up to frame "
                 "{}",
                 S().replayPath, LastRecordedFrame(data), frame);
             done_ = true;
@@ -157,7 +158,8 @@ class ReplayPlayer : public Component {
         if (done_ || !S().replay) return;
         const ReplayData& data = *S().replay;
         if (data.endFrame) {
-            Log("Replay {}: the battle closed at frame {}, before the recording's last frame {}: the replay "
+            LogWarning(
+                "Replay {}: the battle closed at frame {}, before the recording's last frame {}: the replay "
                 "differs",
                 S().replayPath, BattleFrame(), *data.endFrame);
             App::RequestQuit(1);
@@ -191,8 +193,8 @@ class ReplayPlayer : public Component {
             Log("Replay {}: frame {}, state hash {} matches the recording", S().replayPath, frame, hash);
             App::RequestQuit(0);
         } else {
-            Log("Replay {}: frame {}, state hash {} differs from the recording's {}", S().replayPath, frame,
-                hash, data.endHash);
+            LogWarning("Replay {}: frame {}, state hash {} differs from the recording's {}", S().replayPath,
+                       frame, hash, data.endHash);
             App::RequestQuit(1);
         }
     }
@@ -238,7 +240,7 @@ void StartRecording() {
     auto* recorder = object->AddComponent<BattleRecorder>();
     recorder->path = path;
     if (!file) {
-        Log("Battle replay: {} cannot be written; this battle is not recorded", path);
+        LogWarning("Battle replay: {} cannot be written; this battle is not recorded", path);
         return;
     }
     recorder->file = file;

@@ -37,7 +37,8 @@ void SoundManager::LoadFolder(std::string_view folder,
          std::filesystem::directory_iterator(std::filesystem::path(str_assetRoot) / folder, error))
         if (entry.path().extension() == ".wav") names.push_back(entry.path().stem().string());
     if (error)
-        Log("Sound Manager can not read the folder {}{}: {}", str_assetRoot + "/", folder, error.message());
+        LogWarning("Sound Manager can not read the folder {}{}: {}", str_assetRoot + "/", folder,
+                   error.message());
     std::sort(names.begin(), names.end());
     for (const std::string& name : names)
         if (const AudioClip* clip = AudioClips::Load(folder, name)) into[name] = clip;

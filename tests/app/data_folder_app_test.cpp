@@ -76,7 +76,7 @@ TEST(DataFolderApp, SecondGameOnTheSameFolderSaysSoAndWritesNothing) {
     EXPECT_EQ(second.exitCode, 3) << second.output;
     EXPECT_NE(second.output.find("Turret Arena is already running with this data folder"), std::string::npos)
         << second.output;
-    EXPECT_EQ(second.output.find("summary:"), std::string::npos);
+    EXPECT_NE(second.output.find("summary: refused exit=3"), std::string::npos) << second.output;
     // The second game wrote nothing: not even a log line.
     EXPECT_EQ(ReadWholeFile(dir.File("turret-arena.log")), logBefore);
 

@@ -17,7 +17,7 @@ measure() {  # $1: case name, $2: "pause" to take the focus away after the warm-
     local data="$work/data-$1"
     mkdir -p "$data"
     SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER="$driver" "$binary" --scene Game --stage 5 --autoplay \
-        --seed 5 --loadout 0,0,6,6,1,1,9,9@5 --data-dir "$data" >"$work/$1.log" 2>&1 &
+        --seed 5 --loadout 0,0,6,6,1,1,9,9@5 --data-dir "$data" --log-console >"$work/$1.log" 2>&1 &
     local pid=$!
     sleep 8  # start-up, loading cover and countdown: the battle is under way after this
     if [[ $2 == pause ]]; then

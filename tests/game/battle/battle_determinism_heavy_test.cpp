@@ -57,8 +57,8 @@ std::string SummaryOfRun(int seed) {
         "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " TA_BINARY_DIR
         "/turret-arena --headless --autoplay --seed " +
         std::to_string(seed) +
-        " --scene Game --stage 3 --loadout 0,0,6,6,1,1,9,9@3 --frames 3000 --data-dir " + dir.string() +
-        " 2>&1";
+        " --scene Game --stage 3 --loadout 0,0,6,6,1,1,9,9@3 --exit-on-results --frames 3000 --data-dir " +
+        dir.string() + " 2>&1";
     std::string output, summary;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         std::array<char, 4096> buffer{};
