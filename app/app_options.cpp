@@ -195,6 +195,9 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
         p.Error(std::string(sawCareers ? "--careers" : "--jobs") +
                 (sawCareers ? " needs --career N" : " needs --career N or --battle-runs B"));
     }
+    // Frame times are a window's: a headless run steps frames without waiting, so it has none to time.
+    if (o.headless && !o.frameTimesFile.empty() && o.career <= 0 && o.battleRuns <= 0)
+        p.Error("--frame-times times a window's frames; it takes no --headless");
     // A screenshot needs both its file and its frame, and the frame must be reached.
     if (!o.screenshotFile.empty() && !sawAt) p.Error("--screenshot needs --at N (the frame to capture)");
     if (o.screenshotFile.empty() && o.screenshotAt >= 0) p.Error("--at needs --screenshot FILE");

@@ -105,9 +105,17 @@ int RunCareerSimulator(const AppOptions& options) {
             Career& career = results[static_cast<std::size_t>(c)];
             career = ReadCareer((folderOf(c) / "run.log").string());
             career.exitCode = exitCode;
+            // A career that stopped short of its battles (the frame limit, say) did not run to its end.
+            const int reached = career.rows.empty() ? -1 : career.rows.back().battle;
             if (exitCode == -1)
                 std::fprintf(stderr, "turret-arena: --career: career %d did not run to its end\n", c);
-            if (exitCode != 0) ++failed;
+            else if (exitCode == 0 && reached < battles)
+                std::fprintf(
+                    stderr,
+                    "turret-arena: --career: career %d stopped after %d of its %d battles (frame limit "
+                    "%lld); see %s\n",
+                    c, std::max(reached, 0), battles, frames, (folderOf(c) / "run.log").c_str());
+            if (exitCode != 0 || reached < battles) ++failed;
         });
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 

@@ -147,8 +147,12 @@ std::string GameSetup(const AppOptions& options) {
 
     RegisterScenes(options);
     GameArt::RegisterAll();  // before the app packs the sprite atlas
-    if (!options.scene.empty() && !SceneManager::IsRegistered(options.scene))
-        RefuseToStart("--scene " + options.scene + ": no scene of that name");
+    if (!options.scene.empty() && !SceneManager::IsRegistered(options.scene)) {
+        std::string names;
+        for (const std::string& name : SceneManager::RegisteredNames())
+            names += (names.empty() ? "" : ", ") + name;
+        RefuseToStart("--scene " + options.scene + ": no scene of that name (the scenes: " + names + ")");
+    }
 
     SetLoadSceneDataFolder(dataDir.path);
     SetLoadSceneStart(replay ? ReplayStart(*replay) : DevelopmentStart(options, *config));
@@ -186,16 +190,18 @@ std::string GameSummaryLine() {
     if (std::optional<int> rank = ReportedBattleRank()) line += " rank=" + std::to_string(*rank);
     if (data)
         line += " coins=" + std::to_string(data->i_coin) + " trophies=" + std::to_string(data->i_trophy);
-    line += " frames=" + std::to_string(Time::frameCount);
+    line += " frames=" + std::to_string(BattleReplay::FramesRun(static_cast<long long>(Time::frameCount)));
     const std::vector<std::string>& scenes = SceneManager::LoadHistory();
     for (std::size_t i = 0; i < scenes.size(); ++i) line += (i == 0 ? " scenes=" : ",") + scenes[i];
     // Autopiloted runs are reproducible: the battle's fingerprint lets two runs be compared.
     if (BattleStartup::isAutoplay || BattleReplay::IsReplaying())
         if (std::optional<uint64_t> hash = BattleStateHash()) line += " hash=" + std::to_string(*hash);
+    if (BattleReplay::IsReplaying()) line += " replay=" + BattleReplay::Verdict();
     return line;
 }
 
 void GameRunEnding() {
+    BattleReplay::RunEnding();
     BattleStats::WriteAtExit(static_cast<int>(Time::frameCount));
 }
 

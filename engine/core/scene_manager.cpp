@@ -21,6 +21,12 @@ bool SceneManager::IsRegistered(std::string_view name) {
     return Registry().find(name) != Registry().end();
 }
 
+std::vector<std::string> SceneManager::RegisteredNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : Registry()) names.push_back(entry.first);
+    return names;
+}
+
 void SceneManager::ClearRegistry() {
     Registry().clear();
     ClearHistory();

@@ -36,6 +36,9 @@ struct State {
     std::optional<ReplayData> replay;
     std::string replayPath;
     int fileCounter = 0;
+    std::string verdict;        ///< "match", "differs" or "cut-short" once the replay has told
+    long long frameOffset = 0;  ///< the recorded start's frame count minus this run's, at the battle
+    bool runEnding = false;     ///< the run stops here (its frame limit, a closed window), not the battle
 };
 State& S() {
     static State state;
@@ -149,6 +152,7 @@ class ReplayPlayer : public Component {
                 "{}",
                 S().replayPath, LastRecordedFrame(data), frame);
             done_ = true;
+            S().verdict = "cut-short";
             App::RequestQuit(0);
             return;
         }
@@ -157,7 +161,20 @@ class ReplayPlayer : public Component {
     void OnDestroy() override {
         if (done_ || !S().replay) return;
         const ReplayData& data = *S().replay;
-        if (data.endFrame) {
+        if (S().runEnding) {
+            // Stopped by the run (--frames, a closed window) before the end: nothing to compare yet.
+            if (data.endFrame)
+                LogWarning(
+                    "Replay {}: the run stopped at frame {}, before the recording's last frame {}: nothing "
+                    "was compared",
+                    S().replayPath, BattleFrame(), *data.endFrame);
+            else
+                LogWarning(
+                    "Replay {}: the run stopped at frame {}, before the recording's end: nothing was "
+                    "compared",
+                    S().replayPath, BattleFrame());
+        } else if (data.endFrame) {
+            S().verdict = "differs";
             LogWarning(
                 "Replay {}: the battle closed at frame {}, before the recording's last frame {}: the replay "
                 "differs",
@@ -190,9 +207,11 @@ class ReplayPlayer : public Component {
         const ReplayData& data = *S().replay;
         const uint64_t hash = BattleStateHash().value_or(0);
         if (hash == data.endHash && frame == *data.endFrame) {
+            S().verdict = "match";
             Log("Replay {}: frame {}, state hash {} matches the recording", S().replayPath, frame, hash);
             App::RequestQuit(0);
         } else {
+            S().verdict = "differs";
             LogWarning("Replay {}: frame {}, state hash {} differs from the recording's {}", S().replayPath,
                        frame, hash, data.endHash);
             App::RequestQuit(1);
@@ -254,6 +273,7 @@ void RestoreBattleStart() {
     const ReplayData& d = *S().replay;
     Random::Seed(d.seed);
     Random::SetState(d.randomState);
+    S().frameOffset = static_cast<long long>(d.startFrame) - static_cast<long long>(Time::frameCount);
     Time::frameCount = d.startFrame;
     Time::time = d.time;
     Time::unscaledTime = d.unscaledTime;
@@ -306,6 +326,16 @@ void StartReplay(ReplayData data, std::string path) {
 }
 bool IsReplaying() {
     return S().replay.has_value();
+}
+std::string Verdict() {
+    if (!S().replay) return {};
+    return S().verdict.empty() ? "stopped" : S().verdict;
+}
+long long FramesRun(long long frameCount) {
+    return frameCount - S().frameOffset;
+}
+void RunEnding() {
+    S().runEnding = true;
 }
 
 void CaptureSaved(PrefStore& store, ReplayData& into) {

@@ -61,6 +61,9 @@ TEST(BattleRunsAppTest, FiguresAreTheMeansOfTheBattlesOwnStatistics) {
     EXPECT_DOUBLE_EQ(report["medianRank"].get<double>(),
                      (stats[0]["rank"].get<int>() + stats[1]["rank"].get<int>()) / 2.0);
     EXPECT_EQ(report["wins"], (stats[0]["rank"] == 1) + (stats[1]["rank"] == 1));
+    EXPECT_EQ(SummaryField(run.output, "wins"), report["wins"].get<long>()) << run.output;
+    EXPECT_NE(run.output.find("summary: mode=battle-runs stage=5 battles=2 "), std::string::npos)
+        << run.output;
     auto mean = [&](const char* table, const std::string& kind) {
         return (stats[0][table].value(kind, 0.0) + stats[1][table].value(kind, 0.0)) / 2;
     };
@@ -125,4 +128,5 @@ TEST(BattleRunsAppTest, AStageOutOfRangeIsRefusedBeforeAnyBattle) {
     EXPECT_NE(run.output.find("--battle-runs: --stage 6: expected a stage from 1 to 5"), std::string::npos)
         << run.output;
     EXPECT_FALSE(fs::exists(folder.dir)) << "nothing is written for a refused run";
+    EXPECT_NE(run.output.find("summary: refused exit=2"), std::string::npos) << run.output;
 }

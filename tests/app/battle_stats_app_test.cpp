@@ -77,4 +77,13 @@ TEST(BattleStatsAppTest, AFileThatCannotBeWrittenEndsTheRunWithExitCodeOne) {
     EXPECT_TRUE(SummaryField(run.output, "rank")) << "the battle itself still ran to its end";
     std::filesystem::remove_all(dir);
 }
+
+TEST(BattleStatsAppTest, ARunThatPlaysNoBattleSaysSoAndEndsWithExitCodeOne) {
+    const auto dir = Scratch("none");
+    const AppRun run = RunGame("--headless --frames 30 --data-dir " + (dir / "data").string() + " --stats " +
+                               (dir / "stats.json").string());
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("no battle was played"), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(dir / "stats.json"));
+}
 }  // namespace

@@ -65,6 +65,19 @@ TEST(CareerAppTest, CareersFromAFirstStartAreReportedPerBattle) {
     char signature[8] = {};
     png.read(signature, 8);
     EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+    EXPECT_NE(run.output.find("summary: mode=career careers=3 battles=3 failed=0 exit=0"), std::string::npos)
+        << run.output;
     fs::remove_all(dir);
     fs::remove(settings);
+}
+
+TEST(CareerAppTest, ACareerCutShortByTheFrameLimitFails) {
+    const fs::path dir = ScratchDir("career-short");
+    const AppRun run = RunGame("--headless --autoplay --career 2 --frames 100 --data-dir " + dir.string());
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("career 0 stopped after 0 of its 2 battles (frame limit 100)"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("summary: mode=career careers=1 battles=2 failed=1 exit=1"), std::string::npos)
+        << run.output;
 }

@@ -33,8 +33,9 @@ TEST(ConsoleApp, TheGamesLinesGoToTheLogFileAndWarningsToBoth) {
         settings.string() + " --data-dir " + (dir / "data").string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string log = ReadText(dir / "data" / "turret-arena.log");
-    for (const char* line : {"Battle replay: ", "LeaderBoard Report Score: ",
-                             "****GoogleplayService Leaderboard Report Success****", "resultCoinValue ==  "}) {
+    for (const char* line :
+         {"Battle replay: ", "LeaderBoard Report Score: ",
+          "****GoogleplayService Leaderboard Report Success****", "resultCoinValue ==  "}) {
         EXPECT_EQ(run.output.find(line), std::string::npos) << line << "\n" << run.output;
         EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
     }

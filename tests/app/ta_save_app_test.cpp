@@ -76,5 +76,9 @@ TEST(TaSaveApp, BadCommandsAndValuesAreUsageErrors) {
         if (auto at = line.find("DIR"); at != std::string::npos) line.replace(at, 3, dir.Path());
         EXPECT_EQ(TaSave(line).exitCode, 2);
     }
+    // Asking for the usage is no error: it goes to stdout.
+    const AppRun help = TaSave("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.output.rfind("usage: ta-save", 0), 0u) << help.output;
 }
 }  // namespace
