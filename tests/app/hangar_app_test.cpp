@@ -71,7 +71,7 @@ class Picture {
 
 std::string Shoot(const std::string& name, int frame, const std::filesystem::path& dir) {
     const std::string path =
-        ::testing::TempDir() + "hangar_app_" + name + "-" + std::to_string(getpid()) + ".png";
+        (ScratchRoot().string() + "/") + "hangar_app_" + name + "-" + std::to_string(getpid()) + ".png";
     std::remove(path.c_str());
     const AppRun run = RunGame("--headless --seed 1 --frames " + std::to_string(frame) + " --screenshot " +
                                path + " --at " + std::to_string(frame) + " --data-dir " + dir.string());

@@ -251,6 +251,9 @@ bool SdlAppHost::Run() {
         if (wasMinimised) pacer.Restart();
         pacer.Wait(Time::targetFrameRate);
     }
+    // Each frame is timed at the next one's start; the last one, here, once its wait is over.
+    if (timing && s.framesRun > 0 && !s.minimised)
+        timing->Add(static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency, lastWork);
     bool timesWritten = true;
     if (timing) {
         const FrameTimeLog::Summary t = timing->Summarise(kSlowFrameMs);
