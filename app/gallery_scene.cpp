@@ -22,7 +22,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "game/scenes/template_kit.h"
-#include "game/scenes/ui_kit.h"
+#include "game/ui/ui_kit.h"
 
 namespace {
 

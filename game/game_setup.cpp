@@ -29,6 +29,8 @@
 #include "game/replay/build_identity.h"
 #include "game/saved/battle_rank.h"
 #include "game/saved/game_data_manager.h"
+#include "game/scenes/game_scene.h"
+#include "game/scenes/hangar_scene.h"
 #include "game/scenes/intro_scene.h"
 #include "game/scenes/load_scene.h"
 #include "game/services/local_ad_overlay.h"
@@ -66,7 +68,9 @@ void HoldDataFolder(const std::string& dataDir) {
 
 void RegisterScenes(const AppOptions& options) {
     RegisterLoadScene();
+    GameScene::Register();
     BattleStartup::Setup(options);
+    HangarScene::Register();
     HangarStartup::Setup(options);
     IntroScene::Register();
 }

@@ -22,6 +22,16 @@ Vector2 Camera::WorldToScreenPoint(Vector3 world) const {
             Screen::height * 0.5f + (world.y - centre.y) * ppu};
 }
 
+Vector3 Camera::ScreenToWorldVector(Vector2 screenDelta) const {
+    const float ppu = PixelsPerUnit(orthographicSize);
+    return {screenDelta.x / ppu, screenDelta.y / ppu, 0};
+}
+
+Vector2 Camera::HalfExtents() const {
+    const float ppu = PixelsPerUnit(orthographicSize);
+    return {Screen::width * 0.5f / ppu, Screen::height * 0.5f / ppu};
+}
+
 void Camera::OnEnable() {
     main = this;
 }

@@ -14,6 +14,11 @@ class Camera : public Component {
     /// Screen pixels (origin bottom-left, y up) → world point (z = 0).
     Vector3 ScreenToWorldPoint(Vector2 screen) const;
     Vector2 WorldToScreenPoint(Vector3 world) const;
+    /// A displacement in screen pixels → the same displacement in world units (z = 0); where the
+    /// camera stands plays no part.
+    Vector3 ScreenToWorldVector(Vector2 screenDelta) const;
+    /// Half the visible width and height in world units at the current screen size.
+    Vector2 HalfExtents() const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -9,15 +9,11 @@
 #include "engine/render/raster/painter.h"
 #include "engine/render/raster/pixel_image.h"
 #include "engine/render/raster/shape.h"
+#include "game/ui/palette.h"
 
 namespace ArtKit {
-inline constexpr Color kNavy = Color::Hex(0x0B1020);
-inline constexpr Color kPanel = Color::Hex(0x18213A);
-inline constexpr Color kPanelEdge = Color::Hex(0x8FA3D9);
-inline constexpr Color kGold = Color::Hex(0xFFC83D);
-inline constexpr Color kPlayerCyan = Color::Hex(0x39F5E0);
-inline constexpr Color kPlayerTeal = Color::Hex(0x0E8C8C);
-inline constexpr Color kWallRed = Color::Hex(0xFF3B4E);
+// The palette's colours, by their names here too (ArtKit::kPlayerCyan).
+using namespace Palette;
 
 /// A transparent square image of `size` pixels; the painter's units are pixels, origin bottom-left.
 PixelImage Blank(int width, int height);

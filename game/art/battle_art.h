@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/art/art_kit.h"
+#include "game/ui/kit_sprites.h"
 
 namespace BattleArt {
 inline constexpr const char* kPlayerHull = "player_hull";
@@ -17,7 +18,7 @@ inline constexpr const char* kGrid = "bg_grid";
 inline constexpr const char* kFarStars = "bg_far_stars";  ///< a tile of white stars, for a far layer
 inline constexpr const char* kFarShapes =
     "bg_far_shapes";  ///< a tile of white outlined shapes, for a far layer
-inline constexpr const char* kHudPanel = "hud_panel";
+inline constexpr const char* kHudPanel = KitSprites::kHudPanel;
 inline constexpr const char* kTouchPad = "touch_pad";
 inline constexpr const char* kIconHome = "icon_home";   ///< white, tinted by the button
 inline constexpr const char* kIconStar = "icon_star";   ///< white, tinted by the button

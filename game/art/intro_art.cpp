@@ -3,7 +3,7 @@
 namespace IntroArt {
 namespace {
 constexpr int kSize = 160;
-const Color kOutline = Color::Hex(0x0B1020, 0.9f);
+const Color kOutline = ArtKit::kNavy.WithAlpha(0.9f);
 const Color kSkin = Color::White();
 const Color kShade = Color::Hex(0xD6DEF2);
 

@@ -4,8 +4,8 @@
 
 #include "engine/render/raster/paint.h"
 #include "game/art/turret_art.h"
-#include "game/weapons/turret_geometry.h"
-#include "game/weapons/turret_type.h"
+#include "game/config/turret_geometry.h"
+#include "game/saved/turret_type.h"
 
 namespace ListArt {
 namespace {

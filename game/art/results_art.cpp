@@ -9,7 +9,7 @@ namespace {
 using ArtKit::Blank;
 using ArtKit::Neon;
 
-constexpr Color kAmber = Color::Hex(0xFFA53D);
+constexpr Color kAmber = ArtKit::kAmber;
 constexpr Color kRimLight = Color::Hex(0xE8EEFF);
 
 PixelImage Button(bool outlined) {

@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "game/art/art_kit.h"
+#include "game/ui/kit_sprites.h"
 
 namespace ResultsArt {
-inline constexpr const char* kButton = "ui_button";  ///< white rounded face, tinted by the button
+inline constexpr const char* kButton = KitSprites::kButton;
 inline constexpr const char* kButtonOutline =
     "ui_button_outline";  ///< dark face with a light edge, in its own colours
 inline constexpr const char* kWheelQuarter =

@@ -3,8 +3,8 @@
 #include "engine/render/raster/painter.h"
 #include "game/art/art_kit.h"
 #include "game/art/art_register.h"
-#include "game/weapons/turret_geometry.h"
-#include "game/weapons/turret_type.h"
+#include "game/config/turret_geometry.h"
+#include "game/saved/turret_type.h"
 
 namespace {
 // Each turret is drawn in a 96 px square, barrels pointing up: the outward direction of its slot.
@@ -127,7 +127,7 @@ std::vector<ArtSprite> Sprites() {
         {kShotEMP, ArtKit::EMPShot(Color::Hex(0x7AF0FF, 0.6f), Color::Hex(0xBFF8FF), Color::White())});
     out.push_back({kShotMissile, ArtKit::MissileShot(Color::Hex(0x2FE6FF, 0.5f), Color::Hex(0x7FA8C0),
                                                      Color::White(), Color::Hex(0x2FE6FF))});
-    out.push_back({kMuzzle, Glowing(24, Color::White(), Color::Hex(0x9FF6FF))});
+    out.push_back({kMuzzle, Glowing(24, Color::White(), ArtKit::kEmpIce)});
     {
         PixelImage blade(64, 64);
         Painter p(blade);

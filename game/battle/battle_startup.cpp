@@ -1,11 +1,9 @@
 #include "game/battle/battle_startup.h"
 
 #include "game/battle/battle_outcome.h"
-#include "game/scenes/game_scene.h"
 
 namespace BattleStartup {
 void Setup(const AppOptions& options) {
-    GameScene::Register();
     isAutoplay = options.autoplay;
     BattleOutcome::isExitOnResults = options.exitOnResults;
 }

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "game/weapons/turret_type.h"
+#include "game/saved/turret_type.h"
 
 namespace BattleStats {
 /// Weapon kinds: turret types 0..9, then the assist weapon.

@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
-#include "game/hangar/cosmetic_random.h"
+#include "game/art/cosmetic_random.h"
 #include "game/services/motion_prefs.h"
 
 void CameraShake::Kick(float strength, float seconds) {

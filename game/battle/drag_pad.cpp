@@ -10,6 +10,11 @@ Vector3 ScreenToWorld(Vector2 screen) {
     world.z = 0;
     return world;
 }
+
+Vector3 ScreenToWorldDelta(Vector2 screenDelta) {
+    if (!Camera::main) return {screenDelta.x, screenDelta.y, 0};
+    return Camera::main->ScreenToWorldVector(screenDelta);
+}
 }  // namespace
 
 void DragPad::OnPointerDown(const PointerEventData& eventData) {
@@ -17,15 +22,16 @@ void DragPad::OnPointerDown(const PointerEventData& eventData) {
     pointerID = eventData.pointerId;
     tempEventData = eventData;
     prevTouchWorldPosition = ScreenToWorld(eventData.position);
+    prevTouchScreenPosition = eventData.position;
     TakeTarget();
 }
 
 void DragPad::OnDrag(const PointerEventData& eventData) {
     if (pointerID == kNoPointer || eventData.pointerId != pointerID) return;
-    // Converted with the camera where it is now: its own follow motion is part of the delta.
-    const Vector3 now = ScreenToWorld(eventData.position);
-    const Vector3 delta = now - prevTouchWorldPosition;
-    prevTouchWorldPosition = now;
+    // The finger's own travel on the screen: the camera's follow between two events is not part of it.
+    const Vector3 delta = ScreenToWorldDelta(eventData.position - prevTouchScreenPosition);
+    prevTouchScreenPosition = eventData.position;
+    prevTouchWorldPosition = ScreenToWorld(eventData.position);
     // A target that may not move loses this step rather than storing it.
     if (Transform* t = MovableTarget()) t->SetPosition(t->position() + delta * moveSpeed);
 }
@@ -42,5 +48,6 @@ void DragPad::OnDisable() {
 void DragPad::ResetFinger() {
     pointerID = kNoPointer;
     prevTouchWorldPosition = {0, 0, 0};
+    prevTouchScreenPosition = {0, 0};
     tempEventData.reset();
 }

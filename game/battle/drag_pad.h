@@ -1,7 +1,8 @@
 #pragma once
-// A trackpad under one finger: each drag moves a target by the finger's world displacement times
-// `moveSpeed`. The delta of each drag is the difference of two screen-to-world conversions made with
-// the main camera where it is at each event. Which object moves, and when it may, is the subclass's.
+// A trackpad under one finger: each drag moves a target by the finger's displacement on the screen,
+// converted to world units at the main camera's scale, times `moveSpeed`. Where the camera stands plays
+// no part, so a camera that follows the target never feeds back into the steering. Which object moves,
+// and when it may, is the subclass's.
 #include <optional>
 
 #include "engine/core/component.h"
@@ -13,7 +14,8 @@ class DragPad : public Component {
     static constexpr int kNoPointer = -99;
 
     int pointerID = kNoPointer;
-    Vector3 prevTouchWorldPosition;
+    Vector3 prevTouchWorldPosition;   ///< the finger's world point at the last event (z = 0)
+    Vector2 prevTouchScreenPosition;  ///< the finger's screen point at the last event
     std::optional<PointerEventData> tempEventData;
     float moveSpeed = 1.2f;
 

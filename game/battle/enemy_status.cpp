@@ -15,6 +15,7 @@
 #include "game/battle/in_game_manager.h"
 #include "game/battle/in_game_ui_mgr.h"
 #include "game/battle/player_move_manager.h"
+#include "game/ui/palette.h"
 #include "game/weapons/collision_tags.h"
 #include "game/weapons/pool_manager.h"
 #include "game/weapons/weapon_data.h"
@@ -26,10 +27,10 @@ constexpr float kFlashFade = 0.5f;
 constexpr float kDeathShrink = 0.2f;
 
 Color NormalColor() {
-    return InGameManager::Instance ? InGameManager::Instance->color_HPNormal : Color::Hex(0x39F5C8);
+    return InGameManager::Instance ? InGameManager::Instance->color_HPNormal : Palette::kHealthy;
 }
 Color LowColor() {
-    return InGameManager::Instance ? InGameManager::Instance->color_HPLow : Color::Hex(0xFF4D5E);
+    return InGameManager::Instance ? InGameManager::Instance->color_HPLow : Palette::kDamageRed;
 }
 }  // namespace
 

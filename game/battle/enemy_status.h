@@ -7,6 +7,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/tween/tweens.h"
+#include "game/ui/palette.h"
 
 class CircleCollider;
 class ParticleSystem;
@@ -37,7 +38,7 @@ class EnemyStatus : public Component {
     Ref<EnemyMoveAuto> enemyMoveAuto;
     /// Looks only: the hull's white flash and spark on a hit, and the colour its explosion's debris takes.
     Ref<HitFlash> hitFlash;
-    Color color_explosion = Color::Hex(0xFF7A2A);
+    Color color_explosion = Palette::kEnemyOrange;
 
     void OnEnable() override;
     void OnTriggerEnter(Collider& other) override;

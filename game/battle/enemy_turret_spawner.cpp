@@ -3,9 +3,9 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "game/battle/enemy_manager.h"
+#include "game/saved/turret_type.h"
 #include "game/weapons/enemy/enemy_dmg_setting.h"
 #include "game/weapons/enemy/enmey_turret_stay_lazor.h"
-#include "game/weapons/turret_type.h"
 
 void EnemyTurretSpawner::OnEnable() {
     SpawnAuto();

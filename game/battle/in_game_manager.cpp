@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "game/battle/battle_data.h"
-#include "game/battle/turret_index.h"
+#include "game/weapons/turret_index.h"
 
 void InGameManager::OnEnable() {
     Instance = this;

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "game/ui/palette.h"
 
 class InGameManager : public Component {
   public:
@@ -17,8 +18,8 @@ class InGameManager : public Component {
     Ref<GameObject> go_enemyManager;
     Ref<GameObject> go_ingameUIMgr;
     Ref<GameObject> go_poolMgr;
-    Color color_HPNormal = Color::Hex(0x39F5C8);
-    Color color_HPLow = Color::Hex(0xFF4D5E);
+    Color color_HPNormal = Palette::kHealthy;
+    Color color_HPLow = Palette::kDamageRed;
     float f_xLimit = 20;
     float f_yLimit = 20;
     Ref<GameObject> tr_Xlimit, tr_NegXlimit, tr_Ylimit, tr_NegYlimit;

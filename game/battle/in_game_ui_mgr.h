@@ -9,6 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/ui/palette.h"
 
 class InGameUIMgr : public Component {
   public:
@@ -17,7 +18,7 @@ class InGameUIMgr : public Component {
     Ref<Label> text_coinValue;
     Ref<Image> img_fade;
     Color color_Count = Color::White();
-    Color color_Start = Color::Hex(0xFFC83D);
+    Color color_Start = Palette::kGold;
     Ref<Label> text_count;
     std::vector<Ref<Label>> text_rank;         ///< one per enemy, then the player's row
     std::vector<Ref<Label>> text_UserName;     ///< same rows

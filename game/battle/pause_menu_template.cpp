@@ -12,13 +12,14 @@
 #include "game/art/battle_art.h"
 #include "game/art/results_art.h"
 #include "game/battle/pause.h"
-#include "game/scenes/ui_kit.h"
+#include "game/ui/palette.h"
+#include "game/ui/ui_kit.h"
 
 namespace PauseMenu {
 namespace {
-constexpr Color kAccent = Color::Hex(0x39F5E0);
-constexpr Color kMuted = Color::Hex(0x8FA3D9);
-constexpr Color kDarkText = Color::Hex(0x0B1020);
+constexpr Color kAccent = Palette::kPlayerCyan;
+constexpr Color kMuted = Palette::kPanelEdge;
+constexpr Color kDarkText = Palette::kNavy;
 constexpr Vector2 kButtonSize{560, 120};
 
 using UiKit::Element;

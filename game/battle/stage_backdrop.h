@@ -4,10 +4,11 @@
 // to lie deep behind the arena's grid.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "game/ui/palette.h"
 
 class StageBackdrop : public Component {
   public:
-    Color backgroundColor = Color::Hex(0x0B1020);
+    Color backgroundColor = Palette::kNavy;
     void OnEnable() override;
 };
 

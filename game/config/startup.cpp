@@ -1,6 +1,6 @@
 #include "game/config/startup.h"
 
-#include "game/weapons/weapon_tuning.h"
+#include "game/config/weapon_tuning.h"
 
 std::optional<StartupConfig> LoadStartupConfig(const AppOptions& options, std::string& error) {
     StartupConfig config;

@@ -2,7 +2,7 @@
 
 #include "game/config/asset_root.h"
 #include "game/config/config_reader.h"
-#include "game/weapons/turret_type.h"
+#include "game/saved/turret_type.h"
 
 namespace {
 Tuning& Installed() {

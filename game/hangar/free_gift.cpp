@@ -7,13 +7,13 @@
 #include "engine/core/random.h"
 #include "engine/store/pref_store.h"
 #include "engine/tween/tweens.h"
-#include "game/hangar/cosmetic_random.h"
+#include "game/art/cosmetic_random.h"
+#include "game/hangar/admob_ad_manager.h"
 #include "game/hangar/hangar_sound.h"
 #include "game/hangar/home_ui.h"
 #include "game/saved/game_data_manager.h"
 #include "game/saved/pending_payment.h"
 #include "game/saved/saved_keys.h"
-#include "game/services/admob_ad_manager.h"
 
 namespace {
 constexpr float kOpenSeconds = 0.5f;

@@ -5,23 +5,21 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/platform/app_quit.h"
+#include "game/battle/battle_startup.h"
 #include "game/saved/battle_rank.h"
 #include "game/saved/game_data_manager.h"
 #include "game/saved/player_data_manager.h"
 #include "game/saved/turret_data_manager.h"
-#include "game/scenes/game_scene.h"
-#include "game/scenes/hangar_scene.h"
 
 namespace HangarStartup {
 void Setup(const AppOptions& options) {
-    HangarScene::Register();
     isAutoplay = options.autoplay;
     battleLimit = options.battles;
 }
 
 int BattlesStarted() {
     const auto& history = SceneManager::LoadHistory();
-    return static_cast<int>(std::count(history.begin(), history.end(), GameScene::kName));
+    return static_cast<int>(std::count(history.begin(), history.end(), BattleStartup::kSceneName));
 }
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/core/math.h"
 #include "engine/core/time.h"
 #include "engine/tween/tweens.h"
-#include "game/hangar/cosmetic_random.h"
+#include "game/art/cosmetic_random.h"
 #include "game/hangar/hangar_sound.h"
 #include "game/hangar/home_ui.h"
 #include "game/saved/count_up.h"

@@ -7,10 +7,10 @@
 #include "engine/render/camera.h"
 #include "engine/store/pref_store.h"
 #include "engine/ui/input.h"
-#include "game/battle/turret_index.h"
 #include "game/saved/player_data_manager.h"
 #include "game/saved/saved_keys.h"
 #include "game/saved/turret_data_manager.h"
+#include "game/weapons/turret_index.h"
 
 void TurretChanger::OnEnable() {
     Instance = this;

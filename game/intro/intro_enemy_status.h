@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "game/ui/palette.h"
 
 class CircleCollider;
 class SpriteRenderer;
@@ -20,7 +21,7 @@ class IntroEnemyStatus : public Component {
     float f_hp = kHitPoints;
     float f_myOriginalHP = kHitPoints;
     bool isLive = false;
-    Color color_DMG = Color::Hex(0xFF4D5E);  ///< the damage flash; a scene setting
+    Color color_DMG = Palette::kDamageRed;  ///< the damage flash; a scene setting
     Ref<CircleCollider> myCircleColr2d;
     Ref<SpriteRenderer> spr_HPBar;
     Ref<SpriteRenderer> spr_HPDMG;

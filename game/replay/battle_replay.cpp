@@ -25,7 +25,7 @@
 #include "game/replay/build_identity.h"
 #include "game/saved/game_data_manager.h"
 #include "game/saved/saved_keys.h"
-#include "game/weapons/turret_type.h"
+#include "game/saved/turret_type.h"
 
 namespace fs = std::filesystem;
 

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "game/config/tuning.h"
-#include "game/weapons/weapon_tuning.h"
+#include "game/config/weapon_tuning.h"
 
 namespace {
 constexpr uint64_t kOffset = 1469598103934665603ull;

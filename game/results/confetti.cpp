@@ -6,7 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "game/hangar/cosmetic_random.h"
+#include "game/art/cosmetic_random.h"
 
 namespace {
 constexpr float kGravity = -1500;  // canvas units per second squared

@@ -43,17 +43,6 @@ void EndingUIManager::OnEnable() {
 
 void EndingUIManager::OnDisable() {
     PayPendingResult();
-    shownBaseCoin_ = -1;
-}
-
-void EndingUIManager::Update() {
-    if (shownBaseCoin_ < 0) return;
-    const int base = CoinRewardValue();
-    if (base == shownBaseCoin_) return;
-    shownBaseCoin_ = base;
-    WriteText(text_rewardValueCoin, std::to_string(base));
-    WriteText(text_btnRewardCoinValue, std::to_string(base));
-    WriteText(text_btnRewardCoinValueAds, std::to_string(base));
 }
 
 void EndingUIManager::OnDestroy() {
@@ -61,6 +50,7 @@ void EndingUIManager::OnDestroy() {
 }
 
 int EndingUIManager::Rank() const {
+    if (openingRank_ > 0) return openingRank_;
     return (EnemyManager::Instance ? EnemyManager::Instance->i_enemyLiveCount() : 0) + 1;
 }
 
@@ -79,6 +69,10 @@ std::string_view EndingUIManager::str_rankSecondWord(int _rank) {
 void EndingUIManager::Init() {
     SetActive(go_endingPopupGroup, true);
     isBottomAnimationOnce = false;
+    // The rank is taken once, here: the player's turrets keep firing under the screen, and a rival that
+    // dies now must not raise the reward shown or paid.
+    openingRank_ = 0;
+    openingRank_ = Rank();
 
     GameDataManager* data = GameDataManager::Instance;
     if (data) {
@@ -88,11 +82,11 @@ void EndingUIManager::Init() {
     }
 
     const int trophies = TrohphyRewardValue();
+    const int coins = CoinRewardValue();
     WriteText(text_rewardValueTrophy, std::to_string(trophies));
-    WriteText(text_rewardValueCoin, std::to_string(CoinRewardValue()));
-    WriteText(text_btnRewardCoinValue, std::to_string(CoinRewardValue()));
-    WriteText(text_btnRewardCoinValueAds, std::to_string(CoinRewardValue()));
-    shownBaseCoin_ = CoinRewardValue();
+    WriteText(text_rewardValueCoin, std::to_string(coins));
+    WriteText(text_btnRewardCoinValue, std::to_string(coins));
+    WriteText(text_btnRewardCoinValueAds, std::to_string(coins));
 
     const int rank = Rank();
     WriteText(text_rankingValue, std::to_string(rank));

@@ -60,15 +60,15 @@ class EndingUIManager : public Component {
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    /// Keeps the base-coin labels on the base as it stands (the rank can still improve).
-    void Update() override;
 
     // Opening and rewards.
     void Init();
     int TrohphyRewardValue() const;
-    /// Base coins of the stage and the rank as it stands now (live enemy count + 1).
+    /// Base coins of the stage and the player's rank.
     int CoinRewardValue() const;
     static std::string_view str_rankSecondWord(int _rank);
+    /// The player's finish: live enemy count + 1 as it stood when the screen opened. Enemies that die
+    /// while the screen is up change nothing, so every value shown is the value paid.
     int Rank() const;
     void LeaderboardUpload();
     void StartAnimation();
@@ -114,6 +114,5 @@ class EndingUIManager : public Component {
     bool isNormalRulletStarted_ = false;
     bool isAdsRulletStarted_ = false;
     bool isPaymentPending_ = false;  ///< collected, not yet paid
-    int shownBaseCoin_ = -1;         ///< the base the labels show; -1 while the screen is closed
-    int resultBaseCoin_ = 0;         ///< the base the landed result multiplied
+    int openingRank_ = 0;            ///< the rank fixed at opening; 0 before the screen first opens
 };

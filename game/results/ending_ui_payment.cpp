@@ -25,7 +25,7 @@ long long Lerp(long long from, long long to, double t) {
 }  // namespace
 
 Routine EndingUIManager::resultCoinAnimation() {
-    const long long from = resultBaseCoin_;
+    const long long from = CoinRewardValue();
     const long long to = resultCoinValue;
     double t = 0;
     SetActive(rt_btn_resultCoinGet, false);
@@ -54,8 +54,7 @@ Routine EndingUIManager::resultCoinAnimation() {
 
     for (;;) {
         t += kCountUpRate * Time::deltaTime;
-        // A base that grew since the landing (the rank improved) must not count past the result.
-        const long long value = std::min(Lerp(from, to, Mathf::Clamp01(static_cast<float>(t))), to);
+        const long long value = Lerp(from, to, Mathf::Clamp01(static_cast<float>(t)));
         if (text_resultCoin) text_resultCoin->text = FormatN0(value);
         if (value >= to) {
             ResultCointGetBtnOn();

@@ -88,9 +88,7 @@ void EndingUIManager::Land(const Ref<RectTransform>& wheel, bool isNormal) {
         }
     }
 
-    // The base as it stands at the landing; the presentation counts up from this same base.
-    resultBaseCoin_ = CoinRewardValue();
-    resultCoinValue = resultBaseCoin_ * multiplier;
+    resultCoinValue = CoinRewardValue() * multiplier;
     if (isNormal) Log("resultCoinValue ==  {}", resultCoinValue);
 
     if (text_xNum) {

@@ -7,9 +7,10 @@
 #include "game/battle/in_game_ui_mgr.h"
 #include "game/results/confetti.h"
 #include "game/results/ending_ui_manager.h"
+#include "game/ui/palette.h"
 
 namespace {
-constexpr Color kGold = Color::Hex(0xFFC83D);
+constexpr Color kGold = Palette::kGold;
 constexpr Color kDefeatRed = Color::Hex(0xFF5A6E);
 constexpr float kTitleDelay = 0.15f;
 constexpr float kPointerDelay = 0.8f;  // with the wheel

@@ -13,21 +13,22 @@
 #include "game/results/confetti.h"
 #include "game/results/ending_ui_manager.h"
 #include "game/results/results_moment.h"
-#include "game/scenes/ui_kit.h"
+#include "game/ui/palette.h"
+#include "game/ui/ui_kit.h"
 
 namespace ResultsScreen {
 namespace {
-constexpr Color kAccent = Color::Hex(0x39F5E0);
-constexpr Color kGold = Color::Hex(0xFFC83D);
-constexpr Color kDarkText = Color::Hex(0x0B1020);
+constexpr Color kAccent = Palette::kPlayerCyan;
+constexpr Color kGold = Palette::kGold;
+constexpr Color kDarkText = Palette::kNavy;
 constexpr Color kQuarterColours[4] = {Color::Hex(0x3D7BFF), Color::Hex(0xB43DFF), Color::Hex(0x3DFF9E),
                                       Color::Hex(0xFF3D7B)};
 // Quarter k of a wheel holds the angles the fixed pointer on top reads when the wheel rests in
 // [90k, 90k + 90]: right-top, right-bottom, left-bottom, left-top.
 constexpr Vector2 kQuarterCentres[4] = {{1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
 
-constexpr Color kAmber = Color::Hex(0xFFA53D);
-constexpr Color kMuted = Color::Hex(0x8FA3D9);
+constexpr Color kAmber = Palette::kAmber;
+constexpr Color kMuted = Palette::kPanelEdge;
 constexpr float kWheelSize = 560;
 constexpr float kRankJoinX = 30;  ///< where the rank number ends and its suffix starts
 constexpr Vector2 kBottomSize{332, 120};
@@ -211,7 +212,7 @@ GameObject* Build(GameObject* parent) {
     RectTransform* confettiLayer = Element("Confetti", root, {0.5f, 0.5f}, {0, 0}, {0, 0});
     auto* confetti = confettiLayer->gameObject->AddComponent<Confetti>();
     static constexpr Color kConfettiColours[] = {
-        kGold, kAccent, Color::Hex(0xFF3DBE), Color::Hex(0xFF8A3D), Color::Hex(0x3D7BFF), Color::White()};
+        kGold, kAccent, Color::Hex(0xFF3DBE), Palette::kSellOrange, Color::Hex(0x3D7BFF), Color::White()};
     for (int i = 0; i < 64; ++i) {
         RectTransform* piece = Element("Piece" + std::to_string(i), confettiLayer->gameObject, {0.5f, 0.5f},
                                        {0, 0}, i % 3 == 0 ? Vector2{14, 26} : Vector2{20, 12}, false);

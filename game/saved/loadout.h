@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/weapons/turret_type.h"
+#include "game/saved/turret_type.h"
 
 struct Loadout {
     static constexpr int kMaxLevel = 100;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "game/weapons/turret_type.h"
+#include "game/saved/turret_type.h"
 
 class PlayerDataManager : public Component {
   public:

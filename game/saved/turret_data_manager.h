@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "game/weapons/turret_type.h"
+#include "game/saved/turret_type.h"
 
 class TurretDataManager : public Component {
   public:

@@ -14,13 +14,14 @@
 #include "game/battle/enemy_status.h"
 #include "game/battle/enemy_turret_spawner.h"
 #include "game/battle/hit_flash.h"
+#include "game/config/weapon_tuning.h"
 #include "game/scenes/enemy_turret_templates.h"
 #include "game/scenes/template_kit.h"
+#include "game/ui/palette.h"
 #include "game/weapons/collision_tags.h"
 #include "game/weapons/enemy/enemy_assist_ctril.h"
 #include "game/weapons/rotater.h"
 #include "game/weapons/weapon_kind.h"
-#include "game/weapons/weapon_tuning.h"
 
 namespace EnemyShipTemplate {
 namespace {
@@ -112,8 +113,8 @@ void Build(GameObject& root, int slots) {
     effect->burstCount = 24;
     effect->speedMin = 0.3f;
     effect->speedMax = 1.2f;
-    effect->colorStart = Color::Hex(0x9FF6FF);
-    effect->colorEnd = Color::Hex(0x9FF6FF, 0);
+    effect->colorStart = Palette::kEmpIce;
+    effect->colorEnd = Palette::kEmpIce.WithAlpha(0);
     effect->sortingOrder = kBarOrder - 1;
     status->ptclEMP = effect;
 
@@ -122,7 +123,7 @@ void Build(GameObject& root, int slots) {
     assist->tag = std::string(Tags::kEnemyMissile);
     const float assistRadius = tuning.beams.assistRadius;
     Sprite(*assist, TurretArt::kSawBlade, {2 * assistRadius, 2 * assistRadius}, kHullOrder - 1,
-           Color::Hex(0xFF7A2A, 0.35f));
+           Palette::kEnemyOrange.WithAlpha(0.35f));
     assist->AddComponent<CircleCollider>()->radius = assistRadius;
     assist->AddComponent<EnemyAssistCtril>();
     assist->AddComponent<WeaponKind>()->type = WeaponKind::kAssist;

@@ -8,7 +8,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/art/enemy_art.h"
 #include "game/art/turret_art.h"
+#include "game/config/weapon_tuning.h"
 #include "game/scenes/template_kit.h"
+#include "game/ui/palette.h"
 #include "game/weapons/enemy/enemy_dmg_setting.h"
 #include "game/weapons/enemy/enemy_lazor_self.h"
 #include "game/weapons/enemy/enemy_saw_self.h"
@@ -25,7 +27,6 @@
 #include "game/weapons/enemy/enmey_turret_stay_lazor.h"
 #include "game/weapons/rotater.h"
 #include "game/weapons/weapon_kind.h"
-#include "game/weapons/weapon_tuning.h"
 
 namespace EnemyTurretTemplates {
 namespace {
@@ -37,8 +38,8 @@ constexpr float kTurretSize = 0.5f;
 constexpr int kTurretOrder = 5;
 constexpr int kFxOrder = 9;
 constexpr TemplateKit::TurretFrame kTurret{kTurretSize, 0.1f, kFxOrder};
-const Color kTint = Color::Hex(0xFF8A5C);   // warm coral over the white turret art
-const Color kFlash = Color::Hex(0xFF7A2A);  // enemy muzzle and shot orange
+const Color kTint = Color::Hex(0xFF8A5C);    // warm coral over the white turret art
+const Color kFlash = Palette::kEnemyOrange;  // enemy muzzle and shot orange
 const Color kEMPFlash = Color::Hex(0xFF5AD2);
 
 /// The turret frame around the centre of kind `type`.

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/core/game_object.h"
-#include "game/weapons/turret_type.h"
+#include "game/saved/turret_type.h"
 
 namespace EnemyTurretTemplates {
 void Basic(GameObject& root);      // 0 single gun

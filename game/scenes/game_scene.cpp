@@ -38,6 +38,7 @@
 #include "game/scenes/player_ship_template.h"
 #include "game/scenes/weapon_templates.h"
 #include "game/services/motion_prefs.h"
+#include "game/ui/palette.h"
 #include "game/weapons/pool_manager.h"
 
 namespace GameScene {
@@ -55,7 +56,7 @@ struct StageLook {
 };
 constexpr StageLook kStageLooks[kStageCount] = {
     // Navy night with a thin starfield.
-    {Color::Hex(0x0B1020), Color::Hex(0x2A3A66, 0.5f), BattleArt::kFarStars, Color::Hex(0xBFD4FF, 0.55f), 9,
+    {Palette::kNavy, Palette::kGrid.WithAlpha(0.5f), BattleArt::kFarStars, Color::Hex(0xBFD4FF, 0.55f), 9,
      0.6f},
     // Deep teal with drifting outlines.
     {Color::Hex(0x061A1D), Color::Hex(0x2A5A66, 0.5f), BattleArt::kFarShapes, Color::Hex(0x3FD9C8, 0.12f), 11,
@@ -241,7 +242,7 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
     hud.color_Start = ArtKit::kPlayerCyan;
     GameObject* cover = GameObject::Create("LoadingCover", hudObject, false);
     cover->AddComponent<RectTransform>()->Stretch();
-    cover->AddComponent<Image>()->color = Color::Hex(0x0B1020);
+    cover->AddComponent<Image>()->color = Palette::kNavy;
     Text("Loading", cover, {0.5f, 0.5f}, {0, 0}, {800, 100}, 64)->text = "Loading...";
     hud.go_loadingScene = cover;
     // The connection notice: a rounded red banner across the screen just under the board and the HUD
@@ -250,7 +251,7 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
     auto* banner = notice->AddComponent<Image>();
     banner->SetSprite("rounded_box");
     banner->sliceBorder = {26, 26, 26, 26};  // its 24-pixel corners
-    banner->color = Color::Hex(0xB3263A, 0.95f);
+    banner->color = Palette::kAlarmRed.WithAlpha(0.95f);
     Text("NoticeText", notice, {0.5f, 0.5f}, {0, 0}, {1000, 80}, 40)->text = "Connection lost";
     notice->SetActive(false);
     hud.go_InternetFailed = notice;
@@ -326,7 +327,7 @@ void Build() {
     GameObject* shakeObject = GameObject::Create("Shake", cameraObject);
     auto* camera = shakeObject->AddComponent<Camera>();
     camera->orthographicSize = 8.5f;
-    camera->backgroundColor = Color::Hex(0x0B1020);
+    camera->backgroundColor = Palette::kNavy;
     shakeObject->AddComponent<CameraShake>();
 
     // The player's own explosion, larger than an enemy's, shown where the ship dies.

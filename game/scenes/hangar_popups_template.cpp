@@ -7,8 +7,9 @@
 #include "engine/ui/rect_transform.h"
 #include "game/art/battle_art.h"
 #include "game/hangar/home_ui.h"
-#include "game/scenes/hangar_kit.h"
-#include "game/scenes/ui_kit.h"
+#include "game/ui/call.h"
+#include "game/ui/hangar_kit.h"
+#include "game/ui/ui_kit.h"
 
 namespace HangarPopups {
 namespace {
@@ -16,12 +17,7 @@ using HangarKit::CaptionButton;
 using UiKit::Element;
 using UiKit::Text;
 
-auto Call(HomeUI& ui, void (HomeUI::*method)()) {
-    Ref<HomeUI> self = &ui;
-    return [self, method] {
-        if (HomeUI* home = self.get()) (home->*method)();
-    };
-}
+using UiKit::Call;
 
 /// A rounded panel of `size` at the centre of `parent`.
 RectTransform* PopupPanel(const std::string& name, GameObject* parent, Vector2 size, bool active = true) {

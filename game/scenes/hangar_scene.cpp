@@ -18,6 +18,7 @@
 #include "game/scenes/slot_editor_template.h"
 #include "game/scenes/turret_list_template.h"
 #include "game/scenes/tutorial_template.h"
+#include "game/ui/palette.h"
 
 namespace HangarScene {
 namespace {
@@ -45,7 +46,7 @@ GameObject* World(GameObject*& upgradeAnchor, GameObject*& selectAnchor) {
     sprite->SetSprite(BattleArt::kGrid);
     sprite->size = {16, 16};
     sprite->tileSize = {1, 1};
-    sprite->color = Color::Hex(0x2A3A66, 0.35f);
+    sprite->color = Palette::kGrid.WithAlpha(0.35f);
     sprite->sortingOrder = -100;
     grid->transform.localPosition = {0.5f, 0.5f, 0};
     return world;

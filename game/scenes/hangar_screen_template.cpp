@@ -12,9 +12,10 @@
 #include "game/art/results_art.h"
 #include "game/hangar/home_ui.h"
 #include "game/hangar/stage_locks.h"
-#include "game/scenes/hangar_kit.h"
 #include "game/scenes/hangar_popups_template.h"
-#include "game/scenes/ui_kit.h"
+#include "game/ui/call.h"
+#include "game/ui/hangar_kit.h"
+#include "game/ui/ui_kit.h"
 
 namespace HangarScreen {
 namespace {
@@ -30,13 +31,7 @@ constexpr float kStageTopY = 300;  ///< centre of the first stage card
 constexpr float kStagePitch = 240;
 const char* const kStageNames[kStageCount] = {"Outpost", "Nebula", "Rift", "Forge", "Abyss"};
 
-/// Calls `method` on the controller if it still exists.
-auto Call(HomeUI& ui, void (HomeUI::*method)()) {
-    Ref<HomeUI> self = &ui;
-    return [self, method] {
-        if (HomeUI* home = self.get()) (home->*method)();
-    };
-}
+using UiKit::Call;
 
 /// A counter along the top: a rounded panel, its icon and the number. Returns the number's label; the
 /// icon (a direct child of `root`, so its anchored position is in canvas units) goes to `icon`.

@@ -18,7 +18,8 @@
 #include "game/intro/pad_intro.h"
 #include "game/intro/pannel_intro.h"
 #include "game/scenes/intro_templates.h"
-#include "game/scenes/ui_kit.h"
+#include "game/ui/palette.h"
+#include "game/ui/ui_kit.h"
 #include "game/weapons/pool_manager.h"
 
 namespace IntroScene {
@@ -34,7 +35,7 @@ GameObject* Background() {
     grid->size = {48, 48};
     grid->tileSize = {1, 1};
     bg->transform.localPosition = {0.5f, 0.5f};  // the cells' lines fall on whole units
-    grid->color = Color::Hex(0x2A3A66, 0.5f);
+    grid->color = Palette::kGrid.WithAlpha(0.5f);
     grid->sortingOrder = -100;
     return bg;
 }

@@ -6,19 +6,20 @@
 #include "game/art/battle_art.h"
 #include "game/art/enemy_art.h"
 #include "game/art/turret_art.h"
+#include "game/config/weapon_tuning.h"
 #include "game/intro/intro_enemy_status.h"
 #include "game/intro/intro_missile_move.h"
 #include "game/intro/intro_player_move.h"
 #include "game/intro/intro_triple_turret.h"
 #include "game/intro/intro_turret_stay_lazor.h"
+#include "game/saved/turret_type.h"
 #include "game/scenes/player_ship_template.h"
 #include "game/scenes/template_kit.h"
 #include "game/scenes/weapon_templates.h"
+#include "game/ui/palette.h"
 #include "game/weapons/collision_tags.h"
 #include "game/weapons/player/stay_lazor_ctrl.h"
 #include "game/weapons/pool_manager.h"
-#include "game/weapons/turret_type.h"
-#include "game/weapons/weapon_tuning.h"
 
 namespace IntroTemplates {
 namespace {
@@ -33,7 +34,7 @@ constexpr float kBarHeight = 0.14f;
 constexpr float kBarY = 1.05f;
 constexpr int kHullOrder = 3;
 constexpr int kBarOrder = 20;
-const Color kCyan = Color::Hex(0x39F5E0);
+const Color kCyan = Palette::kPlayerCyan;
 
 /// A turret picture mounted on the ship's spot `slot`, facing outward.
 GameObject* Mount(GameObject& body, int slot, Template build) {
@@ -97,8 +98,7 @@ void Enemy(GameObject& root) {
     Sprite(*back, EnemyArt::kBar, {kBarWidth, kBarHeight}, kBarOrder - 1, Color(0, 0, 0, 0.5f));
     GameObject* bar = GameObject::Create("HPBar", &root);
     bar->transform.localPosition = {-kBarWidth / 2, kBarY, 0};
-    status->spr_HPBar =
-        Sprite(*bar, EnemyArt::kBar, {kBarWidth, kBarHeight}, kBarOrder, Color::Hex(0xFF4D5E));
+    status->spr_HPBar = Sprite(*bar, EnemyArt::kBar, {kBarWidth, kBarHeight}, kBarOrder, Palette::kDamageRed);
     GameObject* end = GameObject::Create("HPBarEnd", &root);
     end->transform.localPosition = {kBarWidth / 2, kBarY, 0};
     status->go_endPos = end;

@@ -17,17 +17,17 @@
 #include "game/config/asset_root.h"
 #include "game/config/settings.h"
 #include "game/config/tuning.h"
+#include "game/hangar/admob_ad_manager.h"
 #include "game/hangar/alpha_follower.h"
 #include "game/results/results_games_service.h"
 #include "game/saved/game_data_manager.h"
 #include "game/saved/player_data_manager.h"
 #include "game/saved/saved_keys.h"
-#include "game/saved/store_notice.h"
 #include "game/saved/turret_data_manager.h"
-#include "game/services/admob_ad_manager.h"
 #include "game/services/games_service_local.h"
 #include "game/services/social_platform_manager.h"
 #include "game/services/sound_manager.h"
+#include "game/services/store_notice.h"
 
 namespace {
 LoadSceneStart& PendingStart() {

@@ -7,10 +7,11 @@
 #include "game/art/turret_art.h"
 #include "game/battle/hit_flash.h"
 #include "game/battle/player_move_manager.h"
+#include "game/config/weapon_tuning.h"
+#include "game/ui/palette.h"
 #include "game/weapons/collision_tags.h"
 #include "game/weapons/player/assist_ctrl.h"
 #include "game/weapons/rotater.h"
-#include "game/weapons/weapon_tuning.h"
 
 namespace PlayerShipTemplate {
 float SpotHeading(int slot) {
@@ -61,7 +62,7 @@ void Build(GameObject& root) {
         arcSprite->useSpritePivot = false;
         arcSprite->pivot = {0, 0};                                   // the ring's centre
         arcSprite->size = Vector2{kReach, kReach} * (256.0f / 253);  // the band on the reach
-        arcSprite->color = Color::Hex(0x39F5E0, 0.22f);
+        arcSprite->color = Palette::kPlayerCyan.WithAlpha(0.22f);
         arcSprite->sortingOrder = 1;
     }
 
@@ -114,7 +115,7 @@ void Build(GameObject& root) {
     auto* assistSprite = assist->AddComponent<SpriteRenderer>();
     assistSprite->SetSprite(TurretArt::kSawBlade);
     assistSprite->size = {2 * assistRadius, 2 * assistRadius};
-    assistSprite->color = Color::Hex(0x39F5E0, 0.35f);
+    assistSprite->color = Palette::kPlayerCyan.WithAlpha(0.35f);
     assistSprite->sortingOrder = 4;
     assist->AddComponent<CircleCollider>()->radius = assistRadius;
     assist->AddComponent<AssistCtrl>();

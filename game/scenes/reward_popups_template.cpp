@@ -13,14 +13,15 @@
 #include "game/hangar/free_gift.h"
 #include "game/hangar/hangar_sound.h"
 #include "game/hangar/home_ui.h"
-#include "game/scenes/ui_kit.h"
+#include "game/ui/palette.h"
+#include "game/ui/ui_kit.h"
 
 namespace RewardPopups {
 namespace {
 using UiKit::kCentre;
-constexpr Color kDarkText = Color::Hex(0x0B1020);
-constexpr Color kDimText = Color::Hex(0x8FA3D9);
-constexpr Color kTile = Color::Hex(0x223055);
+constexpr Color kDarkText = Palette::kNavy;
+constexpr Color kDimText = Palette::kPanelEdge;
+constexpr Color kTile = Palette::kRow;
 constexpr float kGiftDimAlpha = 0.7f;
 constexpr float kBoxSlice = 26;  // the rounded box's corners, kept round at any size
 

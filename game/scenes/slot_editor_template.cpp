@@ -7,14 +7,14 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/art/slot_art.h"
 #include "game/art/turret_art.h"
-#include "game/battle/turret_index.h"
 #include "game/hangar/cover_pulse.h"
 #include "game/hangar/turret_changer.h"
 #include "game/hangar/turrret_change_tap_ui.h"
+#include "game/saved/turret_type.h"
 #include "game/scenes/player_ship_template.h"
 #include "game/scenes/template_kit.h"
 #include "game/weapons/rotater.h"
-#include "game/weapons/turret_type.h"
+#include "game/weapons/turret_index.h"
 
 namespace SlotEditorTemplate {
 namespace {

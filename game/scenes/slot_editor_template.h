@@ -5,7 +5,7 @@
 #include <array>
 
 #include "engine/core/game_object.h"
-#include "game/weapons/turret_type.h"
+#include "game/saved/turret_type.h"
 
 class TurretChanger;
 class TurrretChangeTapUI;

@@ -5,7 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
-#include "game/weapons/turret_geometry.h"
+#include "game/config/turret_geometry.h"
 
 class ParticleSystem;
 class SpriteRenderer;

@@ -18,7 +18,9 @@
 #include "game/hangar/turret_button_setting_self.h"
 #include "game/hangar/turret_change_button_self_setting.h"
 #include "game/hangar/turret_sell_button_self_setting.h"
-#include "game/scenes/ui_kit.h"
+#include "game/ui/call.h"
+#include "game/ui/palette.h"
+#include "game/ui/ui_kit.h"
 
 namespace TurretCardTemplates {
 namespace {
@@ -26,7 +28,7 @@ using UiKit::kCentre;
 
 constexpr Color kCyan = ArtKit::kPlayerCyan;
 constexpr Color kGold = ArtKit::kGold;
-constexpr Color kOrange = Color::Hex(0xFF8A3D);
+constexpr Color kOrange = Palette::kSellOrange;
 constexpr Color kGrey = Color::Hex(0x4A5570);
 constexpr Color kDarkText = ArtKit::kNavy;
 constexpr Color kDim = Color(1, 1, 1, 0.7f);
@@ -107,13 +109,6 @@ void FillOwned(Card* card, const Frame& f) {
     card->img_bg = f.holder;
 }
 
-template <typename Card>
-std::function<void()> Call(Card* card, void (Card::*action)()) {
-    Ref<Card> self = card;
-    return [self, action] {
-        if (Card* c = self.get()) (c->*action)();
-    };
-}
 }  // namespace
 
 RectTransform* BuyButton(GameObject& root, std::function<void()> onClick, Label** price) {
@@ -126,6 +121,8 @@ RectTransform* UpgradeButton(GameObject& root, std::function<void()> onClick, La
 RectTransform* EquipButton(GameObject& root, std::function<void()> onClick) {
     return ActionButton(root, "Equip", ResultsArt::kButton, kCyan, "EQUIP", kDarkText, std::move(onClick));
 }
+
+using UiKit::Call;
 
 void UpgradeCard(GameObject& root) {
     const Frame f = CardFrame(root, "UpgradeCard");

@@ -14,7 +14,7 @@
 #include "game/hangar/turret_button_manager.h"
 #include "game/scenes/turret_card_templates.h"
 #include "game/scenes/turret_preview_templates.h"
-#include "game/scenes/ui_kit.h"
+#include "game/ui/ui_kit.h"
 
 namespace TurretListTemplate {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/art/list_art.h"
-#include "game/weapons/turret_type.h"
+#include "game/saved/turret_type.h"
 
 namespace TurretPreviewTemplates {
 std::vector<Template> All() {

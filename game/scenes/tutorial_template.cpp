@@ -10,10 +10,11 @@
 #include "game/art/tutorial_art.h"
 #include "game/hangar/home_ui.h"
 #include "game/hangar/tutorial.h"
-#include "game/scenes/hangar_kit.h"
 #include "game/scenes/turret_card_templates.h"
 #include "game/scenes/turret_list_template.h"
-#include "game/scenes/ui_kit.h"
+#include "game/ui/call.h"
+#include "game/ui/hangar_kit.h"
+#include "game/ui/ui_kit.h"
 
 namespace TutorialTemplate {
 namespace {
@@ -21,12 +22,7 @@ using UiKit::Element;
 using UiKit::kCentre;
 using UiKit::Text;
 
-auto Call(Tutorial& tutorial, void (Tutorial::*method)()) {
-    Ref<Tutorial> self = &tutorial;
-    return [self, method] {
-        if (Tutorial* t = self.get()) (t->*method)();
-    };
-}
+using UiKit::Call;
 
 RectTransform* Popup(const std::string& name, GameObject* parent, Vector2 size) {
     RectTransform* rt = Element(name, parent, kCentre, {0, 0}, size, false);

@@ -6,9 +6,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/art/enemy_art.h"
 #include "game/art/turret_art.h"
-#include "game/battle/turret_index.h"
+#include "game/config/weapon_tuning.h"
 #include "game/scenes/explosion_template.h"
 #include "game/scenes/template_kit.h"
+#include "game/ui/palette.h"
 #include "game/weapons/collision_tags.h"
 #include "game/weapons/player/player_lazor_stay.h"
 #include "game/weapons/player/saw_col_ctel.h"
@@ -28,7 +29,7 @@
 #include "game/weapons/projectiles/enemy_missile_move.h"
 #include "game/weapons/projectiles/missile_move.h"
 #include "game/weapons/rotater.h"
-#include "game/weapons/weapon_tuning.h"
+#include "game/weapons/turret_index.h"
 
 namespace WeaponTemplates {
 namespace {
@@ -41,8 +42,8 @@ constexpr int kTurretOrder = 5;
 constexpr int kShotOrder = 8;
 constexpr TemplateKit::TurretFrame kTurret = kPlayerTurretFrame;
 static_assert(kTurret.size == kTurretSize && kTurret.fxOrder == kShotOrder + 1);
-const Color kCyan = Color::Hex(0x39F5E0);
-const Color kEnemyOrange = Color::Hex(0xFF7A2A);
+const Color kCyan = Palette::kPlayerCyan;
+const Color kEnemyOrange = Palette::kEnemyOrange;
 
 TurretIndex* TurretBase(GameObject& root, int type) {
     root.name = "Turret" + std::to_string(type);
@@ -219,7 +220,7 @@ void PlayerTurretEMP(GameObject& root) {
     gun->turretIndex = index;
     gun->ptcl_fire =
         Frame(TurretType::kEMP)
-            .Muzzle(root, "Fire", TurretGeometry::Of(TurretType::kEMP).muzzles[0], Color::Hex(0x9FF6FF));
+            .Muzzle(root, "Fire", TurretGeometry::Of(TurretType::kEMP).muzzles[0], Palette::kEmpIce);
 }
 
 void PlayerTurretMissile(GameObject& root) {
@@ -258,7 +259,7 @@ void PlayerMissileBig(GameObject& root) {
 }
 void PlayerMissileEMP(GameObject& root) {
     const ProjectileTuning& t = WeaponTuning::Get().playerEMP;
-    PlayerShot(root, t, TurretArt::kShotEMP, {0.45f, 0.45f}, Color::Hex(0x9FF6FF));
+    PlayerShot(root, t, TurretArt::kShotEMP, {0.45f, 0.45f}, Palette::kEmpIce);
     StunArea(root, Tags::kEMP, t.stunRadius);
 }
 void PlayerMissileMissile(GameObject& root) {

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/core/game_object.h"
+#include "game/saved/turret_type.h"
 #include "game/scenes/template_kit.h"
-#include "game/weapons/turret_type.h"
 
 class ParticleSystem;
 class PoolManager;

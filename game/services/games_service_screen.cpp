@@ -14,14 +14,15 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "game/art/art_kit.h"
-#include "game/scenes/ui_kit.h"
+#include "game/ui/palette.h"
+#include "game/ui/ui_kit.h"
 
 namespace GamesServiceScreen {
 namespace {
-constexpr Color kAccent = Color::Hex(0x39F5E0);
-constexpr Color kDarkText = Color::Hex(0x0B1020);
+constexpr Color kAccent = Palette::kPlayerCyan;
+constexpr Color kDarkText = Palette::kNavy;
 constexpr Color kLightText = Color::Hex(0xE8ECF8);
-constexpr Color kDimText = Color::Hex(0x8FA3D9);
+constexpr Color kDimText = Palette::kPanelEdge;
 constexpr Vector2 kPanelSize{940, 1560};
 constexpr Vector2 kListSize{860, 1080};
 constexpr float kListTop = 560;

@@ -9,13 +9,14 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
+#include "game/ui/palette.h"
 
 namespace GamesServiceScreen {
 inline constexpr int kSortingOrder = 40;  ///< above the battle HUD, the pause menu and the results
 inline constexpr float kDimAlpha = 0.7f;
 inline constexpr const char* kRootName = "GamesServiceScreen";
-inline constexpr Color kRow = Color::Hex(0x223055);
-inline constexpr Color kHighlightRow = Color::Hex(0x39F5E0);  ///< the local player's row
+inline constexpr Color kRow = Palette::kRow;
+inline constexpr Color kHighlightRow = Palette::kPlayerCyan;  ///< the local player's row
 
 /// One line of a list: rank (may be empty), name and value.
 struct Row {

@@ -11,11 +11,12 @@
 #include "engine/ui/rect_transform.h"
 #include "game/art/art_kit.h"
 #include "game/art/battle_art.h"
-#include "game/scenes/ui_kit.h"
+#include "game/ui/palette.h"
+#include "game/ui/ui_kit.h"
 
 namespace {
-constexpr Color kDarkText = Color::Hex(0x0B1020);
-constexpr Color kDimText = Color::Hex(0x8FA3D9);
+constexpr Color kDarkText = Palette::kNavy;
+constexpr Color kDimText = Palette::kPanelEdge;
 constexpr float kTurnDegreesPerSecond = 90;
 
 Ref<GameObject> g_current;

@@ -5,7 +5,7 @@
 // (turret.f_reloadTime), the one home of those numbers.
 #include <array>
 
-#include "game/weapons/turret_type.h"
+#include "game/saved/turret_type.h"
 
 namespace WeaponData {
 constexpr int kSlotCount = 8;

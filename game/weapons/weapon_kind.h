@@ -2,7 +2,7 @@
 // The weapon kind a turret or an assist weapon is (turret type 0..9, or the assist), carried on its
 // root so that any part of it (a beam, a blade, a muzzle) can tell which kind dealt a hit.
 #include "engine/core/component.h"
-#include "game/weapons/turret_type.h"
+#include "game/saved/turret_type.h"
 
 class WeaponKind : public Component {
   public:

@@ -46,7 +46,10 @@ TEST(CareerAppTest, CareersFromAFirstStartAreReportedPerBattle) {
     EXPECT_EQ(report["perBattle"][0]["coins"]["median"], 5000)
         << "every career starts with the starting balance";
     EXPECT_GE(report["perBattle"][1]["rank"]["median"].get<double>(), 1);
-    EXPECT_EQ(report["winRateByStage"]["1"]["battles"], 9);
+    int battles = 0;  // every battle of every career, on whichever stage it was played
+    for (const auto& [stage, row] : report["winRateByStage"].items()) battles += row["battles"].get<int>();
+    EXPECT_EQ(battles, 9);
+    EXPECT_GE(report["winRateByStage"]["1"]["battles"].get<int>(), 3) << "every career starts on stage 1";
     // Careers shorter than the end window count every battle in it.
     EXPECT_EQ(report["winRateByStageLastBattles"]["fromBattle"], 1);
     EXPECT_EQ(report["winRateByStageLastBattles"]["byStage"], report["winRateByStage"]);

@@ -5,10 +5,10 @@
 #include "game/battle/battle_stats.h"
 #include "game/battle/in_game_manager.h"
 #include "game/battle/player_move_manager.h"
-#include "game/battle/turret_index.h"
 #include "game/weapons/collision_tags.h"
 #include "game/weapons/firing_clock.h"
 #include "game/weapons/projectiles/missile_move.h"
+#include "game/weapons/turret_index.h"
 #include "game/weapons/weapon_data.h"
 
 void GunTurret::OnEnable() {

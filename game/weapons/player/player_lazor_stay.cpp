@@ -2,8 +2,8 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
-#include "game/battle/turret_index.h"
 #include "game/weapons/collision_tags.h"
+#include "game/weapons/turret_index.h"
 #include "game/weapons/weapon_sounds.h"
 
 void PlayerLazorStay::OnEnable() {

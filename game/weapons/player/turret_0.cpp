@@ -1,8 +1,8 @@
 #include "game/weapons/player/turret_0.h"
 
 #include "engine/fx/particle_system.h"
+#include "game/saved/turret_type.h"
 #include "game/weapons/pool_manager.h"
-#include "game/weapons/turret_type.h"
 #include "game/weapons/weapon_sounds.h"
 
 int Turret0::TurretTypeIndex() const {

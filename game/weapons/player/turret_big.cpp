@@ -2,8 +2,8 @@
 
 #include "engine/fx/particle_system.h"
 #include "engine/tween/tweens.h"
+#include "game/saved/turret_type.h"
 #include "game/weapons/pool_manager.h"
-#include "game/weapons/turret_type.h"
 #include "game/weapons/weapon_sounds.h"
 
 int TurretBIG::TurretTypeIndex() const {

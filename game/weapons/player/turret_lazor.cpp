@@ -5,10 +5,10 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/battle/in_game_manager.h"
-#include "game/battle/turret_index.h"
+#include "game/saved/turret_type.h"
 #include "game/weapons/collision_tags.h"
 #include "game/weapons/firing_clock.h"
-#include "game/weapons/turret_type.h"
+#include "game/weapons/turret_index.h"
 #include "game/weapons/weapon_data.h"
 #include "game/weapons/weapon_sounds.h"
 

@@ -6,11 +6,11 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
 #include "game/battle/in_game_manager.h"
-#include "game/battle/turret_index.h"
+#include "game/saved/turret_type.h"
 #include "game/weapons/collision_tags.h"
 #include "game/weapons/firing_clock.h"
 #include "game/weapons/player/turret_lazor.h"
-#include "game/weapons/turret_type.h"
+#include "game/weapons/turret_index.h"
 #include "game/weapons/weapon_data.h"
 #include "game/weapons/weapon_sounds.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/fx/particle_system.h"
 #include "engine/tween/tweens.h"
+#include "game/saved/turret_type.h"
 #include "game/weapons/missile_launch.h"
 #include "game/weapons/pool_manager.h"
-#include "game/weapons/turret_type.h"
 
 int TurretMissile::TurretTypeIndex() const {
     return TurretType::kMissile;

@@ -1,9 +1,9 @@
 #include "game/weapons/player/turret_saw.h"
 
 #include "engine/render/sprite_renderer.h"
-#include "game/battle/turret_index.h"
 #include "game/weapons/collision_tags.h"
 #include "game/weapons/player/turret_lazor.h"
+#include "game/weapons/turret_index.h"
 #include "game/weapons/weapon_sounds.h"
 
 void TurretSaw::OnEnable() {

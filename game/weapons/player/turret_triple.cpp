@@ -1,9 +1,9 @@
 #include "game/weapons/player/turret_triple.h"
 
 #include "engine/fx/particle_system.h"
+#include "game/saved/turret_type.h"
 #include "game/weapons/barrel_geometry.h"
 #include "game/weapons/pool_manager.h"
-#include "game/weapons/turret_type.h"
 #include "game/weapons/weapon_sounds.h"
 
 int TurretTriple::TurretTypeIndex() const {

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/battle/in_game_manager.h"
-#include "game/battle/turret_index.h"
+#include "game/weapons/turret_index.h"
 #include "tests/game/battle/battle_fixture.h"
 
 namespace {

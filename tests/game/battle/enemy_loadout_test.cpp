@@ -5,11 +5,11 @@
 
 #include "engine/core/log.h"
 #include "game/battle/enemy_turret_spawner.h"
+#include "game/saved/turret_type.h"
 #include "game/scenes/enemy_ship_template.h"
 #include "game/scenes/enemy_turret_templates.h"
 #include "game/weapons/enemy/enemy_dmg_setting.h"
 #include "game/weapons/enemy/enmey_turret_stay_lazor.h"
-#include "game/weapons/turret_type.h"
 #include "tests/game/weapons/battle_rig.h"
 
 namespace {

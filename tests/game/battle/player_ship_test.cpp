@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/battle/camera_move_ctrl.h"
@@ -88,7 +89,7 @@ TEST_F(PlayerShipTest, ShipStaysHalfAUnitInsideTheArena) {
     EXPECT_FLOAT_EQ(ship->transform().position().y, -4.5f);
 }
 
-TEST_F(PlayerShipTest, DragMovesByTheWorldDeltaWithTheCameraWhereItIsAtEachEvent) {
+TEST_F(PlayerShipTest, DragMovesByTheFingersScreenTravelWhereverTheCameraIs) {
     GameObject* cameraObject = GameObject::Create("Camera");
     Camera* camera = cameraObject->AddComponent<Camera>();
     camera->orthographicSize = 8.5f;
@@ -99,12 +100,12 @@ TEST_F(PlayerShipTest, DragMovesByTheWorldDeltaWithTheCameraWhereItIsAtEachEvent
     e.pointerId = 0;
     e.position = {500, 500};
     pad->OnPointerDown(e);
-    const Vector3 before = camera->ScreenToWorldPoint(e.position);
     cameraObject->transform.SetPosition({1, 0, -10});  // the camera follows between two events
     e.position = {600, 500};
-    const Vector3 after = camera->ScreenToWorldPoint(e.position);
     pad->OnDrag(e);
-    EXPECT_NEAR(ship->transform().position().x, (after.x - before.x) * 1.2f, 1e-4f);
+    const float unitsPerPixel = 2 * 8.5f / Screen::height;
+    EXPECT_NEAR(ship->transform().position().x, 100 * unitsPerPixel * 1.2f, 1e-4f);
+    EXPECT_EQ(ship->transform().position().y, 0);
 
     PointerEventData other = e;  // a second finger is ignored
     other.pointerId = 1;

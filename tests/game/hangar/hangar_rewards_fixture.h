@@ -15,13 +15,13 @@
 #include "engine/ui/input.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_geometry.h"
+#include "game/hangar/admob_ad_manager.h"
 #include "game/hangar/free_gift.h"
 #include "game/hangar/home_ui.h"
 #include "game/saved/game_data_manager.h"
 #include "game/saved/saved_keys.h"
 #include "game/scenes/hangar_scene.h"
 #include "game/scenes/reward_popups_template.h"
-#include "game/services/admob_ad_manager.h"
 #include "tests/game/hangar/hangar_fixture.h"
 
 class HangarRewardsTest : public HangarTest {

@@ -11,7 +11,6 @@
 #include "game/autopilot/hangar_shopper.h"
 #include "game/battle/in_game_manager.h"
 #include "game/battle/player_move_manager.h"
-#include "game/battle/turret_index.h"
 #include "game/hangar/slot_equip.h"
 #include "game/hangar/turret_button_manager.h"
 #include "game/hangar/turret_change_button_self_setting.h"
@@ -21,6 +20,7 @@
 #include "game/scenes/game_scene.h"
 #include "game/scenes/player_ship_template.h"
 #include "game/weapons/pool_manager.h"
+#include "game/weapons/turret_index.h"
 #include "tests/game/hangar/hangar_fixture.h"
 
 namespace {

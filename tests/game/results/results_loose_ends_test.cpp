@@ -1,5 +1,4 @@
-// What the results screen shows against what it pays while the battle behind it goes on, where its
-// wheels rest, and what its rate buttons do with the saved flag.
+// Where the results screen's wheels rest, and what its rate buttons do with the saved flag.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,35 +16,6 @@
 #include "tests/game/results/results_fixture.h"
 
 namespace {
-// The base coins keep following the live rank, while the rank and the trophies stay as paid at the
-// opening; a landed result counts up from the base it multiplied and pays exactly what it shows.
-TEST_F(ResultsTest, BaseLabelFollowsTheRankAndTheResultPaysWhatItShows) {
-    store().SetInt(SavedKeys::kCoin, 0);
-    MakeBattle(3, 2);
-    Open();
-    const int trophiesPaid = store().GetInt(SavedKeys::kTrophy, 0);
-    ASSERT_EQ(ui->text_rewardValueCoin->text, "20000");
-    Kill(1);
-    Step();
-    for (const Ref<Label>* label :
-         {&ui->text_rewardValueCoin, &ui->text_btnRewardCoinValue, &ui->text_btnRewardCoinValueAds})
-        EXPECT_EQ((*label)->text, "25000");
-    EXPECT_EQ(ui->text_rankingValue->text, "3");
-    EXPECT_EQ(store().GetInt(SavedKeys::kTrophy, 0), trophiesPaid);
-
-    ui->rt_rulletNormal->transform().SetLocalRotation(180);  // the x2 quarter
-    ui->Result();
-    Step();
-    Kill(0);  // the base grows once more while the result is presented
-    ASSERT_TRUE(StepUntil([&] { return CollectShown(); }));
-    EXPECT_EQ(ui->resultCoinValue, 50000);
-    EXPECT_EQ(ui->text_xNum->text, "x2");
-    EXPECT_EQ(ui->text_resultCoin->text, FormatN0(50000LL));
-    ui->GetBtnResultCoinGetBtn();
-    Step(300);
-    EXPECT_EQ(store().GetInt(SavedKeys::kCoin, 0), 50000);
-}
-
 // A wheel spun at a steady 60 frames per second turns the same total every time, so where it lands
 // depends only on where it rested.
 int NormalLanding(float restingAngle) {

@@ -64,19 +64,6 @@ TEST_F(ResultsTest, NormalLandingDimsTheThreeLosingQuarters) {
     }
 }
 
-// The rank can still improve while the screen is open (the player's turrets keep firing): the landing
-// uses the base of the rank as it stands then.
-TEST_F(ResultsTest, LandingRecomputesTheBaseFromTheLiveEnemyCount) {
-    MakeBattle(3, 2);
-    Open();
-    ASSERT_EQ(ui->text_rewardValueCoin->text, "20000");
-    Kill(1);
-    EXPECT_EQ(ui->CoinRewardValue(), 25000);
-    ui->rt_rulletNormal->transform().SetLocalRotation(0);
-    ui->Result();
-    EXPECT_EQ(ui->resultCoinValue, 25000);
-}
-
 // Pressing twice must not start a second routine that would turn the wheel twice per frame.
 TEST_F(ResultsTest, PressingAStartButtonTwiceSpinsOnce) {
     MakeBattle(5, 0);

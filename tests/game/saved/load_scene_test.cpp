@@ -8,8 +8,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "game/config/settings.h"
+#include "game/hangar/admob_ad_manager.h"
 #include "game/saved/game_data_manager.h"
-#include "game/services/admob_ad_manager.h"
 #include "game/services/sound_manager.h"
 #include "saved_data_fixture.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/battle/turret_index.h"
 #include "game/scenes/weapon_templates.h"
 #include "game/weapons/player/turret_lazor.h"
 #include "game/weapons/player/turret_lazor_dual.h"
+#include "game/weapons/turret_index.h"
 #include "tests/game/weapons/beam_rig.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/weapons/weapon_tuning.h"
+#include "game/config/weapon_tuning.h"
 
 namespace {
 std::string Shipped() {

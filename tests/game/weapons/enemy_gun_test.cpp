@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "game/battle/enemy_turret_spawner.h"
+#include "game/saved/turret_type.h"
 #include "game/scenes/enemy_turret_templates.h"
 #include "game/weapons/enemy/enemy_dmg_setting.h"
 #include "game/weapons/enemy/enemy_turret_basic.h"
 #include "game/weapons/enemy/enemy_turret_dual.h"
 #include "game/weapons/enemy/enemy_turret_missile.h"
-#include "game/weapons/turret_type.h"
 #include "tests/game/weapons/battle_rig.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/fx/particle_system.h"
+#include "game/saved/turret_type.h"
 #include "game/weapons/enemy/enmey_turret_stay_lazor.h"
-#include "game/weapons/turret_type.h"
 #include "tests/game/weapons/shipped_battle.h"
 
 namespace {

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "game/battle/turret_index.h"
+#include "game/saved/turret_type.h"
 #include "game/weapons/player/turret_0.h"
 #include "game/weapons/player/turret_big.h"
 #include "game/weapons/player/turret_dual.h"
 #include "game/weapons/player/turret_emp.h"
 #include "game/weapons/player/turret_missile.h"
 #include "game/weapons/player/turret_triple.h"
-#include "game/weapons/turret_type.h"
+#include "game/weapons/turret_index.h"
 #include "tests/game/weapons/battle_rig.h"
 
 namespace {

@@ -4,7 +4,6 @@
 
 #include <functional>
 
-#include "game/battle/turret_index.h"
 #include "game/scenes/player_ship_template.h"
 #include "game/scenes/weapon_templates.h"
 #include "game/weapons/enemy/enemy_assist_ctril.h"
@@ -13,6 +12,7 @@
 #include "game/weapons/enemy/enmey_lazor_stay_self.h"
 #include "game/weapons/enemy/enmey_turret_stay_lazor.h"
 #include "game/weapons/player/assist_ctrl.h"
+#include "game/weapons/turret_index.h"
 #include "tests/game/weapons/beam_rig.h"
 
 namespace {

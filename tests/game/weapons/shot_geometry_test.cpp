@@ -8,12 +8,12 @@
 
 #include "engine/physics/collider.h"
 #include "game/battle/enemy_turret_spawner.h"
+#include "game/config/weapon_tuning.h"
+#include "game/saved/turret_type.h"
 #include "game/scenes/enemy_ship_template.h"
 #include "game/scenes/enemy_turret_templates.h"
 #include "game/scenes/player_ship_template.h"
 #include "game/scenes/weapon_templates.h"
-#include "game/weapons/turret_type.h"
-#include "game/weapons/weapon_tuning.h"
 #include "tests/support/test_world.h"
 
 namespace {

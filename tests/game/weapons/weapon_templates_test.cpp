@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/battle/turret_index.h"
+#include "game/config/weapon_tuning.h"
 #include "game/scenes/enemy_ship_template.h"
 #include "game/scenes/weapon_templates.h"
 #include "game/weapons/player/turret_0.h"
@@ -9,7 +9,7 @@
 #include "game/weapons/player/turret_emp.h"
 #include "game/weapons/player/turret_missile.h"
 #include "game/weapons/player/turret_triple.h"
-#include "game/weapons/weapon_tuning.h"
+#include "game/weapons/turret_index.h"
 #include "tests/game/weapons/battle_rig.h"
 
 namespace {

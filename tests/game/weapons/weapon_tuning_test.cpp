@@ -5,8 +5,8 @@
 #include <string>
 
 #include "game/config/tuning.h"
+#include "game/config/weapon_tuning.h"
 #include "game/weapons/weapon_data.h"
-#include "game/weapons/weapon_tuning.h"
 
 namespace {
 TEST(WeaponTuningTest, ShippedFileLoadsAndMatchesTheBuiltInValues) {

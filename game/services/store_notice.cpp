@@ -1,4 +1,4 @@
-#include "game/saved/store_notice.h"
+#include "game/services/store_notice.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -6,7 +6,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "game/scenes/ui_kit.h"
+#include "game/ui/palette.h"
+#include "game/ui/ui_kit.h"
 
 namespace {
 constexpr int kSortingOrder = 40;  // above the HUD and the results screen
@@ -54,7 +55,7 @@ void BuildStoreNotice() {
     Image* back = banner->gameObject->AddComponent<Image>();
     back->SetSprite("rounded_box");
     back->sliceBorder = {26, 26, 26, 26};
-    back->color = Color::Hex(0xB3263A, 0.95f);
+    back->color = Palette::kAlarmRed.WithAlpha(0.95f);
     back->raycastTarget = false;
     Label* text =
         UiKit::Text("StoreNoticeText", banner->gameObject, {0, 0}, {1000, 90}, 40, StoreNotice::kText);

@@ -1,4 +1,4 @@
-#include "game/services/admob_ad_manager.h"
+#include "game/hangar/admob_ad_manager.h"
 
 #include <utility>
 

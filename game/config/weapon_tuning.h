@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "game/weapons/turret_geometry.h"
+#include "game/config/turret_geometry.h"
 
 struct ProjectileTuning {
     float moveSpeed = 0.2f;  ///< units per frame (enemy shots always fly at 0.07)

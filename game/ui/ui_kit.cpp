@@ -1,4 +1,4 @@
-#include "game/scenes/ui_kit.h"
+#include "game/ui/ui_kit.h"
 
 #include <utility>
 
@@ -6,8 +6,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
-#include "game/art/art_kit.h"
-#include "game/art/battle_art.h"
+#include "game/ui/kit_sprites.h"
+#include "game/ui/palette.h"
 
 namespace UiKit {
 RectTransform* Element(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
@@ -48,9 +48,9 @@ Image* Icon(const std::string& name, GameObject* parent, const char* sprite, Vec
 }
 
 Image* Panel(GameObject* o, Vector2 size, const std::string& middleName) {
-    Image* image = Sprite(o, BattleArt::kHudPanel);
-    Image* middle =
-        Fill(Element(middleName, o, kCentre, {0, 0}, {size.x - 40, size.y - 40})->gameObject, ArtKit::kPanel);
+    Image* image = Sprite(o, KitSprites::kHudPanel);
+    Image* middle = Fill(Element(middleName, o, kCentre, {0, 0}, {size.x - 40, size.y - 40})->gameObject,
+                         Palette::kPanel);
     middle->raycastTarget = false;
     return image;
 }

@@ -1,6 +1,6 @@
 // The banner that tells the player the store is in trouble: once at start when the store is unavailable,
 // and for as long as saves are waiting when it fell behind.
-#include "game/saved/store_notice.h"
+#include "game/services/store_notice.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "game/weapons/turret_type.h"
+#include "game/saved/turret_type.h"
 
 struct TurretGeometry {
     /// The pivot the turret turns about and its twin and triple barrels aim from.

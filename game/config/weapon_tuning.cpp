@@ -1,4 +1,4 @@
-#include "game/weapons/weapon_tuning.h"
+#include "game/config/weapon_tuning.h"
 
 #include <cmath>
 #include <fstream>

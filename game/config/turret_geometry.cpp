@@ -1,6 +1,6 @@
-#include "game/weapons/turret_geometry.h"
+#include "game/config/turret_geometry.h"
 
-#include "game/weapons/weapon_tuning.h"
+#include "game/config/weapon_tuning.h"
 
 int TurretGeometry::MuzzleCount(int type) {
     switch (type) {

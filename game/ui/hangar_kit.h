@@ -6,15 +6,15 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/ui/rect_transform.h"
-#include "game/art/art_kit.h"
+#include "game/ui/palette.h"
 
 namespace HangarKit {
-inline constexpr Color kAccent = ArtKit::kPlayerCyan;
-inline constexpr Color kDarkText = ArtKit::kNavy;
-inline constexpr Color kMuted = Color::Hex(0x8FA3D9);
-inline constexpr Color kAmber = Color::Hex(0xFFA53D);
-inline constexpr Color kSellOrange = Color::Hex(0xFF8A3D);
-inline constexpr Color kWarmRed = Color::Hex(0xFF5A4E);
+inline constexpr Color kAccent = Palette::kPlayerCyan;
+inline constexpr Color kDarkText = Palette::kNavy;
+inline constexpr Color kMuted = Palette::kPanelEdge;
+inline constexpr Color kAmber = Palette::kAmber;
+inline constexpr Color kSellOrange = Palette::kSellOrange;
+inline constexpr Color kWarmRed = Palette::kWarmRed;
 inline constexpr float kButtonHeight = 120;
 
 /// A rounded button filled in `colour` with a bold caption in `captionColour`; with an icon, the icon

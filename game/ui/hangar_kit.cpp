@@ -1,17 +1,17 @@
-#include "game/scenes/hangar_kit.h"
+#include "game/ui/hangar_kit.h"
 
 #include <utility>
 
 #include "engine/ui/label.h"
-#include "game/art/results_art.h"
-#include "game/scenes/ui_kit.h"
+#include "game/ui/kit_sprites.h"
+#include "game/ui/ui_kit.h"
 
 namespace HangarKit {
 RectTransform* CaptionButton(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
                              Vector2 size, const std::string& caption, Color colour,
                              std::function<void()> onClick, const char* icon, Color captionColour,
                              bool active) {
-    RectTransform* rt = UiKit::ButtonFace(name, parent, anchor, position, size, ResultsArt::kButton, colour,
+    RectTransform* rt = UiKit::ButtonFace(name, parent, anchor, position, size, KitSprites::kButton, colour,
                                           std::move(onClick), active);
     constexpr float kFont = 48, kIcon = 60, kGap = 16;
     float captionX = 0;
