@@ -63,8 +63,8 @@ class CameraViewTest : public ::testing::TestWithParam<std::pair<int, int>> {
         World::Frame(kFrame);
         const float margin = ShortSide() / 8;
         const Vector2 ship = Camera::main->WorldToScreenPoint(this->ship->transform().position());
-        worstInside = std::min({worstInside, ship.x - margin, Screen::width - margin - ship.x, ship.y - margin,
-                                Screen::height - margin - ship.y});
+        worstInside = std::min({worstInside, ship.x - margin, Screen::width - margin - ship.x,
+                                ship.y - margin, Screen::height - margin - ship.y});
     }
 };
 
@@ -101,8 +101,8 @@ TEST_P(CameraViewTest, CameraKeepsTheShipInView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CameraViewTest,
-                         ::testing::Values(std::pair{1080, 2400}, std::pair{540, 960}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         ::testing::Values(std::pair{1080, 2400}, std::pair{540, 960}), [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" +
+                                    std::to_string(info.param.second);
                          });
 }  // namespace

@@ -99,8 +99,8 @@ class ResultsSceneTest : public WorldTest {
     static void Tap(GameObject* o) {
         ASSERT_NE(o, nullptr);
         const RectTransform* rt = o->GetComponent<RectTransform>();
-        const Vector2 at = Canvas::CanvasToScreen(
-            UiGeometry::LocalToCanvas(*o).Apply(rt ? rt->rect().center() : Vector2{}));
+        const Vector2 at =
+            Canvas::CanvasToScreen(UiGeometry::LocalToCanvas(*o).Apply(rt ? rt->rect().center() : Vector2{}));
         Input::Push({PointerPhase::Down, 0, at});
         Step();
         Input::Push({PointerPhase::Up, 0, at});
