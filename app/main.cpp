@@ -21,7 +21,13 @@ int main(int argc, char** argv) {
         std::fputs(AppOptions::Usage(), stderr);
         return RefuseRun(kStartupErrorExitCode);
     }
+#ifdef __EMSCRIPTEN__
+    // In a browser the console is the developer tools' and the log file sits in IndexedDB, out of reach:
+    // every line goes to both.
+    Logger::SetConsoleEverything(true);
+#else
     Logger::SetConsoleEverything(options.logConsole);
+#endif
     if (options.battleRuns > 0) return RunBattleRuns(options);
     if (options.career > 0) return RunCareerSimulator(options);
     return RunApp(options);

@@ -30,9 +30,7 @@ bool gFileTried = false;
 void Write(FILE* to, std::string_view line) {
     std::fprintf(to, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
-}  // namespace
 
-namespace {
 // Keeps one old file: the current one moves over it, then a fresh one starts.
 void RotateIfFull(size_t adding) {
     if (!gFile || gBytes + static_cast<long>(adding) <= gMaxBytes) return;
