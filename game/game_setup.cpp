@@ -22,7 +22,6 @@
 #include "game/battle/battle_outcome.h"
 #include "game/battle/battle_startup.h"
 #include "game/battle/battle_state_hash.h"
-#include "game/battle/battle_stats.h"
 #include "game/config/startup.h"
 #include "game/hangar/hangar_startup.h"
 #include "game/replay/battle_replay.h"
@@ -34,6 +33,7 @@
 #include "game/scenes/intro_scene.h"
 #include "game/scenes/load_scene.h"
 #include "game/services/local_ad_overlay.h"
+#include "game/weapons/battle_stats.h"
 
 namespace {
 [[noreturn]] void RefuseToStart(const std::string& message) {

@@ -3,7 +3,6 @@
 #include "game/battle/battle_data.h"
 #include "game/battle/battle_outcome.h"
 #include "game/battle/battle_startup.h"
-#include "game/battle/battle_stats.h"
 #include "game/battle/enemy_manager.h"
 #include "game/battle/in_game_manager.h"
 #include "game/battle/in_game_ui_mgr.h"
@@ -27,6 +26,7 @@
 #include "game/services/motion_prefs.h"
 #include "game/services/social_platform_manager.h"
 #include "game/services/sound_manager.h"
+#include "game/weapons/battle_stats.h"
 #include "game/weapons/pool_manager.h"
 #include "game/weapons/weapon_data.h"
 

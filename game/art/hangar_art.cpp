@@ -74,6 +74,20 @@ PixelImage Reset() {
            Paint(Color::White()));
     return img;
 }
+PixelImage Gear() {
+    PixelImage img = Blank(96, 96);
+    Painter p(img);
+    const Vector2 c{48, 48};
+    // Eight square teeth round a wheel, and a hole through its middle.
+    for (int i = 0; i < 8; ++i)
+        p.Fill(Shape::Box(c + Mathf::Rotate({0, 34}, 45.0f * static_cast<float>(i)), {16, 18}, 3,
+                          45.0f * static_cast<float>(i)),
+               Paint(Color::White()));
+    p.Fill(Shape::Circle(c, 30), Paint(Color::White()));
+    p.SetBlendMode(BlendMode::kErase);
+    p.Fill(Shape::Circle(c, 12), Paint(Color::White()));
+    return img;
+}
 }  // namespace
 
 std::vector<ArtKit::NamedImage> DrawAll() {
@@ -83,6 +97,7 @@ std::vector<ArtKit::NamedImage> DrawAll() {
     all.push_back({kIconPlay, Play()});
     all.push_back({kIconBack, Back()});
     all.push_back({kIconReset, Reset()});
+    all.push_back({kIconGear, Gear()});
     return all;
 }
 }  // namespace HangarArt

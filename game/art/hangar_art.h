@@ -11,6 +11,7 @@ inline constexpr const char* kPadlock = "icon_padlock";    ///< white
 inline constexpr const char* kIconPlay = "icon_play";      ///< white triangle pointing right
 inline constexpr const char* kIconBack = "icon_back";      ///< white arrow pointing left
 inline constexpr const char* kIconReset = "icon_reset";    ///< white circular arrow
+inline constexpr const char* kIconGear = "icon_gear";      ///< white cog with a hole: the settings
 
 /// Draws every hangar picture (deterministic: the same pixels every run).
 std::vector<ArtKit::NamedImage> DrawAll();

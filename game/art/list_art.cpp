@@ -62,13 +62,16 @@ PixelImage Cart() {
     return img;
 }
 
-PixelImage CoinOut() {
+PixelImage PriceTag() {
     PixelImage img = Blank(64, 64);
     Painter p(img);
-    p.Stroke(Shape::Circle({26, 26}, 18), 5, Color::White());
-    p.Fill(Shape::Box({26, 26}, {6, 18}, 2), Color::White());
-    p.Fill(Shape::Line({42, 42}, {56, 56}, 5), Color::White());
-    p.Fill(Shape::Polygon({{58, 58}, {44, 58}, {58, 44}}), Color::White());
+    // A shop's price tag, its point to the upper left, with the hole for its string.
+    const Vector2 c{34, 30};
+    const auto at = [&](Vector2 v) { return c + Mathf::Rotate(v, -45); };
+    p.Fill(Shape::Polygon({at({-30, 0}), at({-14, 16}), at({26, 16}), at({26, -16}), at({-14, -16})}),
+           Color::White());
+    p.SetBlendMode(BlendMode::kErase);
+    p.Fill(Shape::Circle(at({-14, 0}), 5), Color::White());
     return img;
 }
 
@@ -114,7 +117,7 @@ std::vector<ArtKit::NamedImage> DrawAll() {
     for (int type = 0; type < TurretType::kCount; ++type) all.push_back({PreviewName(type), Preview(type)});
     all.push_back({kIconUpgrade, Wrench()});
     all.push_back({kIconStore, Cart()});
-    all.push_back({kIconSell, CoinOut()});
+    all.push_back({kIconSell, PriceTag()});
     all.push_back({kIconChange, Swap()});
     all.push_back({kIconShipHP, Shield()});
     all.push_back({kIconAssist, Assist()});

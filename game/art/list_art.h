@@ -10,7 +10,7 @@ namespace ListArt {
 std::string PreviewName(int turretType);  ///< "turret_preview_<type>"
 inline constexpr const char* kIconUpgrade = "icon_wrench";
 inline constexpr const char* kIconStore = "icon_cart";
-inline constexpr const char* kIconSell = "icon_coin_out";
+inline constexpr const char* kIconSell = "icon_price_tag";  ///< a price tag: the sell tab
 inline constexpr const char* kIconChange = "icon_swap";
 inline constexpr const char* kIconShipHP = "icon_shield";
 inline constexpr const char* kIconAssist = "icon_assist";

@@ -8,8 +8,7 @@
 
 namespace ResultsArt {
 inline constexpr const char* kButton = KitSprites::kButton;
-inline constexpr const char* kButtonOutline =
-    "ui_button_outline";  ///< dark face with a light edge, in its own colours
+inline constexpr const char* kButtonOutline = KitSprites::kButtonOutline;  ///< in its own colours
 inline constexpr const char* kWheelQuarter =
     "wheel_quarter";                                     ///< white quarter disc about its bottom-left corner
 inline constexpr const char* kWheelBase = "wheel_base";  ///< the dark disc under the segments

@@ -11,7 +11,6 @@
 #include "game/battle/battle_data.h"
 #include "game/battle/battle_outcome.h"
 #include "game/battle/battle_startup.h"
-#include "game/battle/battle_stats.h"
 #include "game/battle/enemy_manager.h"
 #include "game/battle/enemy_status.h"
 #include "game/battle/in_game_manager.h"
@@ -20,6 +19,7 @@
 #include "game/saved/battle_rank.h"
 #include "game/services/sound_manager.h"
 #include "game/services/store_page.h"
+#include "game/weapons/battle_stats.h"
 
 namespace {
 constexpr float kDeadAlpha = 0.3f;
@@ -62,6 +62,10 @@ void InGameUIMgr::OnEnable() {
     if (text_coinValue) text_coinValue->text = FormatN0(BattleData::Coins());
     SetActive(go_loadingScene, true);
     StartRoutine(Countdown());
+}
+
+void InGameUIMgr::ShowCoins(long long coins) {
+    if (text_coinValue) text_coinValue->text = FormatN0(coins);
 }
 
 void InGameUIMgr::OnDestroy() {

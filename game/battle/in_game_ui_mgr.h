@@ -49,6 +49,8 @@ class InGameUIMgr : public Component {
     void AdLoadingOff();
     void AdloadFailOn();
     void AdLoadFailOff();
+    /// The HUD's coin counter shows `coins` (the results count it up to the balance just paid).
+    void ShowCoins(long long coins);
 
     void OnEnable() override;
     void Update() override;

@@ -27,6 +27,7 @@ using UiKit::Fill;
 using UiKit::Icon;
 using UiKit::Sprite;
 using UiKit::Text;
+using UiKit::Toggle;
 
 /// A rounded accent button; with an icon, the icon sits left of the caption and both centre together.
 GameObject* ButtonAt(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
@@ -48,28 +49,6 @@ GameObject* ButtonAt(const std::string& name, GameObject* parent, Vector2 positi
     return o;
 }
 
-/// A named toggle: the caption left, the button right with its two faces; exactly one face shows.
-/// ON is the filled accent face, OFF a dark outlined one, so the state reads at a glance.
-void Toggle(const std::string& name, GameObject* panel, float y, const std::string& caption,
-            std::function<void()> onClick, Ref<GameObject>& onFace, Ref<GameObject>& offFace,
-            float fontSize = 56) {
-    Label* label = Text(name + "Caption", panel, {-110, y}, {440, 100}, fontSize, caption, Color::White());
-    label->alignment = TextAlign::Left;
-    GameObject* button = Element(name, panel, {0.5f, 0.5f}, {200, y}, {240, 110})->gameObject;
-    Fill(button, Color::Clear());  // the faces draw; this catches the press whichever face shows
-    button->AddComponent<Button>()->onClick = std::move(onClick);
-    for (const bool on : {true, false}) {
-        GameObject* face =
-            Icon(name + (on ? "ON" : "OFF"), button, on ? ResultsArt::kButton : ResultsArt::kButtonOutline,
-                 {0, 0}, {240, 110}, on ? kAccent : Color::White())
-                ->gameObject;
-        Label* text = Text(face->name + "Text", face, {0, 0}, {240, 110}, 48, on ? "ON" : "OFF",
-                           on ? kDarkText : kMuted);
-        text->fontStyle = FontStyle::Bold;
-        text->raycastTarget = false;
-        (on ? onFace : offFace) = face;
-    }
-}
 }  // namespace
 
 GameObject* Build(GameObject* parent) {
@@ -98,7 +77,7 @@ GameObject* Build(GameObject* parent) {
         pause->goBtnEffectOFF);
     Toggle(
         "BtnMotion", panel, 50, "Reduce motion", [pause] { pause->GetBtnMotion(); }, pause->goBtnMotionON,
-        pause->goBtnMotionOFF, 44);  // a longer caption, kept clear of its button
+        pause->goBtnMotionOFF);
     ButtonAt(
         "BtnRate", panel, {0, -130}, kButtonSize, "RATE", [pause] { pause->GetBtnRate(); },
         BattleArt::kIconStar);

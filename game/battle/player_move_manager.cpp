@@ -2,11 +2,11 @@
 
 #include "engine/tween/tweens.h"
 #include "game/battle/battle_data.h"
-#include "game/battle/battle_stats.h"
 #include "game/battle/hit_flash.h"
 #include "game/battle/in_game_manager.h"
 #include "game/battle/in_game_ui_mgr.h"
 #include "game/services/sound_manager.h"
+#include "game/weapons/battle_stats.h"
 #include "game/weapons/projectiles/arena_bounds.h"
 
 void PlayerMoveManager::OnEnable() {

@@ -7,6 +7,7 @@
 #include "game/hangar/card_text.h"
 #include "game/hangar/hangar_sound.h"
 #include "game/hangar/home_ui.h"
+#include "game/hangar/turret_changer.h"
 #include "game/saved/game_data_manager.h"
 #include "game/saved/player_data_manager.h"
 #include "game/saved/turret_data_manager.h"
@@ -33,14 +34,17 @@ void ShipHPUpgrade::GetBtnShipUpgrade() {
     GameDataManager* data = GameDataManager::Instance;
     PlayerDataManager* player = PlayerDataManager::Instance;
     const int price = upgradePrice();
-    if (data && player && data->i_coin >= price) {
-        data->AddCoin(-static_cast<long long>(price));
+    if (data && player && data->TrySpend(price)) {
         if (HomeUI::Instance) HomeUI::Instance->CoinUse();
         if (player->i_playerHPLv < INT_MAX) player->i_playerHPLv += 1;
         player->PlayerUpgradeSave();
         player->PlayerHPSetting();
     }
-    // The slot editor's refit of the ship preview belongs here; the turret data it reloads is reloaded now.
-    if (TurretDataManager::Instance) TurretDataManager::Instance->TurretDataManagerLoading();
+    // In every case, paid or not: the preview is refitted, which reloads the turret data too.
+    if (TurretChanger::Instance) {
+        TurretChanger::Instance->CarrierSetting();
+    } else if (TurretDataManager::Instance) {
+        TurretDataManager::Instance->TurretDataManagerLoading();
+    }
     ButtonUpdate();
 }

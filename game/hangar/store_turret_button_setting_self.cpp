@@ -64,8 +64,7 @@ void StoreTurretButtonSettingSelf::GetBtnBUYTurret() {
     Log("My Index = {}  My Price = {}", i_myIndex, i_price);
     GameDataManager* data = GameDataManager::Instance;
     TurretDataManager* turrets = TurretDataManager::Instance;
-    if (data && turrets && i_myIndex != kSecretIndex && CanAfford()) {
-        data->AddCoin(-static_cast<long long>(i_price));
+    if (data && turrets && i_myIndex != kSecretIndex && CanAfford() && data->TrySpend(i_price)) {
         if (HomeUI::Instance) HomeUI::Instance->CoinUse();
         Log("GET BTN INDEX =={}", i_myIndex);
         turrets->BUYNEWTurret(i_myIndex);

@@ -265,8 +265,7 @@ void TurretButtonManager::AssistLvUP() {
     HangarSound::Play("btn");
     GameDataManager* data = GameDataManager::Instance;
     PlayerDataManager* player = PlayerDataManager::Instance;
-    if (!data || !player || data->i_coin < i_assistUpgradePrice) return;
-    data->AddCoin(-static_cast<long long>(i_assistUpgradePrice));
+    if (!data || !player || !data->TrySpend(i_assistUpgradePrice)) return;
     if (player->i_playerAssistLv < INT_MAX) player->i_playerAssistLv += 1;
     if (TurretDataManager::Instance) TurretDataManager::Instance->AssistDMGSetting();
     AssistLvSetting();

@@ -28,8 +28,7 @@ void TurretButtonSettingSelf::GetBtnUpgrade() {
     GameDataManager* data = GameDataManager::Instance;
     TurretDataManager* turrets = TurretDataManager::Instance;
     const int price = UpgradePrice();
-    if (data && turrets && data->i_coin >= price) {
-        data->AddCoin(-static_cast<long long>(price));
+    if (data && turrets && data->TrySpend(price)) {
         if (HomeUI::Instance) HomeUI::Instance->CoinUse();
         turrets->UpgradeTurret(i_myIndex);
     }

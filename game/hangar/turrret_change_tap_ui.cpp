@@ -27,11 +27,6 @@ void TurrretChangeTapUI::OnEnable() {
 
 void TurrretChangeTapUI::OnDisable() {
     CoverOffAll();
-    // The turn belongs to the selection: away from it the ship faces forward again.
-    if (GameObject* holder = tr_rotPlayer.get()) {
-        Tweens::Kill(holder);
-        Tweens::LocalRotate(holder->transform, 0, kTurnSeconds);
-    }
 }
 
 void TurrretChangeTapUI::OnDestroy() {

@@ -1,9 +1,9 @@
 #pragma once
 // The ship slot the equip cards fill: a cover marks the selected spot, a press on a spot of the ship
 // model selects it, and the model turns so that the selected spot faces the same way each time. Lives
-// and dies with the hangar scene; reached through Instance. It shows only while its object is active
-// (the change tab): it starts by selecting the highest empty slot; when it goes it hides its cover and
-// turns the ship back to face forward.
+// and dies with the hangar scene, active for the whole visit whichever tab or panel is shown; reached
+// through Instance. It starts by selecting the highest empty slot, and the selection then lasts until
+// a tap or an equip moves it.
 #include <vector>
 
 #include "engine/core/component.h"

@@ -111,7 +111,6 @@ void Tutorial::GDPROn() {
 
 void Tutorial::GetBtnGDPRClose() {
     if (!TakePress(0, 0)) return;
-    HangarSound::Play("btn");
     PopOut(rt_gdpr_popup.get(), 0.3f);
     i_tutorial_step = 1;
     pressesTaken_ = 0;
@@ -166,8 +165,10 @@ void Tutorial::PointAt(GameObject* target) {
     RectTransform* hand = rt_handle.get();
     if (!hand || !target) return;
     hand->gameObject->SetParent(target, /*worldPositionStays=*/false);
-    hand->anchorMin = hand->anchorMax = {0.5f, 0.5f};
-    hand->anchoredPosition = {0, 0};
+    // The fingertip just inside the target's lower edge, the hand below it: the caption and the price
+    // it points at stay in sight.
+    hand->anchorMin = hand->anchorMax = kHandAnchor;
+    hand->anchoredPosition = {0, kHandTipInset};
     hand->transform().localScale = {1, 1, 1};
     hand->transform().SetLocalRotation(0);
     handleFinger(kFingerDelay, kAnFingerDelay);
@@ -244,8 +245,7 @@ void Tutorial::GetBtnTurretBuy() {
     HandleOff();
     HangarSound::Play("btn");
     GameDataManager* data = GameDataManager::Instance;
-    if (data && data->i_coin >= kTurretPrice) {
-        data->AddCoin(-kTurretPrice);
+    if (data && data->TrySpend(kTurretPrice)) {
         if (HomeUI::Instance) HomeUI::Instance->CoinUse();
         if (TurretDataManager::Instance) TurretDataManager::Instance->BUYNEWTurret(kTurretType);
     } else {
@@ -292,7 +292,7 @@ void Tutorial::GetBtnEquipTap() {
     equipType_ = card->i_myTurretType;
     SlotChange();
     PlaceOver(go_btn_equip.get(), card->go_equipBTN.get());
-    PlacePoints();
+    PlacePoints(*card);
 }
 
 void Tutorial::SkipToUpgrade() {
@@ -316,7 +316,7 @@ void Tutorial::SlotChange() {
     Invoke(&Tutorial::Point1_On, kPointSteps[0]);
 }
 
-void Tutorial::PlacePoints() {
+void Tutorial::PlacePoints(const TurretChangeButtonSelfSetting& card) {
     // Mark 0 on the selected slot's cover, on the ship in the world.
     const TurrretChangeTapUI* selector = TurrretChangeTapUI::Instance;
     const TurretChanger* changer = TurretChanger::Instance;
@@ -329,11 +329,12 @@ void Tutorial::PlacePoints() {
                     rt->anchoredPosition = Canvas::ScreenToCanvas(screen);
                 }
     }
-    // Mark 1 on the equip overlay.
-    if (GameObject* mark = go_point1.get(); mark && go_btn_equip)
+    // Mark 1 on the card's turret: this turret goes to that slot. Nothing marks the equip button until
+    // it takes presses, when the hand comes to it.
+    if (GameObject* mark = go_point1.get(); mark && card.img_bg)
         if (auto* rt = mark->GetComponent<RectTransform>())
-            if (const auto* button = go_btn_equip->GetComponent<RectTransform>())
-                rt->anchoredPosition = UiGeometry::CanvasRectOf(*button).center();
+            if (const auto* preview = card.img_bg->gameObject->GetComponent<RectTransform>())
+                rt->anchoredPosition = UiGeometry::CanvasRectOf(*preview).center();
 }
 
 void Tutorial::Point1_On() {
@@ -437,10 +438,11 @@ void Tutorial::GetBtnUpgrade() {
     const auto entry = static_cast<size_t>(upgradeEntry_);
     if (data && turrets && upgradeEntry_ >= 0 && entry < turrets->list_TurretUpgradePrice.size()) {
         const int price = turrets->list_TurretUpgradePrice[entry];
-        if (data->i_coin >= price) {
-            data->AddCoin(-static_cast<long long>(price));
+        if (data->TrySpend(price)) {
             if (HomeUI::Instance) HomeUI::Instance->CoinUse();
             turrets->UpgradeTurret(upgradeEntry_);
+            // The card shows its new level and next price at once, as after a press on the card itself.
+            if (TurretButtonManager::Instance) TurretButtonManager::Instance->ButtonsUpdate();
         } else {
             LogWarning("Tutorial: the upgrade costs {} coins; nothing upgraded", price);
         }

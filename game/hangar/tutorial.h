@@ -17,6 +17,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 
+class TurretChangeButtonSelfSetting;
+
 class Tutorial : public Component {
   public:
     static constexpr float kNextStepDelay = 0.5f;
@@ -25,6 +27,10 @@ class Tutorial : public Component {
     static constexpr int kReward = 3000;
     static constexpr float kFadeAlpha = 0.6f;
     static constexpr float kFingerDelay = 0.3f, kAnFingerDelay = 0.5f;
+    /// Where the fingertip points on a target: near the right end of its lower edge, just inside, clear
+    /// of a caption or a price in its middle.
+    static constexpr Vector2 kHandAnchor{0.88f, 0};
+    static constexpr float kHandTipInset = 6;
     /// The point sequence between the change tab and the equip button, seconds after its start.
     static constexpr float kPointSteps[] = {0.4f, 0.8f, 0.4f, 0.8f, 0.4f, 1.2f};
 
@@ -92,15 +98,16 @@ class Tutorial : public Component {
     bool IsOver() const { return i_tutorial_step == 4 && pressesTaken_ > 0; }
 
   private:
-    /// Makes the hand a child of `target`, tip on its centre, and starts the blink.
+    /// Makes the hand a child of `target`, its tip just inside the target's lower edge, and starts the
+    /// blink.
     void PointAt(GameObject* target);
     /// Lays `overlay` over `target` (a card's button) and shows it.
     void PlaceOver(GameObject* overlay, GameObject* target);
     void SetInteractable(const Ref<GameObject>& o, bool interactable);
     /// The tab copies mirror the real tabs' faces (selected or not) and lie over them.
     void MenuMirror();
-    /// The point marks: one on the selected slot's cover, one on the equip overlay.
-    void PlacePoints();
+    /// The point marks: one on the selected slot's cover, one on the card's turret.
+    void PlacePoints(const TurretChangeButtonSelfSetting& card);
     /// Steps 2 and 3 with nothing to point at go straight on.
     void SkipToUpgrade();
     void Finish();

@@ -41,6 +41,7 @@ void Intro::OnDestroy() {
 
 void Intro::HandleGuideOn() {
     if (RectTransform* guide = rt_handle.get()) guide->gameObject->SetActive(true);
+    Show(go_guideCaption, true);
     Finger();
     Invoke(&Intro::FingerMove0, kFirstMoveDelay);
 }
@@ -71,12 +72,14 @@ void Intro::FingerMove1() {
 
 void Intro::FingerMoveFinish() {
     if (RectTransform* guide = rt_handle.get()) guide->gameObject->SetActive(false);
+    Show(go_guideCaption, false);
     Invoke(&Intro::BattlerStart, kBattleDelay);
 }
 
 void Intro::BattlerStart() {
     // Saved as the battle starts: a player who quits during it is not shown the intro again.
     PrefStore::Current().SetBool(SavedKeys::kIntroOnce, true);
+    isBattleStarted = true;
     if (IntroPlayerMove* ship = IntroPlayerMove::Instance) ship->ShootingStart();
     for (const Ref<GameObject>& entry : go_enemy) {
         GameObject* enemy = entry.get();

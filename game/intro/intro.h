@@ -1,7 +1,8 @@
 #pragma once
-// The first-run demonstration: a hand shows how to steer, a few stationary enemy ships pop in, the
-// ship's turrets fire by themselves, and once every enemy is down a caption fades in and out and the
-// hangar opens. The script is a chain of delayed calls timed from the object's activation.
+// The first-run demonstration: a hand traces a drag under the caption "Drag anywhere to steer", a few
+// stationary enemy ships pop in, the ship's turrets fire by themselves, and once every enemy is down a
+// caption fades in and out and the hangar opens. The script is a chain of delayed calls timed from the
+// object's activation; a player who stops steering gets the hand back (IntroIdleHelp).
 #include <vector>
 
 #include "engine/core/component.h"
@@ -34,7 +35,9 @@ class Intro : public Component {
     Ref<GameObject> go_hand0;  ///< finger resting
     Ref<GameObject> go_hand1;  ///< finger dragging
     Ref<Image> img_fade;
-    Ref<RectTransform> rt_text;  ///< carries the caption's label
+    Ref<RectTransform> rt_text;       ///< carries the caption's label
+    Ref<GameObject> go_guideCaption;  ///< "Drag anywhere to steer", shown with the hand
+    bool isBattleStarted = false;
 
     void OnEnable() override;
     void OnDestroy() override;

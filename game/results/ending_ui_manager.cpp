@@ -1,10 +1,14 @@
 #include "game/results/ending_ui_manager.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/number_format.h"
 #include "engine/store/pref_store.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/input.h"
 #include "game/battle/enemy_manager.h"
 #include "game/battle/in_game_ui_mgr.h"
 #include "game/config/settings.h"
@@ -45,6 +49,17 @@ void EndingUIManager::OnDisable() {
     PayPendingResult();
 }
 
+void EndingUIManager::Update() {
+    if (!Input::BackPressedThisFrame()) return;
+    if (IsActive(go_leaveGroup)) {
+        GetBtnLeaveStay();
+    } else if (IsActive(go_rateGroup)) {
+        RatePopupOff();
+    } else if (IsActive(rt_btnHome)) {
+        GetBtnHome();
+    }
+}
+
 void EndingUIManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
@@ -68,7 +83,9 @@ std::string_view EndingUIManager::str_rankSecondWord(int _rank) {
 
 void EndingUIManager::Init() {
     SetActive(go_endingPopupGroup, true);
+    SetActive(go_leaveGroup, false);
     isBottomAnimationOnce = false;
+    isResultWaiting_ = false;
     // The rank is taken once, here: the player's turrets keep firing under the screen, and a rival that
     // dies now must not raise the reward shown or paid.
     openingRank_ = 0;
@@ -160,6 +177,43 @@ void EndingUIManager::BottomAnimation() {
         }
         delay += 0.2f;
     }
+}
+
+void EndingUIManager::GetBtnHome() {
+    if (isResultWaiting_) {
+        LeaveQuestionOn();
+        return;
+    }
+    if (InGameUIMgr::Instance) InGameUIMgr::Instance->GetBtnHome();
+}
+
+void EndingUIManager::LeaveQuestionOn() {
+    if (IsActive(go_leaveGroup)) return;
+    PlayEffect("popupopen");
+    WriteText(text_leaveQuestion, fmt::format("Leave without collecting\n{} coins?",
+                                              FormatN0(static_cast<long long>(resultCoinValue))));
+    SetActive(go_leaveGroup, true);
+    if (rt_leavePopup) {
+        rt_leavePopup->transform().localScale = {0, 0, 0};
+        Tweens::Scale(rt_leavePopup->transform(), 1, 0.3f).SetEase(Ease::OutBack);
+    }
+}
+
+void EndingUIManager::GetBtnLeaveStay() {
+    PlayEffect("btn");
+    if (!rt_leavePopup) {
+        SetActive(go_leaveGroup, false);
+        return;
+    }
+    Ref<GameObject> group = go_leaveGroup;
+    Tweens::Scale(rt_leavePopup->transform(), 0, 0.2f).OnComplete([group] { SetActive(group, false); });
+}
+
+void EndingUIManager::GetBtnLeaveConfirm() {
+    // Asked once: the player chose to leave, and the result is left unpaid.
+    isResultWaiting_ = false;
+    SetActive(go_leaveGroup, false);
+    if (InGameUIMgr::Instance) InGameUIMgr::Instance->GetBtnHome();
 }
 
 void EndingUIManager::GetBtnRanking() {

@@ -50,6 +50,9 @@ class EndingUIManager : public Component {
     Ref<RectTransform> rtCoinTop;
     Ref<GameObject> go_rateGroup;
     Ref<RectTransform> rt_ratePopup;
+    Ref<GameObject> go_leaveGroup;  ///< the question before leaving a result uncollected, with its dimmer
+    Ref<RectTransform> rt_leavePopup;
+    Ref<Label> text_leaveQuestion;
 
     static constexpr int kBurstCoins = 40;
     /// The rate prompt opens once more battles than this have been finished, until the game is rated.
@@ -60,6 +63,8 @@ class EndingUIManager : public Component {
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    /// The back button: the same as HOME once HOME is shown; it closes a question or the rate prompt.
+    void Update() override;
 
     // Opening and rewards.
     void Init();
@@ -86,6 +91,15 @@ class EndingUIManager : public Component {
     // Bottom buttons.
     void BottomAnimation();
     void GetBtnRanking();
+    /// HOME: leaves for the hangar, after asking when a landed result has not been collected yet.
+    void GetBtnHome();
+    /// A result has landed and its collect button has not been pressed: leaving now forfeits it.
+    bool isResultWaiting() const { return isResultWaiting_; }
+
+    // The question before leaving a result uncollected.
+    void LeaveQuestionOn();
+    void GetBtnLeaveStay();
+    void GetBtnLeaveConfirm();
 
     // The roulette.
     void GetBtnRulletNormal();
@@ -114,5 +128,6 @@ class EndingUIManager : public Component {
     bool isNormalRulletStarted_ = false;
     bool isAdsRulletStarted_ = false;
     bool isPaymentPending_ = false;  ///< collected, not yet paid
+    bool isResultWaiting_ = false;   ///< landed, not yet collected
     int openingRank_ = 0;            ///< the rank fixed at opening; 0 before the screen first opens
 };

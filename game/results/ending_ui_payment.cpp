@@ -78,6 +78,7 @@ void EndingUIManager::GetBtnResultCoinGetBtn() {
     if (isPaymentPending_ || (button && !button->interactable)) return;
     if (button) button->interactable = false;
     isPaymentPending_ = true;
+    isResultWaiting_ = false;
     // Saved at the press: the coins are added some frames later, and a crash in between loses nothing.
     PendingPayment::Save(PaymentSource::Results, resultCoinValue);
     PlayEffect("edrulletget");
@@ -166,9 +167,7 @@ Routine EndingUIManager::rulletCoinAnim() {
         const float p = Mathf::Clamp01(static_cast<float>(t));
         const long long shown = Lerp(prevResult, goal, p);
         const long long total = Lerp(prevCoin, goalFinal, p);
-        if (InGameUIMgr::Instance && InGameUIMgr::Instance->text_coinValue) {
-            InGameUIMgr::Instance->text_coinValue->text = FormatN0(total);
-        }
+        if (InGameUIMgr* hud = InGameUIMgr::Instance) hud->ShowCoins(total);
         if (text_resultCoin) text_resultCoin->text = FormatN0(shown);
         if (shown <= goal && total >= goalFinal) {
             CloseRulletResult();

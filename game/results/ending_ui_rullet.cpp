@@ -89,6 +89,7 @@ void EndingUIManager::Land(const Ref<RectTransform>& wheel, bool isNormal) {
     }
 
     resultCoinValue = CoinRewardValue() * multiplier;
+    isResultWaiting_ = true;
     if (isNormal) Log("resultCoinValue ==  {}", resultCoinValue);
 
     if (text_xNum) {

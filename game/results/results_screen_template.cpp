@@ -9,10 +9,10 @@
 #include "engine/ui/rect_transform.h"
 #include "game/art/battle_art.h"
 #include "game/art/results_art.h"
-#include "game/battle/in_game_ui_mgr.h"
 #include "game/results/confetti.h"
 #include "game/results/ending_ui_manager.h"
 #include "game/results/results_moment.h"
+#include "game/results/upright_caption.h"
 #include "game/ui/palette.h"
 #include "game/ui/ui_kit.h"
 
@@ -28,6 +28,7 @@ constexpr Color kQuarterColours[4] = {Color::Hex(0x3D7BFF), Color::Hex(0xB43DFF)
 constexpr Vector2 kQuarterCentres[4] = {{1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
 
 constexpr Color kAmber = Palette::kAmber;
+constexpr Color kWarmRed = Palette::kWarmRed;
 constexpr Color kMuted = Palette::kPanelEdge;
 constexpr float kWheelSize = 560;
 constexpr float kRankJoinX = 30;  ///< where the rank number ends and its suffix starts
@@ -80,13 +81,14 @@ RectTransform* Wheel(const std::string& name, GameObject* parent, const char* co
         if (segments) segments->push_back(image);
     }
     Icon(name + "Rim", wheel->gameObject, ResultsArt::kWheelRim, {0, 0}, {kWheelSize, kWheelSize});
-    // Each multiplier on the middle of its segment, turning with the wheel.
+    // Each multiplier on the middle of its segment, riding round with the wheel and always upright.
     constexpr float kLabelRadius = kWheelSize * 0.29f * 0.7071f;
     for (int k = 0; k < 4; ++k) {
         const Vector2 at{kQuarterCentres[k].x * kLabelRadius, kQuarterCentres[k].y * kLabelRadius};
         Label* label =
             Text(name + "Caption" + std::to_string(k), wheel->gameObject, at, {200, 100}, 80, captions[k]);
         label->fontStyle = FontStyle::Bold;
+        label->gameObject->AddComponent<UprightCaption>();
     }
     return wheel;
 }
@@ -170,11 +172,12 @@ GameObject* Build(GameObject* parent) {
                                         call(&EndingUIManager::GetBtnRulletStartAd), false);
     ui->text_btnRewardCoinValueAds =
         StartCaption("BtnRewardCoinValueAds", ui->rt_btnAdsRulletStart->gameObject);
-    // The ad wheel's button says what its spin costs: it is not a free second spin.
-    RectTransform* adTag =
-        Element("AdTag", ui->rt_btnAdsRulletStart->gameObject, {1, 1}, {-14, -6}, {96, 52});
-    Sprite(adTag->gameObject, ResultsArt::kButton, kGold)->raycastTarget = false;
-    Text("AdTagText", adTag->gameObject, {0, 0}, {96, 52}, 32, "AD", kDarkText)->fontStyle = FontStyle::Bold;
+    // The second wheel is a bonus spin on top of the first result.
+    RectTransform* bonusTag =
+        Element("BonusTag", ui->rt_btnAdsRulletStart->gameObject, {1, 1}, {-24, -6}, {150, 52});
+    Sprite(bonusTag->gameObject, ResultsArt::kButton, kGold)->raycastTarget = false;
+    Text("BonusTagText", bonusTag->gameObject, {0, 0}, {150, 52}, 32, "BONUS", kDarkText)->fontStyle =
+        FontStyle::Bold;
 
     // The coin result, over the wheel while it counts.
     ui->imgCoinResultBG = FullScreen("CoinResultBG", group, Color::Clear(), false);
@@ -198,12 +201,8 @@ GameObject* Build(GameObject* parent) {
     ui->rt_btnRanking =
         ButtonAt("BtnRanking", group, bottom, {-356, kBottomButtonsStartY}, kBottomSize, "RANKING",
                  call(&EndingUIManager::GetBtnRanking), false, ResultsArt::kIconRanking);
-    ui->rt_btnHome = ButtonAt(
-        "BtnHome", group, bottom, {0, kBottomButtonsStartY}, kBottomSize, "HOME",
-        [] {
-            if (InGameUIMgr::Instance) InGameUIMgr::Instance->GetBtnHome();
-        },
-        false, BattleArt::kIconHome);
+    ui->rt_btnHome = ButtonAt("BtnHome", group, bottom, {0, kBottomButtonsStartY}, kBottomSize, "HOME",
+                              call(&EndingUIManager::GetBtnHome), false, BattleArt::kIconHome);
     // Rating from the results screen counts as rating, as the prompt's button does.
     ui->rt_btnRate = ButtonAt("BtnRate", group, bottom, {356, kBottomButtonsStartY}, kBottomSize, "RATE",
                               call(&EndingUIManager::GetBtnRateBtn), false, BattleArt::kIconStar);
@@ -243,6 +242,22 @@ GameObject* Build(GameObject* parent) {
              call(&EndingUIManager::GetBtnRateBtn), true, BattleArt::kIconStar);
     ButtonAt("BtnRateClose", ratePopup->gameObject, {0.5f, 0.5f}, {195, -250}, {330, 120}, "LATER",
              call(&EndingUIManager::RatePopupOff));
+
+    // The question before leaving a landed result uncollected, laid out as the rate prompt.
+    Image* leaveDim = FullScreen("LeaveGroup", root, Color::Black().WithAlpha(0.6f), false);
+    ui->go_leaveGroup = leaveDim->gameObject;
+    RectTransform* leavePopup = Element("LeavePopup", leaveDim->gameObject, {0.5f, 0.5f}, {0, 0}, {860, 640});
+    UiKit::Panel(leavePopup->gameObject, {860, 640}, "LeavePopupMiddle");
+    ui->rt_leavePopup = leavePopup;
+    Icon("LeaveCoin", leavePopup->gameObject, BattleArt::kCoin, {0, 190}, {110, 110});
+    ui->text_leaveQuestion = Text("LeaveQuestion", leavePopup->gameObject, {0, 20}, {780, 180}, 52);
+    ButtonAt("BtnLeaveStay", leavePopup->gameObject, {0.5f, 0.5f}, {-195, -200}, {330, 120}, "STAY",
+             call(&EndingUIManager::GetBtnLeaveStay));
+    RectTransform* leave =
+        UiKit::ButtonFace("BtnLeaveConfirm", leavePopup->gameObject, {0.5f, 0.5f}, {195, -200}, {330, 120},
+                          ResultsArt::kButton, kWarmRed, call(&EndingUIManager::GetBtnLeaveConfirm));
+    Text("BtnLeaveConfirmCaption", leave->gameObject, {0, 0}, {330, 120}, 40, "LEAVE", kDarkText)->fontStyle =
+        FontStyle::Bold;
 
     // Where burst coins fly: over the HUD's coin counter, in the coin images' own anchor space.
     ui->rtCoinTop = Element("CoinTop", root, {0.5f, 0.5f}, {420, 900}, {64, 64});

@@ -52,6 +52,12 @@ void GameDataManager::AddCoin(long long amount) {
     DataSaveCoin();
 }
 
+bool GameDataManager::TrySpend(long long price) {
+    if (price < 0 || i_coin < price) return false;
+    i_coin = static_cast<int>(i_coin - price);
+    DataSaveCoin();
+    return true;
+}
 void GameDataManager::AddTrophy(long long amount) {
     i_trophy = SaturatedTotal(i_trophy, amount);
     DataSaveTrophy();

@@ -25,9 +25,12 @@ class GameDataManager : public Component {
     /// Erases every saved key (the caller then reloads "Load").
     void DataReset();
 
-    /// Every change of the balance goes through here: saturating sum, then DataSaveCoin().
-    /// Spending passes a negative amount after the caller has compared the price.
+    /// Every grant of coins goes through here: saturating sum, then DataSaveCoin().
     void AddCoin(long long amount);
+    /// Every spend goes through here: pays `price` when it is not negative and the balance covers it
+    /// (a price of 0 is paid by any balance of 0 or more), then DataSaveCoin(); otherwise changes and
+    /// saves nothing. Returns whether it paid; the caller then takes its own steps in its own order.
+    bool TrySpend(long long price);
     /// Trophies change the same way: saturating sum, then DataSaveTrophy().
     void AddTrophy(long long amount);
 };

@@ -17,7 +17,6 @@
 #include "game/battle/arena_wall.h"
 #include "game/battle/battle_data.h"
 #include "game/battle/battle_startup.h"
-#include "game/battle/battle_stats.h"
 #include "game/battle/camera_move_ctrl.h"
 #include "game/battle/camera_shake.h"
 #include "game/battle/enemy_manager.h"
@@ -39,6 +38,7 @@
 #include "game/scenes/weapon_templates.h"
 #include "game/services/motion_prefs.h"
 #include "game/ui/palette.h"
+#include "game/weapons/battle_stats.h"
 #include "game/weapons/pool_manager.h"
 
 namespace GameScene {

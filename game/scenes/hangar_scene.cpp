@@ -88,12 +88,9 @@ HangarScreen::Parts Build() {
     ui->tr_cam_select = selectAnchor;
     const HangarScreen::Parts parts = HangarScreen::Build(root, *ui);
     AttachPieces(*ui, parts);
-    // The slot editor on the model: the refitter starts once per visit, the selector shows with the
-    // change tab (whose manager is active before it asks for a refresh).
-    const auto* lists =
-        parts.visitRoot->GetComponentInChildren<TurretButtonManager>(/*includeInactive=*/true);
-    GameObject* changeTab = lists && lists->go_changeScroll ? lists->go_changeScroll.get() : parts.visitRoot;
-    SlotEditorTemplate::Attach(*ship, parts.visitRoot, changeTab);
+    // The slot editor on the model, for the whole visit: it comes after the lists, whose manager is
+    // active before the selector asks for a refresh.
+    SlotEditorTemplate::Attach(*ship, parts.visitRoot, parts.visitRoot);
 
     // The world first, then the ship (its set-up sees the hangar), then the screen.
     GameObject* loaderObject = GameObject::Create("HomeLoader", nullptr, false);

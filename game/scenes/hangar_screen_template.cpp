@@ -11,8 +11,10 @@
 #include "game/art/hangar_art.h"
 #include "game/art/results_art.h"
 #include "game/hangar/home_ui.h"
+#include "game/hangar/stage_lock_cover.h"
 #include "game/hangar/stage_locks.h"
 #include "game/scenes/hangar_popups_template.h"
+#include "game/scenes/settings_popup_template.h"
 #include "game/ui/call.h"
 #include "game/ui/hangar_kit.h"
 #include "game/ui/ui_kit.h"
@@ -29,6 +31,7 @@ constexpr float kBottomY = -850;  ///< centre line of the battle, back and reset
 constexpr Vector2 kStageCard{920, 220};
 constexpr float kStageTopY = 300;  ///< centre of the first stage card
 constexpr float kStagePitch = 240;
+constexpr float kLockX = 190;  ///< the padlock's centre: right of the longest stage name
 const char* const kStageNames[kStageCount] = {"Outpost", "Nebula", "Rift", "Forge", "Abyss"};
 
 using UiKit::Call;
@@ -67,16 +70,18 @@ Button* StageCard(GameObject* panel, int stage, HomeUI& ui) {
     return o->GetComponent<Button>();
 }
 
-/// The lock over a stage card: navy at 0.8, a padlock and the trophies needed. It takes the presses
-/// meant for the card beneath.
+/// The lock over a stage card: navy at 0.8, and where the play mark sits, a padlock and the trophies
+/// needed, clear of the stage's name. It takes the presses meant for the card beneath and hides the play
+/// mark while it shows.
 GameObject* LockCover(GameObject* card, int trophies) {
     GameObject* cover = Element("Lock", card, UiKit::kCentre, {0, 0}, kStageCard)->gameObject;
     UiKit::Fill(cover, ArtKit::kNavy.WithAlpha(0.8f));
-    Icon("Padlock", cover, HangarArt::kPadlock, {-60, 0}, {110, 110}, Color::White());
-    Icon("Cup", cover, ResultsArt::kCup, {40, 0}, {80, 80});
-    Label* need =
-        Text("Need", cover, {170, 0}, {200, 100}, 64, FormatN0(trophies), HangarKit::kAmber, TextAlign::Left);
+    Icon("Padlock", cover, HangarArt::kPadlock, {kLockX, 0}, {96, 96}, Color::White());
+    Icon("Cup", cover, ResultsArt::kCup, {kLockX + 84, 0}, {64, 64});
+    Label* need = Text("Need", cover, {kLockX + 180, 0}, {130, 90}, 56, FormatN0(trophies), HangarKit::kAmber,
+                       TextAlign::Left);
     need->fontStyle = FontStyle::Bold;
+    cover->AddComponent<StageLockCover>()->go_playMark = card->FindChild(card->name + "Play");
     return cover;
 }
 
@@ -124,10 +129,8 @@ Parts Build(GameObject* root, HomeUI& ui) {
                       HangarKit::kAccent, Call(ui, &HomeUI::GetBtnBackToUpgrade), HangarArt::kIconBack,
                       HangarKit::kDarkText, false)
             ->gameObject;
-    RectTransform* reset =
-        UiKit::ButtonFace("BtnReset", root, UiKit::kCentre, {-440, kBottomY}, {120, 120},
-                          BattleArt::kHudPanel, Color::White(), Call(ui, &HomeUI::GetBtnResetAsk));
-    Icon("BtnResetIcon", reset->gameObject, HangarArt::kIconReset, {0, 0}, {64, 64}, HangarKit::kMuted);
+    // The settings (and the erase button among them) behind the gear in the bottom-left corner.
+    Button* gear = SettingsPopupTemplate::GearButton(root, -440, kBottomY);
 
     GameObject* visit = GameObject::Create("Visit", root);
     visit->AddComponent<RectTransform>()->Stretch();
@@ -136,6 +139,8 @@ Parts Build(GameObject* root, HomeUI& ui) {
     GameObject* popups = GameObject::Create("Popups", root);
     popups->AddComponent<RectTransform>()->Stretch();
     parts.popupRoot = popups;
+    // First among the popups: the erase confirmation it opens lies over it.
+    SettingsPopupTemplate::Build(popups, *gear);
     HangarPopups::Build(popups, ui);
 
     // Flying coins draw over everything; the layer spans the canvas, so their anchored positions are

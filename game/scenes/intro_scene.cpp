@@ -14,6 +14,7 @@
 #include "game/art/intro_art.h"
 #include "game/intro/intro.h"
 #include "game/intro/intro_formation.h"
+#include "game/intro/intro_idle_help.h"
 #include "game/intro/intro_player_move.h"
 #include "game/intro/pad_intro.h"
 #include "game/intro/pannel_intro.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr float kHandSize = 140;
 /// The guide starts low on the right, where a thumb rests, and is anchored at the bottom centre.
 constexpr Vector2 kGuideStart{330, 420};
+constexpr float kGuideCaptionY = 160;  ///< above the middle, clear of the hand's path
 
 GameObject* Background() {
     GameObject* bg = GameObject::Create("Bg");
@@ -41,7 +43,7 @@ GameObject* Background() {
 }
 
 /// Built inactive and woken once wired, so the panel's start-up finds its pad and hides it.
-GameObject* BuildUi(Intro& intro) {
+GameObject* BuildUi(Intro& intro, PadIntro*& padOut) {
     GameObject* ui = GameObject::Create("IntroUI", nullptr, false);
     ui->AddComponent<Canvas>()->sortingOrder = 10;
     ui->AddComponent<RectTransform>();
@@ -52,6 +54,15 @@ GameObject* BuildUi(Intro& intro) {
     UiKit::Sprite(padRect->gameObject, BattleArt::kTouchPad)->raycastTarget = false;
     auto* pad = padRect->gameObject->AddComponent<PadIntro>();
     panel->AddComponent<PannelIntro>()->myTouchPad = pad;
+    padOut = pad;
+
+    // What the hand teaches, above the thumb's area, shown whenever the hand is.
+    Label* teach =
+        UiKit::Text("GuideCaption", ui, {0, kGuideCaptionY}, {1000, 120}, 64, kGuideCaption, Color::White());
+    teach->fontStyle = FontStyle::Bold;
+    teach->raycastTarget = false;
+    teach->gameObject->SetActive(false);
+    intro.go_guideCaption = teach->gameObject;
 
     // The hand guide: its rectangle's centre is the fingertip; presses pass through it.
     RectTransform* guide =
@@ -96,6 +107,8 @@ void Build() {
     GameObject* root = GameObject::Create("Intro", nullptr, false);
     auto* intro = root->AddComponent<Intro>();
     root->AddComponent<IntroFormation>()->ship = ship->GetComponent<IntroPlayerMove>();
+    auto* help = root->AddComponent<IntroIdleHelp>();
+    help->ship = ship->GetComponent<IntroPlayerMove>();
     for (int i = 0; i < kEnemyCount; ++i) {
         GameObject* enemy = Instantiate(&IntroTemplates::Enemy, nullptr, [i](GameObject& o) {
             o.name = "IntroEnemy" + std::to_string(i);
@@ -103,7 +116,10 @@ void Build() {
         });
         intro->go_enemy.emplace_back(enemy);
     }
-    BuildUi(*intro)->SetActive(true);
+    PadIntro* pad = nullptr;
+    GameObject* ui = BuildUi(*intro, pad);
+    help->pad = pad;
+    ui->SetActive(true);
     root->SetActive(true);
 }
 

@@ -4,6 +4,7 @@
 namespace IntroScene {
 inline constexpr const char* kName = "Intro";
 inline constexpr const char* kCaption = "Well flown! Now build your ship.";
+inline constexpr const char* kGuideCaption = "Drag anywhere to steer";
 /// Half the visible height in world units.
 inline constexpr float kViewHalfHeight = 7;
 inline constexpr int kEnemyCount = 3;

@@ -120,7 +120,7 @@ GameObject* Open(const std::string& title, const std::vector<Line>& lines, const
                                           {560, 120}, "rounded_box", kAccent, [] { Close(); })
                             ->gameObject;
     close->GetComponent<Image>()->sliceBorder = {kBoxSlice, kBoxSlice, kBoxSlice, kBoxSlice};
-    Text("BtnCloseCaption", close, {0, 0}, {560, 120}, 48, "Close", kDarkText)->fontStyle = FontStyle::Bold;
+    Text("BtnCloseCaption", close, {0, 0}, {560, 120}, 48, "CLOSE", kDarkText)->fontStyle = FontStyle::Bold;
 
     // The panel pops in on real time, so it opens the same way over a paused game.
     for (GameObject* o : {edge, panel}) {

@@ -39,7 +39,7 @@ void LocalAdCountdown::ShowRemaining() {
     Label* label = text_countdown.get();
     if (!label || !session) return;
     if (session->earned()) {
-        label->text = "Reward earned! Close the ad to collect it";
+        label->text = "Reward earned!\nClose the ad to collect it";
     } else {
         label->text = "Reward in " + std::to_string(static_cast<int>(std::ceil(remaining)));
     }
@@ -79,7 +79,8 @@ void Present(std::shared_ptr<LocalAdSession> session) {
                 kDimText);
     UiKit::Text("Sponsor", card, {0, -600}, {860, 60}, 32, "An advertisement for this very game", kDimText);
 
-    Label* countdown = UiKit::Text("Countdown", root, {0, -760}, {900, 90}, 48, "", ArtKit::kGold);
+    // Two lines at most, well inside the screen's edges.
+    Label* countdown = UiKit::Text("Countdown", root, {0, -760}, {900, 140}, 48, "", ArtKit::kGold);
 
     auto* view = root->AddComponent<LocalAdCountdown>();
     view->session = std::move(session);

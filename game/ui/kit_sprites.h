@@ -3,4 +3,5 @@
 namespace KitSprites {
 inline constexpr const char* kHudPanel = "hud_panel";  ///< the rounded HUD panel, nine-sliced
 inline constexpr const char* kButton = "ui_button";    ///< white rounded face, tinted by the button
+inline constexpr const char* kButtonOutline = "ui_button_outline";  ///< dark face with a light edge
 }  // namespace KitSprites

@@ -70,6 +70,29 @@ RectTransform* ButtonFace(const std::string& name, GameObject* parent, Vector2 a
     return rt;
 }
 
+void Toggle(const std::string& name, GameObject* panel, float y, const std::string& caption,
+            std::function<void()> onClick, Ref<GameObject>& onFace, Ref<GameObject>& offFace) {
+    constexpr float kCaptionFont = 48;
+    constexpr Vector2 kFace{240, 110};
+    Label* label =
+        Text(name + "Caption", panel, {-150, y}, {440, 100}, kCaptionFont, caption, Color::White());
+    label->alignment = TextAlign::Left;
+    GameObject* button = Element(name, panel, kCentre, {230, y}, kFace)->gameObject;
+    Fill(button, Color::Clear());  // the faces draw; this catches the press whichever face shows
+    button->AddComponent<Button>()->onClick = std::move(onClick);
+    for (const bool on : {true, false}) {
+        GameObject* face =
+            Icon(name + (on ? "ON" : "OFF"), button, on ? KitSprites::kButton : KitSprites::kButtonOutline,
+                 {0, 0}, kFace, on ? Palette::kPlayerCyan : Color::White())
+                ->gameObject;
+        Label* text = Text(face->name + "Text", face, {0, 0}, kFace, 48, on ? "ON" : "OFF",
+                           on ? Palette::kNavy : Palette::kPanelEdge);
+        text->fontStyle = FontStyle::Bold;
+        text->raycastTarget = false;
+        (on ? onFace : offFace) = face;
+    }
+}
+
 ScrollView* ScrollList(GameObject* view) {
     auto* scroll = view->AddComponent<ScrollView>();
     GameObject* contentObject = GameObject::Create("Content", view);

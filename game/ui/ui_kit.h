@@ -1,11 +1,13 @@
 #pragma once
-// Building blocks shared by the screens built in code (pause menu, results, leaderboards): placed
-// rectangles, labels, images, the rounded panel, full-screen dimmers and button faces. Canvas units.
+// Building blocks shared by the screens built in code (pause menu, results, leaderboards, settings):
+// placed rectangles, labels, images, the rounded panel, full-screen dimmers, button faces and switches.
+// Canvas units.
 #include <functional>
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 #include "engine/ui/label.h"
 
 class Image;
@@ -40,6 +42,12 @@ Image* FullScreen(const std::string& name, GameObject* parent, Color colour, boo
 RectTransform* ButtonFace(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
                           Vector2 size, const char* sprite, Color colour, std::function<void()> onClick,
                           bool active = true);
+/// A named switch on `panel` at height `y`: the caption left, the button right with its two faces, of
+/// which exactly one is meant to show. ON is the filled accent face, OFF a dark outlined one, so the
+/// state reads at a glance. Every switch's caption has the same size, whatever its length.
+void Toggle(const std::string& name, GameObject* panel, float y, const std::string& caption,
+            std::function<void()> onClick, Ref<GameObject>& onFace, Ref<GameObject>& offFace);
+
 /// A scroll view on `view` with its "Content" child stretched across the top; rows go under
 /// `content->gameObject`.
 ScrollView* ScrollList(GameObject* view);

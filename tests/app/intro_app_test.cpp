@@ -79,11 +79,12 @@ TEST(IntroAppTest, ScreenshotsShowTheHandDuringTheGuideAndThreeEnemiesInTheBattl
     EXPECT_LT(CountPixels(Screenshot(dir, 30), handArea, White), 50) << "no hand before the guide";
     EXPECT_GT(CountPixels(Screenshot(dir, 100), handArea, White), 1000) << "the hand during the guide";
 
-    // Left, centre and right of the upper screen: one warm-red ship each, shown 0.5 s after the start.
+    // Upper left and upper right on the outer barrels' lines, and one beside the ship on the right: one
+    // warm-red ship each, shown 0.5 s after the start.
     const std::string battle = Screenshot(dir, 7 * 60 + 30);
     for (const SDL_Rect area :
-         {SDL_Rect{0, 200, 360, 1100}, SDL_Rect{360, 200, 360, 700}, SDL_Rect{720, 200, 360, 1100}})
-        EXPECT_GT(CountPixels(battle, area, WarmRed), 1500) << "an enemy at x " << area.x;
+         {SDL_Rect{0, 200, 360, 1100}, SDL_Rect{720, 200, 360, 850}, SDL_Rect{720, 1150, 360, 300}})
+        EXPECT_GT(CountPixels(battle, area, WarmRed), 1500) << "an enemy at " << area.x << ", " << area.y;
     std::filesystem::remove_all(dir);
 }
 }  // namespace

@@ -2,9 +2,8 @@
 
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
-#include "game/battle/battle_data.h"
-#include "game/battle/battle_stats.h"
-#include "game/battle/player_move_manager.h"
+#include "game/weapons/battle_state.h"
+#include "game/weapons/battle_stats.h"
 #include "game/weapons/collision_tags.h"
 #include "game/weapons/weapon_kind.h"
 
@@ -25,13 +24,13 @@ EnemyAssistCtril::Range EnemyAssistCtril::DMGRangeFor(int stage) {
 }
 
 void EnemyAssistCtril::DMGSETTING() {
-    const Range r = DMGRangeFor(BattleData::SelectedStage());
+    const Range r = DMGRangeFor(BattleState::SelectedStage());
     f_DMG = static_cast<float>(Random::Range(r.min, r.max + 1));
 }
 
 void EnemyAssistCtril::OnTriggerEnter(Collider& other) {
     if (other.gameObject->tag != Tags::kPlayer) return;
     BattleStats::ChargeFrom source(WeaponKind::Of(*gameObject));
-    if (PlayerMoveManager* player = PlayerMoveManager::Instance) player->HitEnemy(f_DMG);
+    BattleState::HitPlayer(f_DMG);
     ColOff();
 }

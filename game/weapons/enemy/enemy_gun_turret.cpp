@@ -2,8 +2,8 @@
 
 #include "engine/core/time.h"
 #include "engine/pool/object_pool.h"
-#include "game/battle/battle_stats.h"
 #include "game/weapons/barrel_geometry.h"
+#include "game/weapons/battle_stats.h"
 #include "game/weapons/collision_tags.h"
 #include "game/weapons/enemy/enemy_dmg_setting.h"
 #include "game/weapons/firing_clock.h"

@@ -2,8 +2,8 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/battle/battle_stats.h"
-#include "game/battle/player_move_manager.h"
+#include "game/weapons/battle_state.h"
+#include "game/weapons/battle_stats.h"
 #include "game/weapons/collision_tags.h"
 #include "game/weapons/weapon_kind.h"
 
@@ -28,6 +28,6 @@ void EnemyLazorSelf::OnTriggerEnter(Collider& other) {
     // Several events of one step reach a closed beam too; a flash still hurts only once.
     if (BoxCollider* col = myBoxCol2d.get(); col && !col->enabled()) return;
     BattleStats::ChargeFrom source(WeaponKind::Of(*gameObject));
-    if (PlayerMoveManager* player = PlayerMoveManager::Instance) player->HitEnemy(f_enemyMissileDMG);
+    BattleState::HitPlayer(f_enemyMissileDMG);
     ColliderOff();
 }

@@ -2,9 +2,8 @@
 
 #include "engine/core/time.h"
 #include "engine/pool/object_pool.h"
-#include "game/battle/battle_stats.h"
-#include "game/battle/in_game_manager.h"
-#include "game/battle/player_move_manager.h"
+#include "game/weapons/battle_state.h"
+#include "game/weapons/battle_stats.h"
 #include "game/weapons/collision_tags.h"
 #include "game/weapons/firing_clock.h"
 #include "game/weapons/projectiles/missile_move.h"
@@ -23,7 +22,7 @@ Routine GunTurret::ShootingStart() {
     if (StartDelay() > 0) co_await Seconds{StartDelay()};
     FiringClock::Start(Cadence(), duration, total);
     for (;;) {
-        if (FiringClock::Tick(duration, total, InGameManager::BattleStarted())) Fire();
+        if (FiringClock::Tick(duration, total, BattleState::Started())) Fire();
         co_await NextFrame{};
     }
 }
@@ -34,8 +33,7 @@ int GunTurret::Slot() const {
 }
 
 Vector3 GunTurret::ShipCentre() const {
-    if (PlayerMoveManager* player = PlayerMoveManager::Instance)
-        return player->gameObject->transform.position();
+    if (GameObject* ship = BattleState::PlayerShip()) return ship->transform.position();
     return transform().position();
 }
 

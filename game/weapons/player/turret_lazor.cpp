@@ -4,8 +4,8 @@
 #include "engine/fx/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/battle/in_game_manager.h"
 #include "game/saved/turret_type.h"
+#include "game/weapons/battle_state.h"
 #include "game/weapons/collision_tags.h"
 #include "game/weapons/firing_clock.h"
 #include "game/weapons/turret_index.h"
@@ -22,7 +22,7 @@ void TurretLazor::OnEnable() {
 Routine TurretLazor::ShootingStart() {
     FiringClock::Start(WeaponData::ReloadTime(TurretType::kLazor), duration, total);
     for (;;) {
-        if (FiringClock::Tick(duration, total, InGameManager::BattleStarted())) Shooting();
+        if (FiringClock::Tick(duration, total, BattleState::Started())) Shooting();
         co_await NextFrame{};
     }
 }

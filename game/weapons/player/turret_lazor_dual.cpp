@@ -5,8 +5,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
-#include "game/battle/in_game_manager.h"
 #include "game/saved/turret_type.h"
+#include "game/weapons/battle_state.h"
 #include "game/weapons/collision_tags.h"
 #include "game/weapons/firing_clock.h"
 #include "game/weapons/player/turret_lazor.h"
@@ -28,7 +28,7 @@ Routine TurretLazorDual::ShootingStart() {
     co_await Seconds{kStartDelay};
     FiringClock::Start(WeaponData::ReloadTime(TurretType::kLazorDual), duration, total);
     for (;;) {
-        if (FiringClock::Tick(duration, total, InGameManager::BattleStarted())) Shooting();
+        if (FiringClock::Tick(duration, total, BattleState::Started())) Shooting();
         co_await NextFrame{};
     }
 }

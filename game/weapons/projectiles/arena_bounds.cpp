@@ -1,6 +1,5 @@
 #include "game/weapons/projectiles/arena_bounds.h"
-
-#include "game/battle/in_game_manager.h"
+#include "game/weapons/battle_state.h"
 
 namespace ArenaBounds {
 bool IsOutside(Vector2 p, float xLimit, float yLimit) {
@@ -14,8 +13,8 @@ Vector3 KeepInside(Vector3 p, float xLimit, float yLimit, float margin) {
 }
 
 bool IsOutside(Vector2 p) {
-    InGameManager* manager = InGameManager::Instance;
-    if (!manager) return false;
-    return IsOutside(p, manager->f_xLimit, manager->f_yLimit);
+    const std::optional<Vector2> limits = BattleState::ArenaLimits();
+    if (!limits) return false;
+    return IsOutside(p, limits->x, limits->y);
 }
 }  // namespace ArenaBounds

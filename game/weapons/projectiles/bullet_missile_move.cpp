@@ -3,7 +3,7 @@
 #include "engine/fx/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/tweens.h"
-#include "game/battle/player_move_manager.h"
+#include "game/weapons/battle_state.h"
 #include "game/weapons/collision_tags.h"
 #include "game/weapons/projectiles/arena_bounds.h"
 #include "game/weapons/projectiles/projectile_flight.h"
@@ -25,12 +25,11 @@ void BulletMissileMove::OnDisable() {
 }
 
 void BulletMissileMove::Initisize() {
-    PlayerMoveManager* player = PlayerMoveManager::Instance;
-    if (!player) return;
+    GameObject* hull = BattleState::PlayerHull();
+    if (!hull) return;
     if (!myCirCol2d) myCirCol2d = gameObject->GetComponent<CircleCollider>();
     tr_originalParent = gameObject->parent();
-    GameObject* hull = player->go_body.get();
-    gameObject->SetParent(hull ? hull : player->gameObject, true);
+    gameObject->SetParent(hull, true);
     isExplosionOnce = false;
     GameObject* body = go_missile.get();
     if (!body) return;

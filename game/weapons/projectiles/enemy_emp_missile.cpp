@@ -1,7 +1,7 @@
 #include "game/weapons/projectiles/enemy_emp_missile.h"
 
 #include "engine/physics/collider.h"
-#include "game/battle/player_move_manager.h"
+#include "game/weapons/battle_state.h"
 #include "game/weapons/collision_tags.h"
 
 void EnemyEMPMissile::OnEnable() {
@@ -17,6 +17,5 @@ void EnemyEMPMissile::ColliderOn() {
 }
 
 void EnemyEMPMissile::OnTriggerEnter(Collider& other) {
-    if (other.gameObject->tag == Tags::kPlayer)
-        if (PlayerMoveManager* player = PlayerMoveManager::Instance) player->EMPHitted();
+    if (other.gameObject->tag == Tags::kPlayer) BattleState::StunPlayer();
 }

@@ -3,11 +3,8 @@
 #include "engine/core/time.h"
 #include "engine/fx/particle_system.h"
 #include "engine/physics/collider.h"
-#include "game/battle/battle_stats.h"
-#include "game/battle/enemy_manager.h"
-#include "game/battle/enemy_status.h"
-#include "game/battle/in_game_manager.h"
-#include "game/battle/player_move_manager.h"
+#include "game/weapons/battle_state.h"
+#include "game/weapons/battle_stats.h"
 #include "game/weapons/collision_tags.h"
 #include "game/weapons/projectiles/arena_bounds.h"
 #include "game/weapons/projectiles/projectile_flight.h"
@@ -34,7 +31,7 @@ void EnemyMissileMove::Initisize() {
 }
 
 Routine EnemyMissileMove::Shoot() {
-    if (!InGameManager::Instance) co_return;
+    if (!BattleState::Running()) co_return;
     float life = 0;
     co_await NextFrame{};
     for (;;) {
@@ -77,11 +74,11 @@ void EnemyMissileMove::JustDisable() {
 
 int EnemyMissileMove::NearestRosterIndex(Vector2 p) {
     int index = 0;
-    EnemyManager* roster = EnemyManager::Instance;
+    const std::vector<Ref<GameObject>>* roster = BattleState::EnemyRoster();
     if (!roster) return index;
     float nearest = kShooterSearch;
-    for (std::size_t i = 0; i < roster->go_enemy.size(); ++i) {
-        GameObject* ship = roster->go_enemy[i].get();
+    for (std::size_t i = 0; i < roster->size(); ++i) {
+        GameObject* ship = (*roster)[i].get();
         if (!ship) continue;
         float d = Vector2::Distance(p, ship->transform.localPosition);
         if (d < nearest) {
@@ -98,18 +95,18 @@ void EnemyMissileMove::MyParentCheck() {
 }
 
 void EnemyMissileMove::HitEnemyCheck() {
-    EnemyManager* roster = EnemyManager::Instance;
+    const std::vector<Ref<GameObject>>* roster = BattleState::EnemyRoster();
     if (!roster) return;
     int struck = NearestRosterIndex(transform().localPosition);
     if (!isExplosionOnce)
         BattleStats::EnemyShotEnded(struck == i_index ? BattleStats::EnemyShotEnd::HitOwnShooter
                                                       : BattleStats::EnemyShotEnd::HitOtherEnemy);
     if (struck == i_index) return;  // its own shooter: nobody is hurt
-    if (static_cast<std::size_t>(struck) >= roster->go_enemy.size()) return;
-    GameObject* ship = roster->go_enemy[static_cast<std::size_t>(struck)].get();
+    if (static_cast<std::size_t>(struck) >= roster->size()) return;
+    GameObject* ship = (*roster)[static_cast<std::size_t>(struck)].get();
     if (!ship) return;
     BattleStats::ChargeBetweenEnemies between;
-    if (EnemyStatus* status = ship->GetComponent<EnemyStatus>()) status->HPChange(f_myDMG);
+    BattleState::HitEnemyShip(*ship, f_myDMG);
 }
 
 void EnemyMissileMove::OnTriggerEnter(Collider& other) {
@@ -117,7 +114,7 @@ void EnemyMissileMove::OnTriggerEnter(Collider& other) {
     if (touched->CompareTag(Tags::kPlayer)) {
         if (!isExplosionOnce) BattleStats::EnemyShotEnded(BattleStats::EnemyShotEnd::HitPlayer);
         BattleStats::ChargeFrom source(i_kind);
-        if (PlayerMoveManager* player = PlayerMoveManager::Instance) player->HitEnemy(f_myDMG);
+        BattleState::HitPlayer(f_myDMG);
         HitAndDestroy();
     } else if (touched->CompareTag(Tags::kEnemy)) {
         HitEnemyCheck();

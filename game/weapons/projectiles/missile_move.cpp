@@ -2,10 +2,8 @@
 
 #include "engine/fx/particle_system.h"
 #include "engine/physics/collider.h"
-#include "game/battle/battle_stats.h"
-#include "game/battle/enemy_status.h"
-#include "game/battle/in_game_manager.h"
-#include "game/battle/player_move_manager.h"
+#include "game/weapons/battle_state.h"
+#include "game/weapons/battle_stats.h"
 #include "game/weapons/collision_tags.h"
 #include "game/weapons/projectiles/arena_bounds.h"
 #include "game/weapons/projectiles/projectile_flight.h"
@@ -28,7 +26,7 @@ void MissileMove::Initisize() {
 }
 
 Routine MissileMove::Shoot() {
-    if (!InGameManager::Instance) co_return;
+    if (!BattleState::Running()) co_return;
     // The turret turns the shot and gives it its step after the request: fly from the next frame.
     co_await NextFrame{};
     for (;;) {
@@ -59,10 +57,10 @@ void MissileMove::OnTriggerEnter(Collider& other) {
     if (!other.gameObject->CompareTag(Tags::kEnemy)) return;
     if (!isExplosionOnce) {
         // The struck ship charges the hit only within reach of the player's ship.
-        const PlayerMoveManager* player = PlayerMoveManager::Instance;
+        const GameObject* ship = BattleState::PlayerShip();
         const bool inReach =
-            player && Vector2::Distance(other.gameObject->transform.position(),
-                                        player->gameObject->transform.position()) < EnemyStatus::kDamageReach;
+            ship && Vector2::Distance(other.gameObject->transform.position(), ship->transform.position()) <
+                        BattleState::EnemyDamageReach();
         BattleStats::PlayerShotEnded(inReach ? BattleStats::PlayerShotEnd::HitEnemy
                                              : BattleStats::PlayerShotEnd::OutOfReach);
     }

@@ -16,7 +16,11 @@
 #include "engine/store/memory_pref_store.h"
 #include "engine/store/pref_store.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/input.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_geometry.h"
 #include "game/config/tuning.h"
 #include "game/hangar/home_ui.h"
 #include "game/saved/game_data_manager.h"
@@ -111,6 +115,18 @@ class HangarTest : public WorldTest {
     }
 
     static void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60 + 0.5f)); }
+
+    /// Presses and lifts a finger over the centre of `o` as drawn now, as a player would.
+    static void TapUi(GameObject* o) {
+        ASSERT_NE(o, nullptr);
+        const RectTransform* rt = o->GetComponent<RectTransform>();
+        const Vector2 at =
+            Canvas::CanvasToScreen(UiGeometry::LocalToCanvas(*o).Apply(rt ? rt->rect().center() : Vector2{}));
+        Input::Push({PointerPhase::Down, 0, at});
+        Step();
+        Input::Push({PointerPhase::Up, 0, at});
+        Step();
+    }
 
     static Button* ButtonNamed(GameObject* under, const std::string& name) {
         GameObject* o = under->FindChild(name);

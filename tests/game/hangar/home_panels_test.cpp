@@ -1,6 +1,7 @@
 // The hangar's screen flow: stage locks, the panel switch with the ship preview, the preview's hangar
 // look, the battle start and the objects that must start once per visit.
 #include "engine/physics/collider.h"
+#include "engine/ui/ui_geometry.h"
 #include "game/battle/in_game_ui_mgr.h"
 #include "game/battle/pause.h"
 #include "game/battle/pause_menu_template.h"
@@ -27,10 +28,21 @@ TEST_F(HangarTest, StageLocksOpenByTrophies) {
         World::Reset();
         store().SetInt(SavedKeys::kTrophy, c.trophies);
         OpenHangar();
+        home->GetBtnSelect();  // the stage panel shows
         ASSERT_EQ(home->go_selectLock.size(), 4u);
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(home->go_selectLock[i]->activeSelf(), !c.open[i]) << "lock " << i;
             EXPECT_EQ(home->btn_SelectLock[i]->interactable, c.open[i]) << "lock " << i;
+            // A locked stage never looks playable, and its padlock and price stay clear of its name.
+            GameObject* card = home->btn_SelectLock[i]->gameObject;
+            EXPECT_EQ(card->FindChild(card->name + "Play")->activeSelf(), c.open[i]) << "lock " << i;
+            const Rect name = UiGeometry::CanvasRectOf(
+                *card->FindChild(card->name + "Name")->GetComponent<RectTransform>());
+            for (const char* part : {"Padlock", "Cup", "Need"}) {
+                const Rect r = UiGeometry::CanvasRectOf(
+                    *home->go_selectLock[i]->FindChild(part)->GetComponent<RectTransform>());
+                EXPECT_GE(r.x, name.x + 0.75f * name.width) << part;
+            }
         }
         // Stage 1 has no lock.
         EXPECT_TRUE(ButtonNamed(home->rt_selectGroup->gameObject, "Stage1")->interactable);

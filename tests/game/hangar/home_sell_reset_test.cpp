@@ -67,7 +67,10 @@ void TapThroughInput(GameObject& o) {
 TEST_F(HangarTest, ResetAsksFirstAndCancelKeepsEverything) {
     store().SetInt(SavedKeys::kCoin, 777);
     OpenHangar();
-    TapThroughInput(*home->gameObject->FindChild("BtnReset"));
+    // The erase button is in the settings, behind the gear.
+    TapThroughInput(*home->gameObject->FindChild("BtnSettings"));
+    StepSeconds(0.4f);
+    TapThroughInput(*World::Find("BtnErase"));
     EXPECT_TRUE(home->go_resetConfirm->activeSelf());
     EXPECT_EQ(store().GetInt(SavedKeys::kCoin, 0), 777) << "asking erases nothing";
     StepSeconds(0.4f);

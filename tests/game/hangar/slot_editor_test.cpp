@@ -11,6 +11,7 @@
 #include "game/autopilot/hangar_shopper.h"
 #include "game/battle/in_game_manager.h"
 #include "game/battle/player_move_manager.h"
+#include "game/hangar/ship_hp_upgrade.h"
 #include "game/hangar/slot_equip.h"
 #include "game/hangar/turret_button_manager.h"
 #include "game/hangar/turret_change_button_self_setting.h"
@@ -42,8 +43,6 @@ class SlotEditorTest : public HangarTest {
         changer = TurretChanger::Instance;
         ASSERT_TRUE(changer);
         StepSeconds(TurretChanger::kSettingDelay + 0.05f);
-        // The selector shows with the change tab.
-        EXPECT_FALSE(TurrretChangeTapUI::Instance);
         TurretButtonManager::Instance->btn_changeTap->SimulateClick();
         selector = TurrretChangeTapUI::Instance;
         ASSERT_TRUE(selector);
@@ -181,15 +180,79 @@ TEST_F(SlotEditorTest, ATapOnEverySpotCentreSelectsThatSpot) {
     TapWorld({3.5f, -3, 0});
     EXPECT_EQ(selector->i_coverIndex, 7);
     EXPECT_EQ(ActiveCovers(), std::vector<int>{7});
-    // Another tab: no cover, the ship faces forward, and a press on a spot selects nothing.
-    TapWorld(Spot(4)->transform.position());
+}
+
+// The hit-point press refits the preview whether or not it can be paid: all eight spot objects are new.
+// A finger cannot press the greyed-out button, so the unpaid case calls its binding.
+TEST_F(SlotEditorTest, HpUpgradeRefitsTheShip) {
+    for (const bool paid : {true, false}) {
+        SCOPED_TRACE(paid ? "paid" : "too few coins");
+        WorldTest::TearDown();
+        SetUp();
+        Open({0, -1, 3, -1, -1, -1, -1, 9});
+        GameDataManager::Instance->i_coin = paid ? 5000 : 100;
+        TapUi(TurretButtonManager::Instance->btn_upgradeTap->gameObject);
+        StepSeconds(0.5f);
+        ShipHPUpgrade* row = TurretButtonManager::Instance->shipHPupgrade.get();
+        ASSERT_TRUE(row);
+        ASSERT_EQ(row->btn_upgrade->interactable, paid);
+        std::vector<GameObject*> before;
+        for (const Ref<GameObject>& placed : changer->list_goEquippedTurret) before.push_back(placed.get());
+        if (paid) {
+            TapUi(row->btn_upgrade->gameObject);
+        } else {
+            row->GetBtnShipUpgrade();
+            Step();
+        }
+        EXPECT_EQ(PlayerDataManager::Instance->i_playerHPLv, paid ? 2 : 1);
+        ASSERT_EQ(changer->list_goEquippedTurret.size(), size_t(N));
+        for (int s = 0; s < N; ++s) {
+            GameObject* placed = changer->list_goEquippedTurret[static_cast<size_t>(s)].get();
+            EXPECT_NE(placed, before[static_cast<size_t>(s)]) << s;
+            ASSERT_TRUE(placed) << s;
+            EXPECT_EQ(placed->transform.parent(), &Spot(s)->transform) << s;
+        }
+        EXPECT_TRUE(Spot(2)->FindChild("Model3"));
+    }
+}
+
+// The selection lasts the whole visit: other tabs and the stage panel keep it, a tap on a spot selects
+// it whichever tab is shown, and EQUIP fills the slot selected last.
+TEST_F(SlotEditorTest, SelectedSlotSurvivesTabsAndPanels) {
+    Open(kEmpty);
+    const int entry = Own(1);
+    TurretButtonManager& lists = *TurretButtonManager::Instance;
     StepSeconds(TurrretChangeTapUI::kTurnSeconds);
-    TurretButtonManager::Instance->btn_upgradeTap->SimulateClick();
-    StepSeconds(TurrretChangeTapUI::kTurnSeconds + 0.05f);
-    EXPECT_TRUE(ActiveCovers().empty());
-    EXPECT_NEAR(Turn(), 0, 0.01f);
-    TapWorld(Spot(2)->transform.position());
-    EXPECT_EQ(selector->i_coverIndex, 4);
+    TapWorld(Spot(3)->transform.position());
+    ASSERT_EQ(selector->i_coverIndex, 3);
+
+    TapUi(lists.btn_storeTap->gameObject);
+    StepSeconds(0.5f);
+    EXPECT_EQ(selector->i_coverIndex, 3);
+    EXPECT_EQ(ActiveCovers(), std::vector<int>{3});
+    EXPECT_NEAR(Turn(), TurrretChangeTapUI::AngleOf(3), 0.01f);
+    TapUi(home->go_battleBTN.get());
+    StepSeconds(HomeUI::kSwitchSeconds + 0.1f);
+    TapUi(home->go_backBTN.get());
+    StepSeconds(HomeUI::kSwitchSeconds + 0.1f);
+    TapUi(lists.btn_changeTap->gameObject);
+    StepSeconds(0.5f);
+    EXPECT_EQ(selector->i_coverIndex, 3);
+    EXPECT_EQ(ActiveCovers(), std::vector<int>{3});
+
+    // On the upgrade tab a tap on a spot selects it too.
+    TapUi(lists.btn_upgradeTap->gameObject);
+    StepSeconds(0.5f);
+    TapWorld(Spot(5)->transform.position());
+    EXPECT_EQ(selector->i_coverIndex, 5);
+    TapUi(lists.btn_changeTap->gameObject);
+    StepSeconds(0.5f);
+    TurretChangeButtonSelfSetting* card = ChangeCard(entry);
+    ASSERT_TRUE(card);
+    TapUi(card->go_equipBTN.get());
+    const auto& types = PlayerDataManager::Instance->i_player_turret_equipped_index;
+    EXPECT_EQ(types[5], 1);
+    EXPECT_EQ(std::count(types.begin(), types.end(), 1), 1);
 }
 
 TEST_F(SlotEditorTest, TurnsGoTheShortestWay) {
@@ -233,9 +296,8 @@ TEST_F(SlotEditorTest, ATapDuringThePreviewsGlideLeavesTheGlideAlone) {
     EXPECT_NEAR(preview->transform.localPosition.x, 0, 1e-4f);
     EXPECT_NEAR(preview->transform.localPosition.y, 0, 1e-4f);
     EXPECT_NEAR(preview->transform.localScale.x, 1, 1e-4f);
-    // The change tab went with its panel: on the stage panel the ship faces forward.
     StepSeconds(TurrretChangeTapUI::kTurnSeconds);
-    EXPECT_NEAR(Turn(), 0, 0.01f);
+    EXPECT_NEAR(Turn(), TurrretChangeTapUI::AngleOf(3), 0.01f);
 }
 
 TEST_F(SlotEditorTest, OneEntrySitsInOneSlotAndBadMountsChangeNothing) {

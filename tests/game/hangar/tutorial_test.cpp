@@ -3,9 +3,11 @@
 // the reward that survives a quit.
 #include <set>
 
+#include "engine/core/number_format.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input.h"
 #include "engine/ui/ui_geometry.h"
+#include "game/art/tutorial_art.h"
 #include "game/hangar/store_turret_button_setting_self.h"
 #include "game/hangar/turret_button_manager.h"
 #include "game/hangar/turret_button_setting_self.h"
@@ -36,9 +38,20 @@ class TutorialTest : public HangarTest {
         Input::Push({PointerPhase::Up, 0, at});
         Step();
     }
+    /// The hand points at `target` from beside it: the target's middle, where its caption and price
+    /// sit, is left in sight.
     bool HandOn(const Ref<GameObject>& target) const {
-        return tutorial->rt_handle->gameObject->activeInHierarchy() &&
-               tutorial->rt_handle->gameObject->parent() == target.get();
+        if (!tutorial->rt_handle->gameObject->activeInHierarchy() ||
+            tutorial->rt_handle->gameObject->parent() != target.get())
+            return false;
+        const Rect hand = RectOf(tutorial->rt_handle->gameObject);
+        EXPECT_FALSE(hand.Contains(RectOf(target.get()).center())) << target->name;
+        EXPECT_TRUE(RectOf(target.get()).Contains(TipOf(hand))) << target->name;
+        return true;
+    }
+    static Vector2 TipOf(const Rect& hand) {
+        return {hand.x + TutorialArt::kHandTip.x * hand.width,
+                hand.y + TutorialArt::kHandTip.y * hand.height};
     }
     /// Waits for the hand to point at `target`; false if it never does.
     bool WaitForHand(const Ref<GameObject>& target) const {
@@ -81,9 +94,11 @@ TEST_F(TutorialTest, ANewPlayerBuysMountsAndUpgradesAFirstTurretAndIsPaidOnce) {
     Tap(home->go_battleBTN.get());
     EXPECT_TRUE(home->go_battleBTN->activeSelf());
 
-    // Step 1 begins 0.5 s after the consent popup's close.
+    // Step 1 begins 0.5 s after the consent popup's close, which plays no sound of its own.
+    const int buttonSounds = Played("btn");
     Tap(tutorial->rt_gdpr_popup->gameObject->FindChild("ConsentClose"));
     EXPECT_EQ(tutorial->i_tutorial_step, 1);
+    EXPECT_EQ(Played("btn"), buttonSounds);
     StepSeconds(0.45f);
     EXPECT_FALSE(tutorial->go_menu_buy->activeSelf());
     StepSeconds(0.07f);
@@ -118,7 +133,16 @@ TEST_F(TutorialTest, ANewPlayerBuysMountsAndUpgradesAFirstTurretAndIsPaidOnce) {
     EXPECT_NEAR(tutorial->img_fade->color.a, 0, 1e-4f);
     Tap(lists().btn_upgradeTap->gameObject);
     EXPECT_FALSE(lists().btn_changeTap->interactable);
-    StepSeconds(3.5f);  // 3.77 s since the change tab
+    // Nothing marks the equip button while it takes no press.
+    const Rect equip = RectOf(tutorial->go_btn_equip.get());
+    for (int frame = 0; frame < 210; ++frame) {  // to 3.77 s since the change tab
+        for (const GameObject* mark :
+             {tutorial->go_point0.get(), tutorial->go_point1.get(), tutorial->rt_handle->gameObject})
+            if (mark->activeInHierarchy()) {
+                EXPECT_FALSE(equip.Contains(RectOf(mark).center())) << mark->name;
+            }
+        Step();
+    }
     EXPECT_FALSE(Interactable(tutorial->go_btn_equip));
     StepSeconds(0.3f);
     EXPECT_TRUE(Interactable(tutorial->go_btn_equip));
@@ -137,6 +161,11 @@ TEST_F(TutorialTest, ANewPlayerBuysMountsAndUpgradesAFirstTurretAndIsPaidOnce) {
     Tap(tutorial->go_btn_upgrade.get());
     EXPECT_EQ(TurretDataManager::Instance->list_TurretLevel[0], 2);
     EXPECT_EQ(data().i_coin, 4500 - price);
+    // The card under the overlay shows the new level and the next price at once.
+    EXPECT_EQ(upgradeCard->text_Level->text, "Lv.2");
+    EXPECT_EQ(upgradeCard->text_upgradePrice->text,
+              FormatN0(TurretDataManager::Instance->list_TurretUpgradePrice[0]));
+    EXPECT_NE(TurretDataManager::Instance->list_TurretUpgradePrice[0], price);
     EXPECT_TRUE(store().GetBool(SavedKeys::kTutorialFinished, false));
     ASSERT_TRUE(PendingPayment::Read());
     EXPECT_EQ(PendingPayment::Read()->coins, Tutorial::kReward);

@@ -2,6 +2,9 @@
 // leaving it.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/core/number_format.h"
 #include "game/results/reward_table.h"
 #include "game/results/rullet_landing.h"
@@ -50,5 +53,72 @@ TEST_F(ResultsSceneTest, ResultsRankAndRewardFixedAtOpening) {
     }
     StepSeconds(2);
     EXPECT_EQ(Coins(), coinsBefore + paid);
+}
+
+// A landed result not yet collected: HOME and the back button ask before leaving, and staying keeps the
+// result; once it is collected, or while a wheel is unspun, HOME leaves at once.
+TEST_F(ResultsSceneTest, LeavingWithAResultAsksFirst) {
+    SceneManager::Register("Upgrade", [] {});
+    StartBattle(1);
+    const int coinsBefore = Coins();
+    FinishWithAlive(5);  // 6th: 1,000 base coins
+    StepSeconds(1.5f);
+    Tap(ui->rt_btnNormalRulletStart);
+    ASSERT_TRUE(StepUntil([&] { return ui->isResultWaiting(); }));
+    ASSERT_TRUE(StepUntil([&] { return ui->rt_btnHome->anchoredPosition.y > 300; }));
+    StepSeconds(0.5f);
+    const std::string question =
+        "Leave without collecting\n" + FormatN0(static_cast<long long>(ui->resultCoinValue)) + " coins?";
+
+    // HOME, then STAY; back, then back again: the question comes and goes, the battle scene stays.
+    const std::function<void()> asks[] = {[&] { Tap(ui->rt_btnHome); },
+                                          [] {
+                                              Input::PushBack();
+                                              Step();
+                                          }};
+    const std::function<void()> stays[] = {[&] { Tap(World::Find("BtnLeaveStay")); },
+                                           [] {
+                                               Input::PushBack();
+                                               Step();
+                                           }};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i == 0 ? "home, stay" : "back, back");
+        asks[i]();
+        StepSeconds(0.4f);
+        ASSERT_TRUE(ui->go_leaveGroup->activeInHierarchy());
+        EXPECT_EQ(ui->text_leaveQuestion->text, question);
+        stays[i]();
+        StepSeconds(0.4f);
+        EXPECT_FALSE(ui->go_leaveGroup->activeInHierarchy());
+        EXPECT_EQ(SceneManager::ActiveSceneName(), GameScene::kName);
+    }
+
+    // Collected: nothing waits, and HOME leaves for the hangar with the coins paid.
+    ASSERT_TRUE(StepUntil([&] { return CollectShown(); }));
+    const int result = ui->resultCoinValue;
+    Tap(ui->rt_resultCoinGet);
+    EXPECT_FALSE(ui->isResultWaiting());
+    ASSERT_TRUE(StepUntil([&] { return ui->rt_btnAdsRulletStart->gameObject->activeInHierarchy(); }));
+    StepSeconds(1);  // the ad wheel stands unspun
+    Tap(ui->rt_btnHome);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Upgrade");
+    EXPECT_EQ(Coins(), coinsBefore + result);
+}
+
+// Leaving knowingly forfeits the landed result.
+TEST_F(ResultsSceneTest, LeavingAnsweredLeaveEarnsNothing) {
+    SceneManager::Register("Upgrade", [] {});
+    StartBattle(1);
+    const int coinsBefore = Coins();
+    FinishWithAlive(0);
+    StepSeconds(1.5f);
+    Tap(ui->rt_btnNormalRulletStart);
+    ASSERT_TRUE(StepUntil([&] { return CollectShown(); }));
+    Tap(ui->rt_btnHome);
+    StepSeconds(0.4f);
+    Tap(World::Find("BtnLeaveConfirm"));
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Upgrade");
+    Step(30);
+    EXPECT_EQ(Coins(), coinsBefore);
 }
 }  // namespace

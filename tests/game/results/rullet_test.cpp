@@ -64,6 +64,26 @@ TEST_F(ResultsTest, NormalLandingDimsTheThreeLosingQuarters) {
     }
 }
 
+// The multipliers ride round with the wheel but always read level, wherever it comes to rest.
+TEST_F(ResultsTest, WheelCaptionsStayUprightWhereverTheWheelRests) {
+    MakeBattle(3, 2);
+    Open();
+    ui->rt_rulletAds->gameObject->SetActive(true);  // as the ad wheel comes in
+    for (const float angle : {0.0f, 90.0f, 180.0f, 237.5f}) {
+        for (const Ref<RectTransform>* wheel : {&ui->rt_rulletNormal, &ui->rt_rulletAds}) {
+            (*wheel)->transform().SetLocalRotation(angle);
+            Step();
+            for (int k = 0; k < 4; ++k) {
+                GameObject* caption = (*wheel)->gameObject->FindChild((*wheel)->gameObject->name + "Caption" +
+                                                                      std::to_string(k));
+                ASSERT_TRUE(caption);
+                EXPECT_NEAR(Mathf::DeltaAngle(caption->transform.rotation(), 0), 0, 1e-3f)
+                    << angle << " " << k;
+            }
+        }
+    }
+}
+
 // Pressing twice must not start a second routine that would turn the wheel twice per frame.
 TEST_F(ResultsTest, PressingAStartButtonTwiceSpinsOnce) {
     MakeBattle(5, 0);

@@ -137,6 +137,41 @@ TEST_F(GameDataManagerTest, CoinChangesSaturateInsteadOfWrapping) {
     }
 }
 
+TEST_F(GameDataManagerTest, TrySpendPaysOnlyANonNegativePriceTheBalanceCovers) {
+    struct Case {
+        int balance;
+        long long price;
+        bool paid;
+        int after;
+    };
+    const Case cases[] = {
+        {5000, 2100, true, 2900},
+        {2100, 2100, true, 0},
+        {2099, 2100, false, 2099},
+        {5000, 0, true, 5000},
+        {0, 0, true, 0},
+        {-5, 0, false, -5},
+        {5000, -500, false, 5000},
+        {INT_MAX, INT_MAX, true, 0},
+        {INT_MAX, LLONG_MAX, false, INT_MAX},
+        {5000, LLONG_MIN, false, 5000},
+    };
+    GameDataManager* game = StartGameData();
+    for (const Case& c : cases) {
+        auto recorder = std::make_unique<RecordingPrefStore>();
+        RecordingPrefStore* writes = recorder.get();
+        PrefStore::Install(std::move(recorder));
+        game->i_coin = c.balance;
+        EXPECT_EQ(game->TrySpend(c.price), c.paid) << c.balance << " - " << c.price;
+        EXPECT_EQ(game->i_coin, c.after) << c.balance << " - " << c.price;
+        // A refused spend saves nothing; a paid one saves the new balance at once.
+        const std::vector<std::string> expected =
+            c.paid ? std::vector<std::string>{"I_coin=" + std::to_string(c.after)}
+                   : std::vector<std::string>{};
+        EXPECT_EQ(writes->writes, expected) << c.balance << " - " << c.price;
+    }
+}
+
 TEST_F(GameDataManagerTest, AdCountUpAddsOneToTheLoadedCount) {
     store().SetInt("i_adCount", 10);
     GameDataManager* game = StartGameData();

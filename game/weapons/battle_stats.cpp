@@ -1,4 +1,4 @@
-#include "game/battle/battle_stats.h"
+#include "game/weapons/battle_stats.h"
 
 #include <fstream>
 #include <string_view>
