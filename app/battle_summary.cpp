@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/saved/turret_type.h"
+
 namespace {
 constexpr double kFramesPerSecond = 60;
 
@@ -20,7 +22,7 @@ double Number(const nlohmann::json& doc, const char* key) {
 
 std::vector<std::string> WeaponKindKeys() {
     std::vector<std::string> keys;
-    for (int k = 0; k < 10; ++k) keys.push_back(std::to_string(k));
+    for (int k = 0; k < TurretType::kCount; ++k) keys.push_back(std::to_string(k));
     keys.push_back("assist");
     return keys;
 }

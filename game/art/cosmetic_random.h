@@ -28,6 +28,10 @@ class CosmeticRandom {
         return Random::Range(a, b);
     }
 
+    /// Back to the stream's first draw (the reset between tests).
+    static void Reset() { state_ = kStart; }
+
   private:
-    static inline uint64_t state_ = 0x5DEECE66DULL;
+    static constexpr uint64_t kStart = 0x5DEECE66DULL;
+    static inline uint64_t state_ = kStart;
 };

@@ -29,40 +29,41 @@ void TurretArt::DrawTurret(Painter& p, int type) {
     const TurretGeometry& g = TurretGeometry::Of(type);
     const Vector2 kC = g.centre;
     const auto Base = [&p, kC](const Shape& shape) { ::Base(p, shape, kC); };
-    switch (type) {
-        case TurretType::kSingle:
+    // A number that names no kind draws as the heavy gun.
+    switch (TurretType::KindOf(type).value_or(TurretKind::Big)) {
+        case TurretKind::Single:
             Barrel(p, kC, g.muzzles[0], 12);
             Base(Shape::Circle(kC, 22));
             break;
-        case TurretType::kDual:
+        case TurretKind::Dual:
             for (Vector2 muzzle : g.muzzles) Barrel(p, {muzzle.x, kC.y}, muzzle, 10);
             Base(Shape::Box(kC, {48, 40}, 10));
             break;
-        case TurretType::kLazor:
+        case TurretKind::Lazor:
             p.Fill(Shape::Line(kC, g.beamBases[0], 8), kAccent);
             Base(Shape::RegularPolygon(kC, 24, 3, 90));
             break;
-        case TurretType::kStayLazor:
+        case TurretKind::StayLazor:
             p.Glow(Shape::Line(kC, g.beamBases[0], 10), 6, kAccent.WithAlpha(0.6f));
             p.Fill(Shape::Line(kC, g.beamBases[0], 10), kBase);
             Base(Shape::RegularPolygon(kC, 24, 6, 90));
             p.Fill(Shape::Circle(kC, 8), kAccent);
             break;
-        case TurretType::kLazorDual:
+        case TurretKind::LazorDual:
             for (Vector2 base : g.beamBases) p.Fill(Shape::Line({base.x, kC.y}, base, 6), kAccent);
             Base(Shape::Box(kC, {50, 34}, 6));
             break;
-        case TurretType::kSaw:
+        case TurretKind::Saw:
             // A drawn blade on the mount; the spinning blade itself sits further out, at the muzzle.
             p.Fill(Shape::Star({48, 60}, 34, 24, 10, 90), kShade);
             p.Fill(Shape::Circle({48, 60}, 20), kBase);
             Base(Shape::Circle(kC, 14));
             break;
-        case TurretType::kTriple:
+        case TurretKind::Triple:
             for (Vector2 muzzle : g.muzzles) Barrel(p, kC, muzzle, 9);
             Base(Shape::RegularPolygon(kC, 24, 5, 90));
             break;
-        case TurretType::kEMP: {
+        case TurretKind::EMP: {
             // The barrel ends just short of the muzzle, inside the emitter ring around it.
             const Vector2 muzzle = g.muzzles[0];
             Barrel(p, kC, {muzzle.x, muzzle.y - 2}, 14);
@@ -71,12 +72,12 @@ void TurretArt::DrawTurret(Painter& p, int type) {
             p.Fill(Shape::Star(kC, 12, 5, 4, 90), kAccent);
             break;
         }
-        case TurretType::kMissile:
+        case TurretKind::Missile:
             ::Base(p, Shape::Box({48, 48}, {56, 60}, 8), kC);
             p.Fill(Shape::Box({36, 50}, {12, 40}, 5), Color::Hex(0x16202E));
             p.Fill(Shape::Box({60, 50}, {12, 40}, 5), Color::Hex(0x16202E));
             break;
-        default:  // heavy gun
+        case TurretKind::Big:
             Barrel(p, kC, g.muzzles[0], 22);
             Base(Shape::Circle(kC, 30));
             p.Fill(Shape::Circle(kC, 10), kAccent);

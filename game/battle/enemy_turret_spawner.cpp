@@ -1,4 +1,5 @@
 #include "game/battle/enemy_turret_spawner.h"
+#include "game/config/turret_kinds.h"
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -188,23 +189,9 @@ int EnemyTurretSpawner::TurretSpawnPercent() {
 }
 
 float EnemyTurretSpawner::DamageFor(int turretType, int level, int stage) {
-    switch (turretType) {
-        case TurretType::kSingle:
-        case TurretType::kDual:
-        case TurretType::kTriple:
-        case TurretType::kEMP:
-            return static_cast<float>(2 * level + 9 * stage);
-        case TurretType::kLazor:
-        case TurretType::kStayLazor:
-        case TurretType::kLazorDual:
-        case TurretType::kSaw:
-            return static_cast<float>(2 * level + 3 * stage);
-        case TurretType::kMissile:
-        case TurretType::kBig:
-            return static_cast<float>(5 * level + 10 * stage + 20);
-        default:
-            return 0;
-    }
+    // Any number that names no kind deals nothing.
+    const std::optional<TurretKind> kind = TurretType::KindOf(turretType);
+    return kind ? TurretKinds::Of(*kind).enemyDamage.For(level, stage) : 0;
 }
 
 float EnemyTurretSpawner::turretDMGSetting(int turretType) const {

@@ -1,31 +1,17 @@
 #include "game/config/turret_geometry.h"
 
+#include "game/config/turret_kinds.h"
 #include "game/config/weapon_tuning.h"
 
 int TurretGeometry::MuzzleCount(int type) {
-    switch (type) {
-        case TurretType::kDual:
-        case TurretType::kLazorDual:
-            return 2;
-        case TurretType::kTriple:
-            return 3;
-        case TurretType::kStayLazor:
-            return 0;
-        default:
-            return 1;
-    }
+    // A number that names no kind has the single gun's one muzzle.
+    return TurretKinds::Of(TurretType::KindOf(type).value_or(TurretKind::Single)).muzzles;
 }
 
 int TurretGeometry::BeamCount(int type) {
-    switch (type) {
-        case TurretType::kLazor:
-        case TurretType::kStayLazor:
-            return 1;
-        case TurretType::kLazorDual:
-            return 2;
-        default:
-            return 0;
-    }
+    // A number that names no kind has no beam.
+    const std::optional<TurretKind> kind = TurretType::KindOf(type);
+    return kind ? TurretKinds::Of(*kind).beams : 0;
 }
 
 const TurretGeometry& TurretGeometry::Of(int type) {

@@ -73,11 +73,13 @@ struct Reader {
         }
         return true;
     }
-    bool Projectile(const json& group, const std::string& key, ProjectileTuning& out, bool hasSpeed,
-                    bool hasStun) {
+    bool Projectile(const json& group, const ProjectileEntry& entry, WeaponTuning& tuning) {
+        const std::string key = entry.key;
+        const bool hasSpeed = entry.hasSpeed, hasStun = entry.hasStun;
+        ProjectileTuning& out = tuning.*entry.member;
         std::string path = "projectiles." + key;
         auto it = group.find(key);
-        if (it == group.end()) return Missing(path, "an object of projectile numbers");
+        if (it == group.end()) return entry.optional || Missing(path, "an object of projectile numbers");
         if (!it->is_object())
             return Fail(path, "an object of projectile numbers", ConfigReader::Describe(*it));
         if (hasSpeed && !Number(*it, "moveSpeed", path + ".moveSpeed", out.moveSpeed, 0.001f, 5))
@@ -150,15 +152,14 @@ bool OnlyKnownFields(const json& root, const std::string& file, std::string& err
     ConfigReader r(file, root);
     r.OnlyKnownFields("", {"projectiles", "enemyDestroyPoolSize", "enemyShipRadius", "enemyStartPositions",
                            "enemySlotPositions", "beams", "turretGeometry"});
-    r.OnlyKnownFields("projectiles", {"playerNormal", "playerBig", "playerEMP", "playerMissile",
-                                      "enemyNormal", "enemyBig", "enemyEMP", "enemyMissile"});
-    for (const char* side : {"player", "enemy"}) {
-        for (const char* kind : {"Normal", "Big", "EMP", "Missile"}) {
-            std::vector<std::string_view> known = {"radius", "poolSize"};
-            if (std::string_view(side) == "player") known.push_back("moveSpeed");
-            if (std::string_view(kind) == "EMP") known.push_back("stunRadius");
-            r.OnlyKnownFields(std::string("projectiles.") + side + kind, known);
-        }
+    std::vector<std::string_view> projectiles;
+    for (const ProjectileEntry& entry : ProjectileEntries()) projectiles.push_back(entry.key);
+    r.OnlyKnownFields("projectiles", projectiles);
+    for (const ProjectileEntry& entry : ProjectileEntries()) {
+        std::vector<std::string_view> known = {"radius", "poolSize"};
+        if (entry.hasSpeed) known.push_back("moveSpeed");
+        if (entry.hasStun) known.push_back("stunRadius");
+        r.OnlyKnownFields(std::string("projectiles.") + entry.key, known);
     }
     r.OnlyKnownFields("beams", {"laserLength", "laserWidth", "stayLaserLevel", "sawRadius", "assistRadius",
                                 "enemyTemplateDMG"});
@@ -176,16 +177,28 @@ bool OnlyKnownFields(const json& root, const std::string& file, std::string& err
 }
 }  // namespace
 
+namespace {
+// Enemy shots fly at the enemy's fixed speed, so their speed here is only the built-in value.
+const ProjectileEntry kProjectiles[] = {
+    {"playerNormal", &WeaponTuning::playerNormal, true, false, {0.25f, 0.15f, 0, 200}},
+    {"playerBig", &WeaponTuning::playerBig, true, false, {0.18f, 0.35f, 0, 40}},
+    {"playerEMP", &WeaponTuning::playerEMP, true, true, {0.15f, 0.2f, 0.7f, 40}},
+    {"playerMissile", &WeaponTuning::playerMissile, true, false, {0.2f, 0.2f, 0, 40}},
+    {"enemyNormal", &WeaponTuning::enemyNormal, false, false, {0.07f, 0.15f, 0, 400}},
+    {"enemyBig", &WeaponTuning::enemyBig, false, false, {0.07f, 0.35f, 0, 120}},
+    {"enemyEMP", &WeaponTuning::enemyEMP, false, true, {0.07f, 0.2f, 0.7f, 80}},
+    // A radius of 0.12, twice that once grown, which it stays.
+    {"enemyMissile", &WeaponTuning::enemyMissile, false, false, {0.07f, 0.12f, 0, 120}},
+};
+}  // namespace
+
+std::span<const ProjectileEntry> ProjectileEntries() {
+    return kProjectiles;
+}
+
 WeaponTuning WeaponTuning::Defaults() {
     WeaponTuning t;
-    t.playerNormal = {0.25f, 0.15f, 0, 200};
-    t.playerBig = {0.18f, 0.35f, 0, 40};
-    t.playerEMP = {0.15f, 0.2f, 0.7f, 40};
-    t.playerMissile = {0.2f, 0.2f, 0, 40};
-    t.enemyNormal = {0.07f, 0.15f, 0, 400};
-    t.enemyBig = {0.07f, 0.35f, 0, 120};
-    t.enemyEMP = {0.07f, 0.2f, 0.7f, 80};
-    t.enemyMissile = {0.07f, 0.12f, 0, 120};  // twice that once grown, which it stays
+    for (const ProjectileEntry& entry : ProjectileEntries()) t.*entry.member = entry.defaults;
     t.enemyDestroyPoolSize = 12;
     t.enemyShipRadius = 0.6f;  // the hull's solid middle, inside every muzzle (config README)
     t.enemyStartPositions = {{-14, 14},  {0, 15},  {14, 14},  {-15, 0}, {15, 0},
@@ -227,19 +240,13 @@ std::optional<WeaponTuning> WeaponTuning::Parse(const std::string& text, const s
                group == root.end() ? "nothing (the field is missing)" : ConfigReader::Describe(*group));
         return std::nullopt;
     }
-    bool ok =
-        r.Projectile(*group, "playerNormal", t.playerNormal, true, false) &&
-        r.Projectile(*group, "playerBig", t.playerBig, true, false) &&
-        r.Projectile(*group, "playerEMP", t.playerEMP, true, true) &&
-        r.Projectile(*group, "playerMissile", t.playerMissile, true, false) &&
-        r.Projectile(*group, "enemyNormal", t.enemyNormal, false, false) &&
-        r.Projectile(*group, "enemyBig", t.enemyBig, false, false) &&
-        r.Projectile(*group, "enemyEMP", t.enemyEMP, false, true) &&
-        r.Projectile(*group, "enemyMissile", t.enemyMissile, false, false) &&
-        r.Count(root, "enemyDestroyPoolSize", "enemyDestroyPoolSize", t.enemyDestroyPoolSize, 1, 1000) &&
-        r.Number(root, "enemyShipRadius", "enemyShipRadius", t.enemyShipRadius, 0.05f, 5) &&
-        r.Points(root, "enemyStartPositions", t.enemyStartPositions, 1, kArenaStartHalf - 0.5f) &&
-        r.Points(root, "enemySlotPositions", t.enemySlotPositions, 6, 3);
+    bool ok = true;
+    for (const ProjectileEntry& entry : ProjectileEntries()) ok = ok && r.Projectile(*group, entry, t);
+    ok = ok &&
+         r.Count(root, "enemyDestroyPoolSize", "enemyDestroyPoolSize", t.enemyDestroyPoolSize, 1, 1000) &&
+         r.Number(root, "enemyShipRadius", "enemyShipRadius", t.enemyShipRadius, 0.05f, 5) &&
+         r.Points(root, "enemyStartPositions", t.enemyStartPositions, 1, kArenaStartHalf - 0.5f) &&
+         r.Points(root, "enemySlotPositions", t.enemySlotPositions, 6, 3);
     if (!ok || !OnlyKnownFields(root, fileName, error)) return std::nullopt;
     // The beam group came later than the rest: a file without it keeps the default sizes.
     auto beams = root.find("beams");

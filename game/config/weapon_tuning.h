@@ -5,6 +5,7 @@
 // assets/config/weapon_tuning.json.
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -53,3 +54,19 @@ struct WeaponTuning {
     static const WeaponTuning& Get();
     static void Set(const WeaponTuning& tuning);
 };
+
+/// One projectile of the tuning file, declared once: its key under "projectiles", its place in
+/// WeaponTuning, which numbers beyond radius and pool size it takes (a player's shot its own speed, an
+/// EMP its stun radius), and its built-in values. The defaults, the parsing and the known-field lists
+/// all come from this table. A projectile added after files were written is marked `optional`: a file
+/// without it keeps the built-in values.
+struct ProjectileEntry {
+    const char* key;
+    ProjectileTuning WeaponTuning::*member;
+    bool hasSpeed;
+    bool hasStun;
+    ProjectileTuning defaults;
+    bool optional = false;
+};
+/// Every projectile, in file order.
+std::span<const ProjectileEntry> ProjectileEntries();

@@ -1,5 +1,6 @@
 #include "game/config/app_options.h"
 #include "engine/platform/app_quit.h"
+#include "game/saved/turret_type.h"
 
 #include <gtest/gtest.h>
 
@@ -112,7 +113,8 @@ TEST(AppOptions, BadInputGivesOneClearErrorEach) {
         {{"--loadout", "0,1,2,3,4,5,6,7@0"}, "--loadout '0,1,2,3,4,5,6,7@0': bad level '0'"},
         {{"--loadout", "0,1,2,3,4,5,6,7@101"}, "bad level '101'"},
         {{"--loadout", "0,1,2,3,4,5,6,-2"}, "bad turret type '-2' for slot 7"},
-        {{"--loadout", "0,1,2,3,4,5,6,10"}, "bad turret type '10' for slot 7"},
+        {{"--loadout", "0,1,2,3,4,5,6," + std::to_string(TurretType::kCount)},
+         "bad turret type '" + std::to_string(TurretType::kCount) + "' for slot 7"},
         {{"--loadout", "0,1,2,3,4,5,6,x"}, "bad turret type 'x' for slot 7"},
         {{"--replay", ""}, "--replay needs a non-empty value"},
         {{"--career", "0"}, "--career: expected a whole number of at least 1, got '0'"},

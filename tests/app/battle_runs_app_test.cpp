@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/saved/turret_type.h"
 #include "tests/support/app_runner.h"
 #include "tests/support/scratch.h"
 
@@ -69,8 +70,8 @@ TEST(BattleRunsAppTest, FiguresAreTheMeansOfTheBattlesOwnStatistics) {
     };
     const nlohmann::json& perBattle = report["perBattle"];
     double toPlayer = 0;
-    for (int k = 0; k <= 10; ++k) {
-        const std::string kind = k < 10 ? std::to_string(k) : "assist";
+    for (int k = 0; k <= TurretType::kCount; ++k) {
+        const std::string kind = k < TurretType::kCount ? std::to_string(k) : "assist";
         EXPECT_DOUBLE_EQ(perBattle["damageToPlayer"][kind].get<double>(), mean("damageToPlayer", kind))
             << kind;
         EXPECT_DOUBLE_EQ(perBattle["damageToEnemies"][kind].get<double>(), mean("damageToEnemies", kind))

@@ -14,6 +14,6 @@ void EnemyTurretBasic::Shooting() {
     PoolManager* pools = PoolManager::Instance;
     ParticleSystem* muzzle = ptcl_fire.get();
     if (!pools || !muzzle) return;
-    if (!Launch(pools->pool_EnemyMissieNormal, muzzle->transform().position(), z, moveDir)) return;
+    if (!Launch(pools->*shotPool, muzzle->transform().position(), z, moveDir)) return;
     muzzle->Play();
 }

@@ -6,7 +6,7 @@
 #include "game/weapons/weapon_sounds.h"
 
 int Turret0::TurretTypeIndex() const {
-    return TurretType::kSingle;
+    return type;
 }
 
 void Turret0::MissilePositionSetting() {
@@ -19,7 +19,7 @@ void Turret0::Shooting() {
     PoolManager* pools = PoolManager::Instance;
     ParticleSystem* muzzle = ptcl_fire.get();
     if (!pools || !muzzle) return;
-    GameObject* shot = Launch(pools->pool_playerMissileNormal, muzzle->transform().position(), z, moveDir);
+    GameObject* shot = Launch(pools->*shotPool, muzzle->transform().position(), z, moveDir);
     if (!shot) return;  // pool exhausted: no effect, no sound
     shot->transform.localScale = {1, 1, 1};
     muzzle->Play();

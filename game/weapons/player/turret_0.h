@@ -1,7 +1,9 @@
 #pragma once
 // The single gun: one projectile from the normal pool, fired outward from the ship's centre through the
-// muzzle.
+// muzzle. A kind built on it names its own type and pool in its template.
+#include "game/saved/turret_type.h"
 #include "game/weapons/player/gun_turret.h"
+#include "game/weapons/pool_manager.h"
 
 class ParticleSystem;
 
@@ -11,6 +13,9 @@ class Turret0 : public GunTurret {
     Ref<TurretIndex> turretIndex;
     float z = 0;  ///< heading of the next projectile, degrees
     Vector2 moveDir{0, 1};
+    int type = TurretType::kSingle;  ///< its kind
+    ObjectPool PoolManager::*shotPool =
+        &PoolManager::pool_playerMissileNormal;  ///< where its shots come from
 
     void MissilePositionSetting() override;
     void Shooting() override;

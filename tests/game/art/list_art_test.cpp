@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "game/art/list_art.h"
+#include "game/saved/turret_type.h"
 
 namespace {
 // Each kind's preview is its own picture, drawn from the battle turret's art and kept inside its frame.
-TEST(ListArtTest, TenDistinctTurretPreviewsFitTheirFrame) {
+TEST(ListArtTest, OneDistinctTurretPreviewPerKindFitsItsFrame) {
     const auto all = ListArt::DrawAll();
     std::set<std::string> names;
     std::vector<std::vector<uint8_t>> alphas;
@@ -30,7 +31,7 @@ TEST(ListArtTest, TenDistinctTurretPreviewsFitTheirFrame) {
         for (const auto& other : alphas) EXPECT_NE(alpha, other) << art.name;
         alphas.push_back(std::move(alpha));
     }
-    EXPECT_EQ(alphas.size(), 10u);
-    for (int t = 0; t < 10; ++t) EXPECT_TRUE(names.count(ListArt::PreviewName(t))) << t;
+    EXPECT_EQ(alphas.size(), static_cast<std::size_t>(TurretType::kCount));
+    for (int t = 0; t < TurretType::kCount; ++t) EXPECT_TRUE(names.count(ListArt::PreviewName(t))) << t;
 }
 }  // namespace

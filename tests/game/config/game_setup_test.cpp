@@ -1,4 +1,5 @@
 #include "game/game_setup.h"
+#include "game/saved/turret_type.h"
 
 #include <filesystem>
 
@@ -57,7 +58,8 @@ TEST_F(GameSetupTest, StartsOnTheStoreInTheDataFolderAndAppliesStageAndLoadout) 
     EXPECT_EQ(PlayerDataManager::Instance->i_player_turret_equipped_index[0], 0);
     EXPECT_EQ(PlayerDataManager::Instance->i_player_turret_equipped_index[7], 9);
     EXPECT_EQ(TurretDataManager::Instance->list_TurretLevel, (std::vector<int>{2, 2}));
-    EXPECT_EQ(TurretDataManager::Instance->str_turretName.size(), 10u);
+    EXPECT_EQ(TurretDataManager::Instance->str_turretName.size(),
+              static_cast<std::size_t>(TurretType::kCount));
     EXPECT_EQ(GameSummaryLine(), "summary: scene=Load stage=3 coins=5000 trophies=0 frames=0 scenes=Load");
 
     // The loadout went through to the database on disk.

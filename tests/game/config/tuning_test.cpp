@@ -1,4 +1,7 @@
+#include <cstdint>
+
 #include "game/config/tuning.h"
+#include "game/saved/turret_type.h"
 
 #include <cmath>
 
@@ -11,7 +14,7 @@ TEST_F(TuningTest, ShippedTableIsValidAndKeepsTheEconomyAnchors) {
     std::optional<Tuning> t = Tuning::Load(Tuning::ShippedPath(), error);
     ASSERT_TRUE(t) << error;
     const TurretTuning& turret = t->turret;
-    EXPECT_EQ(turret.str_turretName.size(), 10u);
+    EXPECT_EQ(turret.str_turretName.size(), static_cast<std::size_t>(TurretType::kCount));
     // The tutorial buys the first single gun at a fixed 500 coins.
     EXPECT_EQ(turret.i_turretBuyPrice[0], 500);
     // A level-1 single gun needs four hits for a stage-1, level-1 enemy (90 hit points).
@@ -30,31 +33,38 @@ TEST_F(TuningTest, BadFieldsAreNamedWithTheFileAndWhatWasExpected) {
         const char* section;
         const char* field;
         nlohmann::json value;  // null removes the field
-        const char* says;
+        std::string says;
+    };
+    const std::string count = std::to_string(TurretType::kCount);
+    const std::string last = std::string("[").append(std::to_string(TurretType::kCount - 1)).append("]");
+    // The shipped list of `field` with one entry replaced.
+    const auto with = [&valid](const char* field, std::size_t at, nlohmann::json bad) {
+        nlohmann::json list = valid["turret"][field];
+        list[at == SIZE_MAX ? list.size() - 1 : at] = std::move(bad);
+        return list;
     };
     const Case cases[] = {
         {"turret",
          "i_turretBuyPrice",
          {500, 2000},
-         "field 'turret.i_turretBuyPrice': expected a list of 10 whole numbers"},
+         std::string("field 'turret.i_turretBuyPrice': expected a list of ")
+             .append(count)
+             .append(" whole numbers")},
         {"turret", "i_turretBuyPrice", nullptr,
-         "field 'turret.i_turretBuyPrice': expected a list of 10 whole numbers "
-         "from 1 to 100000000, found nothing"},
-        {"turret",
-         "i_turretUpgradeAddedPrice",
-         {250, 1, 1, 1, 1, 1, 1, 1, 1, -5},
-         "field 'turret.i_turretUpgradeAddedPrice[9]'"},
-        {"turret",
-         "f_reloadTime",
-         {0.5, 0.6, 2, 0.1, 2, 0.1, 0.6, 3, 1.5, 0},
-         "field 'turret.f_reloadTime[9]': expected a number"},
-        {"turret", "f_defaultDMG", {10, 9, 30, "x", 28, 4, 10, 25, 45, 70}, "field 'turret.f_defaultDMG[3]'"},
+         std::string("field 'turret.i_turretBuyPrice': expected a list of ")
+             .append(count)
+             .append(" whole numbers from 1 to 100000000, found nothing")},
+        {"turret", "i_turretUpgradeAddedPrice", with("i_turretUpgradeAddedPrice", SIZE_MAX, -5),
+         std::string("field 'turret.i_turretUpgradeAddedPrice").append(last).append("'")},
+        {"turret", "f_reloadTime", with("f_reloadTime", SIZE_MAX, 0),
+         std::string("field 'turret.f_reloadTime").append(last).append("': expected a number")},
+        {"turret", "f_defaultDMG", with("f_defaultDMG", 3, "x"), "field 'turret.f_defaultDMG[3]'"},
         {"turret", "f_addtionalDMGByLevel", 2,
-         "field 'turret.f_addtionalDMGByLevel': expected a list of 10 numbers"},
-        {"turret",
-         "str_turretName",
-         {"a", "b", "c", "d", "e", "f", "g", "h", "i", ""},
-         "field 'turret.str_turretName[9]'"},
+         std::string("field 'turret.f_addtionalDMGByLevel': expected a list of ")
+             .append(count)
+             .append(" numbers")},
+        {"turret", "str_turretName", with("str_turretName", SIZE_MAX, ""),
+         std::string("field 'turret.str_turretName").append(last).append("'")},
         {"turret",
          "f_additionalDMGByLevel",
          {1},

@@ -1,6 +1,7 @@
 // The turret lists in the shipped hangar: where they sit, and the sale from a sell card to the rebuilt list.
 #include "game/hangar/turret_button_manager.h"
 #include "game/hangar/turret_sell_button_self_setting.h"
+#include "game/saved/turret_type.h"
 #include "hangar_fixture.h"
 
 namespace {
@@ -18,7 +19,7 @@ TEST_F(HangarTest, ListsSitInTheUpgradePanelAndSurviveThePanelSwitch) {
     EXPECT_NE(home->rt_upgradeGroup->gameObject->FindChild("ListArea/TabBar"), nullptr);
     EXPECT_EQ(home->rt_upgradeGroup->gameObject->FindChild("TurretButtonManager"), nullptr)
         << "the manager is outside the panel the switch hides";
-    EXPECT_EQ(lists->list_btn_store.size(), 10u);
+    EXPECT_EQ(lists->list_btn_store.size(), static_cast<std::size_t>(TurretType::kCount));
     const Ref<GameObject> storeCard = lists->list_btn_store[0];
 
     home->GetBtnSelect();

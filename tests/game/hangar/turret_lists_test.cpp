@@ -7,6 +7,7 @@
 #include "game/hangar/turret_button_setting_self.h"
 #include "game/hangar/turret_change_button_self_setting.h"
 #include "game/hangar/turret_sell_button_self_setting.h"
+#include "game/saved/turret_type.h"
 #include "tests/game/hangar/lists_fixture.h"
 
 namespace {
@@ -18,7 +19,7 @@ TEST_F(ListsTest, EnteringBuildsThreeTabsAtOnceAndRebuildsTheUpgradeCardsAfterAT
     StartManagers(5000);
     OpenLists();
     EXPECT_EQ(Indexes<TurretButtonSettingSelf>(lists->list_btn_turret), (std::vector<int>{0, 1}));
-    EXPECT_EQ(lists->list_btn_store.size(), 10u);
+    EXPECT_EQ(lists->list_btn_store.size(), static_cast<std::size_t>(TurretType::kCount));
     EXPECT_EQ(Indexes<TurretSellButtonSelfSetting>(lists->list_btn_turretSell), (std::vector<int>{0, 1}));
     EXPECT_TRUE(lists->list_btn_change.empty());
     EXPECT_TRUE(lists->btn_upgradeTap->interactable);  // nothing selected yet
@@ -109,12 +110,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ListsTest, StoreListsEveryPreviewInTypeOrder) {
     Enter(5000);
-    ASSERT_EQ(lists->list_btn_store.size(), 10u);
-    for (int t = 0; t < 10; ++t) {
+    ASSERT_EQ(lists->list_btn_store.size(), static_cast<std::size_t>(TurretType::kCount));
+    for (int t = 0; t < TurretType::kCount; ++t) {
         EXPECT_EQ(lists->list_btn_store[t]->GetComponent<StoreTurretButtonSettingSelf>()->i_myIndex, t);
         EXPECT_FLOAT_EQ(Y(lists->list_btn_store[t]), -kRow * t);
     }
-    EXPECT_FLOAT_EQ(ContentHeight(lists->rt_storeTurretScrollParent), kRow * 10 + kH + 20);
+    EXPECT_FLOAT_EQ(ContentHeight(lists->rt_storeTurretScrollParent), kRow * TurretType::kCount + kH + 20);
 }
 
 TEST_F(ListsTest, TapUpdateRebuildsOnlyTheSelectedTab) {

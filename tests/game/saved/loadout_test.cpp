@@ -37,6 +37,10 @@ TEST(LoadoutParse, ShipAndAssistLevelsFollowTheTurretLevel) {
 }
 
 TEST(LoadoutParse, BadSpecsSayWhatIsWrong) {
+    // One past the last kind.
+    const std::string pastLast = std::to_string(TurretType::kCount);
+    const std::string pastLastSpec = "0,1,2,3,4,5,6," + pastLast;
+    const std::string pastLastSays = "bad turret type '" + pastLast + "' for slot 7";
     struct Case {
         const char* spec;
         const char* says;
@@ -45,7 +49,7 @@ TEST(LoadoutParse, BadSpecsSayWhatIsWrong) {
         {"", "bad turret type '' for slot 0"},
         {"0,1,2", "3 slots given"},
         {"0,1,2,3,4,5,6,7,8", "more than eight slots"},
-        {"0,1,2,3,4,5,6,10", "bad turret type '10' for slot 7"},
+        {pastLastSpec.c_str(), pastLastSays.c_str()},
         {"0,1,2,3,4,5,-2,7", "bad turret type '-2' for slot 6"},
         {"0,1,x,3,4,5,6,7", "bad turret type 'x' for slot 2"},
         {"0,1,2,3,4,5,6,", "bad turret type '' for slot 7"},

@@ -1,4 +1,5 @@
 #include "game/saved/player_data_manager.h"
+#include "game/saved/turret_type.h"
 
 #include <climits>
 
@@ -42,7 +43,7 @@ TEST_F(PlayerDataManagerTest, SlotOfTypeMinusOneLoadsEmptyWhateverItsEntryKeySay
 }
 
 TEST_F(PlayerDataManagerTest, StoredTypeThatIsNoTurretKindLoadsEmptyAndKeepsTheRow) {
-    for (int badType : {10, -2, 999, INT_MIN, INT_MAX}) {
+    for (int badType : {TurretType::kCount, -2, 999, INT_MIN, INT_MAX}) {
         World::Reset();
         Logger::StartCapture();
         StoreSlot(2, badType, 1);

@@ -1,4 +1,5 @@
 #include "game/saved/turret_data_manager.h"
+#include "game/saved/turret_type.h"
 
 #include <climits>
 
@@ -180,12 +181,13 @@ TEST_F(TurretDataManagerTest, OperationsOnNoEntryOrNoKindChangeNothing) {
     RecordingPrefStore* writes = recorder.get();
     std::unique_ptr<PrefStore> previous = PrefStore::Install(std::move(recorder));
 
-    turrets->BUYNEWTurret(10);
+    turrets->BUYNEWTurret(TurretType::kCount);
     turrets->BUYNEWTurret(-1);
     turrets->UpgradeTurret(1);
     turrets->UpgradeTurret(-1);
     turrets->TurretSell(5);
     EXPECT_TRUE(writes->writes.empty());
-    EXPECT_TRUE(Logger::CapturedContains("BUYNEWTurret: 10 is not a turret type"));
+    EXPECT_TRUE(Logger::CapturedContains("BUYNEWTurret: " + std::to_string(TurretType::kCount) +
+                                         " is not a turret type"));
     EXPECT_TRUE(Logger::CapturedContains("TurretSell: 5 is not an inventory entry"));
 }

@@ -21,21 +21,25 @@ namespace {
 /// no shot. Enemy missiles keep their grown size (twice the template's) from one flight to the next.
 float ShotRadius(int type, bool enemy) {
     const WeaponTuning& t = WeaponTuning::Get();
-    switch (type) {
-        case TurretType::kSingle:
-        case TurretType::kDual:
-        case TurretType::kTriple:
+    switch (*TurretType::KindOf(type)) {
+        case TurretKind::Single:
+        case TurretKind::Dual:
+        case TurretKind::Triple:
             return enemy ? t.enemyNormal.radius : t.playerNormal.radius;
-        case TurretType::kBig:
+        case TurretKind::Big:
             return enemy ? t.enemyBig.radius : t.playerBig.radius;
-        case TurretType::kMissile:
+        case TurretKind::Missile:
             return enemy ? 2 * t.enemyMissile.radius : t.playerMissile.radius;
         // An EMP shot leaves at a tenth of its size and arms later; its full radius is the strict bound.
-        case TurretType::kEMP:
+        case TurretKind::EMP:
             return enemy ? t.enemyEMP.radius : t.playerEMP.radius;
-        default:
+        case TurretKind::Lazor:
+        case TurretKind::StayLazor:
+        case TurretKind::LazorDual:
+        case TurretKind::Saw:
             return 0;
     }
+    return 0;
 }
 
 /// World positions of the points a turret launches its shots from.

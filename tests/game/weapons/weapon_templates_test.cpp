@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/config/weapon_tuning.h"
+#include "game/saved/turret_type.h"
 #include "game/scenes/enemy_ship_template.h"
 #include "game/scenes/weapon_templates.h"
 #include "game/weapons/player/turret_0.h"
@@ -20,8 +21,9 @@ bool Has(GameObject* o) {
     return o->GetComponent<T>() != nullptr;
 }
 
-TEST_F(WeaponTemplatesTest, TenPlayerTurretsInTypeOrder) {
+TEST_F(WeaponTemplatesTest, OnePlayerTurretPerKindInTypeOrder) {
     auto turrets = WeaponTemplates::PlayerTurrets();
+    ASSERT_EQ(turrets.size(), static_cast<std::size_t>(TurretType::kCount));
     std::vector<GameObject*> built;
     for (const Template& t : turrets) {
         GameObject* o = Instantiate(t, nullptr, [](GameObject& root) { root.SetActive(false); });
@@ -37,10 +39,10 @@ TEST_F(WeaponTemplatesTest, TenPlayerTurretsInTypeOrder) {
     EXPECT_TRUE(Has<TurretEMP>(built[7]));
     EXPECT_TRUE(Has<TurretMissile>(built[8]));
     EXPECT_TRUE(Has<TurretBIG>(built[9]));
-    for (GameObject* o : built) {
-        if (auto* gun = o->GetComponent<GunTurret>()) {
-            SCOPED_TRACE(o->name);
-            EXPECT_EQ(gun->TurretTypeIndex(), o->name.back() - '0');
+    for (std::size_t type = 0; type < built.size(); ++type) {
+        if (auto* gun = built[type]->GetComponent<GunTurret>()) {
+            SCOPED_TRACE(built[type]->name);
+            EXPECT_EQ(gun->TurretTypeIndex(), static_cast<int>(type));
         }
     }
 }

@@ -17,6 +17,14 @@ TEST(WeaponTuningTest, ShippedFileLoadsAndMatchesTheBuiltInValues) {
     EXPECT_GE(t->enemySlotPositions.size(), 6u);
     const WeaponTuning d = WeaponTuning::Defaults();
     EXPECT_EQ(t->playerNormal.poolSize, d.playerNormal.poolSize);
+    for (const ProjectileEntry& entry : ProjectileEntries()) {
+        SCOPED_TRACE(entry.key);
+        const ProjectileTuning& shipped = (*t).*entry.member;
+        EXPECT_EQ(shipped.moveSpeed, entry.defaults.moveSpeed);
+        EXPECT_EQ(shipped.radius, entry.defaults.radius);
+        EXPECT_EQ(shipped.stunRadius, entry.defaults.stunRadius);
+        EXPECT_EQ(shipped.poolSize, entry.defaults.poolSize);
+    }
     EXPECT_EQ(t->enemyStartPositions, d.enemyStartPositions);
     for (int type = 0; type < TurretType::kCount; ++type) {
         const TurretGeometry& shipped = t->turretGeometry[static_cast<std::size_t>(type)];
@@ -36,7 +44,7 @@ TEST(WeaponTuningTest, BadTurretGeometryIsNamedByKindAndField) {
     struct Case {
         const char* from;
         const char* edit;
-        const char* message;
+        std::string message;
     };
     for (Case c :
          {Case{"\"muzzles\": [[38, 88], [58, 88]]", "\"muzzles\": [[38, 88]]",
@@ -49,7 +57,7 @@ TEST(WeaponTuningTest, BadTurretGeometryIsNamedByKindAndField) {
                "'turretGeometry[8].loadedMissile': expected an [x, y] pair"},
           Case{"\"turretGeometry\": [",
                "\"turretGeometry\": [{\"centre\": [48, 40], \"muzzles\": [[48, 88]]},",
-               "'turretGeometry': expected a list of 10 entries"}}) {
+               "'turretGeometry': expected a list of " + std::to_string(TurretType::kCount) + " entries"}}) {
         SCOPED_TRACE(c.message);
         std::string text = valid;
         const std::size_t at = text.find(c.from);
