@@ -26,6 +26,7 @@ struct AtlasStart {
     std::string file, key;  ///< empty: no cache this run
     bool loaded = false;
     bool damaged = false;
+    std::string refusal;  ///< why the cache is off this run, told once the log file is open
 };
 
 AtlasStart LoadCachedAtlas(const AppOptions& options) {
@@ -35,12 +36,15 @@ AtlasStart LoadCachedAtlas(const AppOptions& options) {
     start.key = AtlasCache::BuildKey();
     if (folder.empty() || start.key.empty()) return {};
     start.file = folder + "/atlas.bin";
-    switch (AtlasCache::Load(start.file, start.key)) {
+    switch (AtlasCache::Load(start.file, start.key, &start.refusal)) {
         case AtlasCache::LoadResult::Loaded:
             start.loaded = true;
             break;
         case AtlasCache::LoadResult::Damaged:
             start.damaged = true;  // told once the log file is open
+            break;
+        case AtlasCache::LoadResult::Refused:
+            start.file.clear();  // never written through what is in its place
             break;
         case AtlasCache::LoadResult::Missing:
         case AtlasCache::LoadResult::Stale:
@@ -50,6 +54,8 @@ AtlasStart LoadCachedAtlas(const AppOptions& options) {
 }
 
 void SaveAtlasCache(const AtlasStart& atlas) {
+    if (!atlas.refusal.empty())
+        LogWarning("Sprite atlas cache: {}; the cache is off this run", atlas.refusal);
     if (atlas.file.empty() || atlas.loaded) return;
     if (atlas.damaged)
         LogWarning("Sprite atlas cache {} is damaged; the sprites were drawn afresh", atlas.file);

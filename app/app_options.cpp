@@ -47,6 +47,18 @@ struct Parser {
         out = value;
         return true;
     }
+    /// A counted flag: a whole number from `minimum` to `maximum`.
+    template <typename T>
+    bool Number(std::string_view flag, const std::string& text, T minimum, T maximum, T& out) {
+        T value{};
+        if (!ParseNumber(std::string_view(text), value) || value < minimum || value > maximum) {
+            Error(std::string(flag) + ": expected a whole number of at least " + std::to_string(minimum) +
+                  " and at most " + std::to_string(maximum) + ", got '" + text + "'");
+            return false;
+        }
+        out = value;
+        return true;
+    }
 };
 
 }  // namespace
@@ -86,7 +98,8 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
         } else if (flag == "--help" || flag == "-h") {
             o.help = true;
         } else if (flag == "--frames") {
-            if (p.Value(flag, inlineValue, hasInline, value)) p.Number(flag, value, 0LL, o.frames);
+            if (p.Value(flag, inlineValue, hasInline, value))
+                p.Number(flag, value, 0LL, AppOptions::kMaxFrames, o.frames);
         } else if (flag == "--seed") {
             unsigned long long seed = 0;
             if (p.Value(flag, inlineValue, hasInline, value) && p.Number(flag, value, 0ULL, seed))
@@ -96,19 +109,25 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
                                 : flag == "--careers" ? o.careers
                                 : flag == "--jobs"    ? o.jobs
                                                       : o.battleRuns;
-            if (p.Value(flag, inlineValue, hasInline, value) && p.Number(flag, value, 1LL, target)) {
+            const long long maximum = flag == "--career"    ? AppOptions::kMaxCareerBattles
+                                      : flag == "--careers" ? AppOptions::kMaxCareers
+                                      : flag == "--jobs"    ? AppOptions::kMaxJobs
+                                                            : AppOptions::kMaxBattleRuns;
+            if (p.Value(flag, inlineValue, hasInline, value) && p.Number(flag, value, 1LL, maximum, target)) {
                 if (flag == "--careers") sawCareers = true;
                 if (flag == "--jobs") sawJobs = true;
             }
         } else if (flag == "--battles") {
-            if (p.Value(flag, inlineValue, hasInline, value)) p.Number(flag, value, 1LL, o.battles);
+            if (p.Value(flag, inlineValue, hasInline, value))
+                p.Number(flag, value, 1LL, AppOptions::kMaxBattles, o.battles);
         } else if (flag == "--stage") {
             int stage = 0;
             if (p.Value(flag, inlineValue, hasInline, value) && p.Number(flag, value, 0, stage))
                 o.stage = stage;
         } else if (flag == "--at") {
             sawAt = true;
-            if (p.Value(flag, inlineValue, hasInline, value)) p.Number(flag, value, 1LL, o.screenshotAt);
+            if (p.Value(flag, inlineValue, hasInline, value))
+                p.Number(flag, value, 1LL, AppOptions::kMaxFrames, o.screenshotAt);
         } else if (flag == "--scene" || flag == "--screenshot" || flag == "--data-dir" ||
                    flag == "--settings" || flag == "--loadout" || flag == "--stats" || flag == "--date" ||
                    flag == "--frame-times" || flag == "--replay") {

@@ -4,10 +4,13 @@
 // as a renderer without an atlas would load each picture once). Counters: draw calls per frame.
 // Runs on SDL's dummy video driver (software renderer) by default; under a virtual X display, set
 // SDL_VIDEODRIVER=x11 to measure the opengl renderer too.
-//   Stage5BattleFrame/software: the real stage-5 battle scene (an armed player, mid-battle, HUD
+//   Stage5BattleFrame/software[/cues-off|/cues-all-on]: the real stage-5 battle scene (an armed player,
+//   mid-battle, HUD
 //     and all) at 1080 x 1920 with SDL's software renderer, drawn both ways in the same run: every
 //     quad as triangles (`triangles_ms`) and large axis-aligned quads as rectangle copies
-//     (`rects_ms`); `speedup` is their ratio.
+//     (`rects_ms`); `speedup` is their ratio. The battle's reading aids (damage numbers, hit vignette,
+//     reach brackets, weapon-kind marks, lines of fire, edge markers, the reach hint) as the frame has
+//     them, all off, or all on at once.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -28,6 +31,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/label.h"
 #include "game/art/game_art.h"
+#include "game/battle/damage_numbers.h"
+#include "game/battle/enemy_manager.h"
+#include "game/battle/hit_vignette.h"
+#include "game/weapons/hit_event.h"
 #include "tests/support/seeded_battle.h"
 
 namespace {
@@ -182,7 +189,45 @@ void BuildGeometryOnly(benchmark::State& state) {
     World::Reset();
 }
 
-void Stage5BattleFrame(benchmark::State& state) {
+/// How the battle's reading aids stand in the measured frame.
+enum class Cues { AsTheyAre, AllOff, AllOn };
+
+void SetCues(Cues cues) {
+    if (cues == Cues::AsTheyAre) return;
+    const bool on = cues == Cues::AllOn;
+    for (const char* name : {"DamageNumbers", "FireGuides", "EdgeMarkers", "HitVignette"})
+        if (GameObject* o = World::Find(name)) o->SetActive(on);
+    for (const Ref<GameObject>& enemy : EnemyManager::Instance->go_enemy) {
+        if (!enemy) continue;
+        if (GameObject* bracket = enemy->FindChild("ReachBracket")) bracket->SetActive(on);
+        if (GameObject* mark = enemy->FindChild("KindMark"))
+            if (auto* sprite = mark->GetComponent<SpriteRenderer>()) sprite->SetEnabled(on);
+        if (GameObject* blocked = enemy->FindChild("NoDamage"))
+            if (auto* sprite = blocked->GetComponent<SpriteRenderer>()) sprite->SetEnabled(on);
+    }
+    if (!on) return;
+    // Every cue at once: a number over each enemy, the vignette from a corner (two edges: the most a
+    // hit from one side lights), the hint's banner.
+    HitEvent hit;
+    for (const Ref<GameObject>& enemy : EnemyManager::Instance->go_enemy) {
+        if (!enemy) continue;
+        hit.amount = 123;
+        hit.at = enemy->transform.position();
+        hit.ship = enemy.get();
+        if (DamageNumbers::Instance) DamageNumbers::Instance->OnHit(hit);
+    }
+    if (GameObject* vignette = World::Find("HitVignette")) {
+        HitEvent onPlayer;
+        onPlayer.amount = 1;
+        onPlayer.onPlayer = true;
+        onPlayer.from = Vector3{-5, 5, 0};
+        vignette->GetComponent<HitVignette>()->OnHit(onPlayer);
+    }
+    if (GameObject* hint = World::Find("ReachHint"))
+        if (GameObject* banner = hint->FindChild("Banner")) banner->SetActive(true);
+}
+
+void Stage5BattleFrame(benchmark::State& state, Cues cues) {
     constexpr int kWidth = 1080, kHeight = 1920;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* target = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
@@ -195,6 +240,7 @@ void Stage5BattleFrame(benchmark::State& state) {
     Screen::height = kHeight;
     StartSeededBattle(5, 5, StrongLoadout());
     for (int f = 0; f < 600; ++f) World::Frame(1 / 60.f);  // past the countdown, ships fighting
+    SetCues(cues);
     {
         SdlRenderer renderer(target, {});
         double triangles = 0, rects = 0;
@@ -250,7 +296,11 @@ int main(int argc, char** argv) {
                                      PerSpriteCopyShared, driver)
             ->Unit(benchmark::kMillisecond);
     }
-    benchmark::RegisterBenchmark("Stage5BattleFrame/software", Stage5BattleFrame)
+    benchmark::RegisterBenchmark("Stage5BattleFrame/software", Stage5BattleFrame, Cues::AsTheyAre)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Stage5BattleFrame/software/cues-off", Stage5BattleFrame, Cues::AllOff)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Stage5BattleFrame/software/cues-all-on", Stage5BattleFrame, Cues::AllOn)
         ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -28,6 +28,7 @@
 #include "game/replay/build_identity.h"
 #include "game/saved/battle_rank.h"
 #include "game/saved/game_data_manager.h"
+#include "game/saved/store_start.h"
 #include "game/scenes/game_scene.h"
 #include "game/scenes/hangar_scene.h"
 #include "game/scenes/intro_scene.h"
@@ -64,6 +65,27 @@ void HoldDataFolder(const std::string& dataDir) {
                 error);
             return;
     }
+}
+
+// A store that cannot be opened is tried again for about a second (a passing fault often clears); if it
+// still cannot, a player chooses on the first screen, and a run with no player is not played at all.
+void OpenSavedProgress(const std::string& dataDir, const std::optional<std::string>& keyFile,
+                       const AppOptions& options) {
+    SqliteStoreOptions storeOptions;
+    storeOptions.keyFile = keyFile;
+    std::unique_ptr<SqlitePrefStore> store = SqlitePrefStore::OpenRetrying(dataDir, storeOptions);
+    if (!store->IsOpen() && (options.headless || options.autoplay)) {
+        LogWarning(
+            "Cannot start: saved progress cannot be opened ({}); a run that could not be kept is not played",
+            store->Problem());
+        store.reset();
+        std::exit(kStoreUnavailableExitCode);
+    }
+    PrefStore::Install(std::move(store));
+    // One attempt per press of Retry: the screen stays responsive, and the player can press again.
+    StoreStart::SetReopen([dataDir, storeOptions]() -> std::unique_ptr<PrefStore> {
+        return SqlitePrefStore::Open(dataDir, storeOptions);
+    });
 }
 
 void RegisterScenes(const AppOptions& options) {
@@ -137,7 +159,7 @@ std::string GameSetup(const AppOptions& options) {
         BattleReplay::RestoreSaved(*replay, *store);
         PrefStore::Install(std::move(store));
     } else {
-        PrefStore::Install(SqlitePrefStore::Open(dataDir.path, config->settings.storeKeyFile));
+        OpenSavedProgress(dataDir.path, config->settings.storeKeyFile, options);
     }
 
     // --date: the run sees a clock set to that moment, running on from there.
@@ -172,7 +194,7 @@ std::string GameSetup(const AppOptions& options) {
         Random::Seed(replay->seed);
         BattleReplay::StartReplay(*std::move(replay), options.replayFile);
     } else {
-        BattleReplay::SetRecordingFolder(dataDir.path + "/replays");
+        BattleReplay::SetRecordingFolder(dataDir.path);
     }
     return "Load";
 }

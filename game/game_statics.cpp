@@ -4,6 +4,7 @@
 #include "game/battle/battle_data.h"
 #include "game/battle/battle_outcome.h"
 #include "game/battle/battle_startup.h"
+#include "game/battle/damage_numbers.h"
 #include "game/battle/enemy_manager.h"
 #include "game/battle/in_game_manager.h"
 #include "game/battle/in_game_ui_mgr.h"
@@ -23,6 +24,7 @@
 #include "game/saved/battle_rank.h"
 #include "game/saved/game_data_manager.h"
 #include "game/saved/player_data_manager.h"
+#include "game/saved/store_start.h"
 #include "game/saved/turret_data_manager.h"
 #include "game/services/damage_number_prefs.h"
 #include "game/services/motion_prefs.h"
@@ -30,6 +32,7 @@
 #include "game/services/sound_manager.h"
 #include "game/services/store_notice.h"
 #include "game/weapons/battle_stats.h"
+#include "game/weapons/hit_event.h"
 #include "game/weapons/pool_manager.h"
 #include "game/weapons/weapon_data.h"
 
@@ -61,6 +64,8 @@ const GameGlobal kGlobals[] = {
     {"InGameUIMgr::Instance", "game/battle/in_game_ui_mgr.h", "the battle's screen layer and HUD",
      ClearInstance<InGameUIMgr>},
     {"PoolManager::Instance", "game/weapons/pool_manager.h", "the shot pools", ClearInstance<PoolManager>},
+    {"DamageNumbers::Instance", "game/battle/damage_numbers.h", "the battle's damage numbers",
+     ClearInstance<DamageNumbers>},
     {"EndingUIManager::Instance", "game/results/ending_ui_manager.h", "the results screen",
      ClearInstance<EndingUIManager>},
     {"HomeUI::Instance", "game/hangar/home_ui.h", "the hangar screen", ClearInstance<HomeUI>},
@@ -102,7 +107,10 @@ const GameGlobal kGlobals[] = {
     {"MotionPrefs", "game/services/motion_prefs.h", "the reduced-motion switch", MotionPrefs::Reset},
     {"DamageNumberPrefs", "game/services/damage_number_prefs.h", "the damage-numbers switch",
      DamageNumberPrefs::Reset},
+    {"StoreStart", "game/saved/store_start.h", "Retry's reopening and the choice to play without saving",
+     StoreStart::Reset},
     {"CosmeticRandom", "game/art/cosmetic_random.h", "the draws for looks only", CosmeticRandom::Reset},
+    {"HitEvents", "game/weapons/hit_event.h", "the hit event's listeners and source", HitEvents::Reset},
 };
 }  // namespace
 

@@ -31,14 +31,31 @@ void Write(FILE* to, std::string_view line) {
     std::fprintf(to, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
-// Keeps one old file: the current one moves over it, then a fresh one starts.
+// Keeps one old file: the current one moves over it, then a fresh one starts. When something other than
+// a plain file sits at the old name (a folder, a link), the log is emptied instead, so it never passes
+// its cap, and the fresh file says why.
 void RotateIfFull(size_t adding) {
     if (!gFile || gBytes + static_cast<long>(adding) <= gMaxBytes) return;
     const std::string path = gPath;
+    const std::string old = path + ".old";
     const long maxBytes = gMaxBytes;
     Logger::CloseFile();
-    std::rename(path.c_str(), (path + ".old").c_str());
-    Logger::OpenFile(path, maxBytes);
+    struct stat info {};
+    const bool oldIsFree = lstat(old.c_str(), &info) != 0 ? errno == ENOENT : S_ISREG(info.st_mode);
+    std::string why;
+    if (!oldIsFree)
+        why = "is not a plain file";
+    else if (std::rename(path.c_str(), old.c_str()) != 0)
+        why = std::string("cannot be replaced: ") + std::strerror(errno);
+    Logger::OpenFileWith(path, maxBytes, !why.empty());
+    if (!why.empty() && gFile) {
+        const std::string note = "Log file " + old + " " + why + "; the log was emptied at its cap of " +
+                                 std::to_string(maxBytes) + " bytes instead";
+        std::fprintf(gFile, "%s\n", note.c_str());
+        std::fflush(gFile);
+        gBytes += static_cast<long>(note.size()) + 1;
+        if (gEcho) std::fprintf(stderr, "%s\n", note.c_str());
+    }
 }
 
 void ToFile(std::string_view line, bool onConsole) {
@@ -64,17 +81,26 @@ void FileUnavailable() {
 
 namespace Logger {
 void OpenFile(const std::string& path, long maxBytes) {
+    OpenFileWith(path, maxBytes, false);
+}
+void OpenFileWith(const std::string& path, long maxBytes, bool truncate) {
     CloseFile();
     gFileTried = true;
-    const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // Never through a link, and never waiting on a FIFO planted in its place.
+    const int flags =
+        O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (truncate ? O_TRUNC : 0);
+    const int fd = open(path.c_str(), flags, 0600);
+    const int openError = errno;
     struct stat info {};
     if (fd < 0 || fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        std::fprintf(stderr, "Cannot open log file %s: %s\n", path.c_str(),
-                     fd < 0 ? std::strerror(errno) : "not a plain file");
+        const bool notPlain = fd >= 0 || openError == ENXIO || openError == ELOOP || openError == EISDIR;
+        std::fprintf(stderr, "Cannot open log file %s: %s; the log goes to the terminal only this run\n",
+                     path.c_str(), notPlain ? "it is not a plain file" : std::strerror(openError));
         if (fd >= 0) close(fd);
         FileUnavailable();
         return;
     }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     gFile = fdopen(fd, "a");
     if (!gFile) {
         close(fd);

@@ -15,6 +15,8 @@ inline constexpr long kMaxFileBytes = 1 << 20;
 /// place is never followed: the file is not opened then, stderr says so, and from then on every line
 /// goes to the console, since it has nowhere else to go.
 void OpenFile(const std::string& path, long maxBytes = kMaxFileBytes);
+/// As OpenFile; `truncate` empties the file first.
+void OpenFileWith(const std::string& path, long maxBytes, bool truncate);
 void CloseFile();
 /// Turns console output on or off altogether (tests keep it on; benchmarks switch it off).
 void SetEcho(bool echo);

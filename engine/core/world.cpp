@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/component.h"
 #include "engine/core/log.h"
@@ -252,8 +253,15 @@ void World::Frame(float unscaledDelta) {
     // 2. Fixed steps from scaled time; none while paused.
     if (Time::timeScale > 0) {
         fixedAccumulator_ += frameDelta;
+        // A clock that cannot be trusted (a huge or endless time scale or leftover) would spin here
+        // forever: past the cap the rest of the frame's time is dropped.
+        if (!std::isfinite(fixedAccumulator_)) fixedAccumulator_ = 0;
         constexpr double kEpsilon = 1e-6;
-        while (fixedAccumulator_ + kEpsilon >= Time::fixedDeltaTime) {
+        for (int step = 0; fixedAccumulator_ + kEpsilon >= Time::fixedDeltaTime; ++step) {
+            if (step == kMaxFixedStepsPerFrame) {
+                fixedAccumulator_ = 0;
+                break;
+            }
             fixedAccumulator_ -= Time::fixedDeltaTime;
             Time::deltaTime = Time::fixedDeltaTime;
             ForEachStarted(0, &Component::FixedUpdate);

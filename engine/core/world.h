@@ -42,6 +42,9 @@ class World {
     /// Scaled time gathered towards the next fixed step; saved and restored so a replayed battle
     /// steps on the same frames as its recording.
     static double FixedAccumulator() { return fixedAccumulator_; }
+    /// Fixed steps one frame may run: a frame of the longest delta (0.1 s) at time scale 1 runs six at
+    /// most; time beyond the cap is dropped, never owed to later frames.
+    static constexpr int kMaxFixedStepsPerFrame = 8;
     static void SetFixedAccumulator(double seconds) { fixedAccumulator_ = seconds; }
 
     /// While building a scene, new root objects wait inactive; they activate together, in order.

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/safe_file.h"
 #include "engine/render/raster/sprite_atlas.h"
 #include "engine/render/sprite_library.h"
 #include "engine/store/data_dir.h"
@@ -101,35 +102,54 @@ class Reader {
     std::size_t at_ = 0;
 };
 
-/// The whole file, read without following a symbolic link; false when missing; `damaged` when it
-/// exists but cannot be read as a regular file.
-bool ReadFile(const std::string& path, std::vector<uint8_t>& out, bool& damaged) {
+/// The cache's folder, opened for the file at `file`: its own folder (the last one of the path) is opened
+/// below its parent without following a link, and created there when `create`. The parent is the user's
+/// (the data folder, the cache home). Every open of the cache goes through here.
+struct CacheFolder {
+    OpenResult folder;
+    std::string name;  ///< the file's name inside it
+};
+CacheFolder OpenCacheFolder(const std::string& file, bool create) {
+    CacheFolder cache;
+    const std::size_t slash = file.rfind('/');
+    const std::string folderPath = slash == std::string::npos ? "." : file.substr(0, slash);
+    cache.name = slash == std::string::npos ? file : file.substr(slash + 1);
+    const std::size_t parentSlash = folderPath.rfind('/');
+    if (parentSlash == std::string::npos) {
+        cache.folder = OpenFolderBelow(".", folderPath, create);
+    } else {
+        const std::string parent = folderPath.substr(0, parentSlash);
+        if (create) CreatePrivateDirectories(parent.empty() ? "/" : parent);
+        cache.folder =
+            OpenFolderBelow(parent.empty() ? "/" : parent, folderPath.substr(parentSlash + 1), create);
+    }
+    return cache;
+}
+
+/// The whole file, read without following a symbolic link and never waiting on a FIFO; false when missing;
+/// `damaged` when it exists but cannot be read as a regular file of at most the cap.
+/// `refusal` is set when a link or a file that is not plain sits where the cache belongs.
+bool ReadFile(const std::string& path, std::vector<uint8_t>& out, bool& damaged, std::string& refusal) {
     damaged = false;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) {
-        damaged = errno != ENOENT;
+    CacheFolder cache = OpenCacheFolder(path, false);
+    if (!cache.folder.Ok()) {
+        if (cache.folder.problem != FileProblem::Missing) refusal = cache.folder.error;
         return false;
     }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0 ||
-        info.st_size > (static_cast<off_t>(1) << 31)) {
-        ::close(fd);
+    std::string bytes;
+    const ReadResult read =
+        ReadRegularFileAt(cache.folder.fd.Get(), cache.name, path, AtlasCache::kMaxFileBytes, bytes);
+    if (!read.Ok()) {
+        if (read.problem == FileProblem::Link || read.problem == FileProblem::NotRegular)
+            refusal = read.error;
+        damaged = read.problem != FileProblem::Missing;
+        return false;
+    }
+    if (bytes.empty()) {
         damaged = true;
         return false;
     }
-    out.resize(static_cast<std::size_t>(info.st_size));
-    std::size_t got = 0;
-    while (got < out.size()) {
-        const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    if (got != out.size()) {
-        damaged = true;
-        return false;
-    }
+    out.assign(bytes.begin(), bytes.end());
     return true;
 }
 
@@ -184,10 +204,17 @@ std::string Folder(const std::string& dataDir, const std::string& appName) {
     return {};
 }
 
-LoadResult Load(const std::string& file, const std::string& key) {
+LoadResult Load(const std::string& file, const std::string& key, std::string* refusal) {
     std::vector<uint8_t> bytes;
     bool damaged = false;
-    if (!ReadFile(file, bytes, damaged)) return damaged ? LoadResult::Damaged : LoadResult::Missing;
+    std::string refused;
+    if (!ReadFile(file, bytes, damaged, refused)) {
+        if (!refused.empty()) {
+            if (refusal) *refusal = refused;
+            return LoadResult::Refused;
+        }
+        return damaged ? LoadResult::Damaged : LoadResult::Missing;
+    }
     if (bytes.size() < sizeof(kMagic) + sizeof(uint64_t) ||
         std::memcmp(bytes.data(), kMagic, sizeof(kMagic)) != 0)
         return LoadResult::Damaged;
@@ -266,16 +293,17 @@ std::string Save(const std::string& file, const std::string& key) {
     }
     out.Put(Checksum(out.bytes.data(), out.bytes.size()));
 
-    const std::size_t slash = file.rfind('/');
-    if (slash != std::string::npos && slash > 0) {
-        const std::string error = CreatePrivateDirectories(file.substr(0, slash));
-        if (!error.empty()) return error;
-    }
+    CacheFolder cache = OpenCacheFolder(file, true);
+    if (!cache.folder.Ok()) return cache.folder.error;
+    const int folderFd = cache.folder.fd.Get();
     // A name no other process or run uses; O_EXCL refuses anything already there, links included.
     static std::atomic<unsigned> counter{0};
-    const std::string temp = file + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) +
-                             "-" + std::to_string(static_cast<unsigned>(std::rand()));
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const std::string tempName = cache.name + ".tmp-" + std::to_string(::getpid()) + "-" +
+                                 std::to_string(++counter) + "-" +
+                                 std::to_string(static_cast<unsigned>(std::rand()));
+    const std::string temp = file.substr(0, file.size() - cache.name.size()) + tempName;
+    const int fd =
+        ::openat(folderFd, tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return "cannot create " + temp + ": " + std::strerror(errno);
     std::size_t written = 0;
     while (written < out.bytes.size()) {
@@ -287,13 +315,13 @@ std::string Save(const std::string& file, const std::string& key) {
     const bool ok = written == out.bytes.size() && ::close(fd) == 0;
     if (!ok) {
         if (written != out.bytes.size()) ::close(fd);
-        ::unlink(temp.c_str());
+        ::unlinkat(folderFd, tempName.c_str(), 0);
         return "cannot write " + temp;
     }
     // rename replaces whatever sits at `file` (a link is replaced, never followed).
-    if (::rename(temp.c_str(), file.c_str()) != 0) {
+    if (::renameat(folderFd, tempName.c_str(), folderFd, cache.name.c_str()) != 0) {
         const std::string error = "cannot move " + temp + " into place: " + std::strerror(errno);
-        ::unlink(temp.c_str());
+        ::unlinkat(folderFd, tempName.c_str(), 0);
         return error;
     }
     return {};

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -286,6 +288,19 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const std::string& dataDi
         impl->Unavailable("the encryption library cannot be used");
     }
     return std::unique_ptr<SqlitePrefStore>(new SqlitePrefStore(std::move(impl)));
+}
+
+std::unique_ptr<SqlitePrefStore> SqlitePrefStore::OpenRetrying(const std::string& dataDir,
+                                                               const SqliteStoreOptions& options,
+                                                               int attempts, int pauseMs) {
+    std::unique_ptr<SqlitePrefStore> store = Open(dataDir, options);
+    for (int attempt = 2; attempt <= attempts && !store->IsOpen(); ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+        LogWarning("Preference store: trying again ({} of {})", attempt, attempts);
+        store.reset();  // the failed attempt lets go of its files first
+        store = Open(dataDir, options);
+    }
+    return store;
 }
 
 bool SqlitePrefStore::IsOpen() const {

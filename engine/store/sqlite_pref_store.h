@@ -46,6 +46,14 @@ class SqlitePrefStore final : public PrefStore {
     static std::unique_ptr<SqlitePrefStore> Open(const std::string& dataDir, SqliteStoreOptions options);
     static std::unique_ptr<SqlitePrefStore> Open(const std::string& dataDir,
                                                  std::optional<std::string> keyFile = std::nullopt);
+    /// Open(), tried again while the store cannot be opened (a passing fault: a full disk, an I/O error,
+    /// no free file handles), `attempts` times in all, `pause` apart: about a second by default.
+    static constexpr int kOpenAttempts = 5;
+    static constexpr int kOpenPauseMs = 250;
+    static std::unique_ptr<SqlitePrefStore> OpenRetrying(const std::string& dataDir,
+                                                         const SqliteStoreOptions& options,
+                                                         int attempts = kOpenAttempts,
+                                                         int pauseMs = kOpenPauseMs);
     /// Commits what is still pending.
     ~SqlitePrefStore() override;
     SqlitePrefStore(const SqlitePrefStore&) = delete;

@@ -57,6 +57,8 @@ struct SqlitePrefStore::Impl {
 
     // Opening (sqlite_pref_store_open.cpp).
     bool Start();
+    /// Empty when none of the store's files is a link or other than a plain file; else which one is.
+    std::string CheckOwnFiles() const;
     bool Unavailable(const std::string& why);
     std::string OpenConnection();
     Verdict Inspect(const KeyFileRead& keyFile, std::string& finding, std::optional<CommitMark>& dbMark);

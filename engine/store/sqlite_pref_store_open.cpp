@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/safe_file.h"
 #include "engine/store/data_dir.h"
 #include "engine/store/sqlite_pref_store_impl.h"
 
@@ -111,8 +112,7 @@ std::string DescribeKeyFile(const std::string& path, const KeyFileRead& keyFile)
 
 bool SqlitePrefStore::Impl::Unavailable(const std::string& why) {
     problem = why;
-    LogWarning("Preference store: {}; saved data is not available this run (nothing on disk was changed)",
-               why);
+    LogWarning("Preference store: {}; saved data is not available (nothing on disk was changed)", why);
     CloseDatabase();
     if (record) record->Close();
     return false;
@@ -124,7 +124,22 @@ std::optional<bool> SqlitePrefStore::Impl::Exists(const std::string& path) const
     return exists != 0;
 }
 
+// The store's own files are plain files in the data folder: a link or a FIFO planted at one of their names
+// is never opened (a FIFO would block the start, a link would lead the writes elsewhere).
+std::string SqlitePrefStore::Impl::CheckOwnFiles() const {
+    std::vector<std::string> paths;
+    for (const char* part : {"", "-wal", "-shm", "-journal", kRecordSuffix}) paths.push_back(dbPath + part);
+    if (!keyConfigured) paths.push_back(keyPath);
+    for (const std::string& path : paths) {
+        const FileProblem problem = InspectPath(path);
+        if (problem == FileProblem::Link || problem == FileProblem::NotRegular)
+            return path + " " + DescribeProblem(problem);
+    }
+    return {};
+}
+
 bool SqlitePrefStore::Impl::Start() {
+    if (std::string error = CheckOwnFiles(); !error.empty()) return Unavailable(error);
     record = std::make_unique<CommitRecord>(vfs, dbPath + kRecordSuffix);
     std::optional<CommitMark> recorded;
     {
@@ -202,7 +217,8 @@ bool SqlitePrefStore::Impl::Start() {
 
 std::string SqlitePrefStore::Impl::OpenConnection() {
     CloseDatabase();
-    lastError = sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, VfsName());
+    lastError = sqlite3_open_v2(dbPath.c_str(), &db,
+                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, VfsName());
     if (lastError != SQLITE_OK)
         return std::string("cannot be opened: ") + (db ? sqlite3_errmsg(db) : sqlite3_errstr(lastError));
     sqlite3_extended_result_codes(db, 1);
@@ -439,7 +455,8 @@ bool SqlitePrefStore::Impl::SettleKey(const KeyFileRead& keyFile) {
                    DescribeKeyFile(keyPath, keyFile), aside);
     }
     key = SealKey::Generate();
-    std::string error = CreatePrivateDirectories(ParentFolder(keyPath));
+    // The folder of a configured key is the user's: it is never created here.
+    std::string error = keyConfigured ? std::string() : CreatePrivateDirectories(ParentFolder(keyPath));
     if (error.empty()) error = CreateFileExclusively(keyPath, key.Bytes(), 0600);
     if (!error.empty()) return Unavailable("cannot create key file: " + error);
     Log("Preference store: created a new key file {}", keyPath);

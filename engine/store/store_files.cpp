@@ -65,7 +65,8 @@ void SyncParentFolder(const std::string& path) {
 
 KeyFileRead ReadKeyFile(const std::string& path, bool mayNarrow) {
     KeyFileRead result;
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Never waiting on a FIFO; the key beside the store (mayNarrow) is never reached through a link.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (mayNarrow ? O_NOFOLLOW : 0));
     if (fd < 0) {
         result.state = errno == ENOENT ? KeyFileState::Missing : KeyFileState::Unreadable;
         result.detail = Errno();
@@ -139,9 +140,14 @@ std::string CreateFileExclusively(const std::string& path, std::span<const uint8
 }
 
 std::string CopyFilePrivately(const std::string& from, const std::string& to) {
-    const int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    const int in = open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (in < 0) return "cannot open " + from + ": " + Errno();
-    const int out = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    struct stat info {};
+    if (fstat(in, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(in);
+        return "cannot copy " + from + ": it is not a plain file";
+    }
+    const int out = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (out < 0) {
         std::string error = "cannot create " + to + ": " + Errno();
         close(in);

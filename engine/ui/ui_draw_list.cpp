@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_geometry.h"
 
@@ -48,6 +49,8 @@ void Visit(Walk& w, GameObject& o, float dim, const Rect* clip, bool isRoot) {
     if (!o.activeInHierarchy()) return;
     RectTransform* rt = o.GetComponent<RectTransform>();
     if (rt) rt->Refresh();
+    if (const CanvasGroup* group = o.GetComponent<CanvasGroup>(); group && group->enabled())
+        dim *= group->alpha;
     if (!isRoot) {
         const Button* button = o.GetComponent<Button>();
         if (button && button->enabled() && !button->interactable) dim *= button->dimmedAlpha;

@@ -5,6 +5,7 @@
 #include "engine/render/sprite_library.h"
 #include "game/art/art_register.h"
 #include "game/art/battle_art.h"
+#include "game/art/cue_art.h"
 #include "game/art/enemy_art.h"
 #include "game/art/hangar_art.h"
 #include "game/art/intro_art.h"
@@ -18,6 +19,7 @@ namespace GameArt {
 namespace {
 void RegisterNamed() {
     std::vector<ArtKit::NamedImage> drawn = BattleArt::DrawAll();
+    for (ArtKit::NamedImage& art : CueArt::DrawAll()) drawn.push_back(std::move(art));
     for (ArtKit::NamedImage& art : ResultsArt::DrawAll()) drawn.push_back(std::move(art));
     for (ArtKit::NamedImage& art : IntroArt::DrawAll()) drawn.push_back(std::move(art));
     for (ArtKit::NamedImage& art : HangarArt::DrawAll()) drawn.push_back(std::move(art));

@@ -17,6 +17,7 @@
 #include "game/ui/palette.h"
 #include "game/weapons/battle_stats.h"
 #include "game/weapons/collision_tags.h"
+#include "game/weapons/hit_event.h"
 #include "game/weapons/pool_manager.h"
 #include "game/weapons/weapon_data.h"
 #include "game/weapons/weapon_sounds.h"
@@ -27,10 +28,10 @@ constexpr float kFlashFade = 0.5f;
 constexpr float kDeathShrink = 0.2f;
 
 Color NormalColor() {
-    return InGameManager::Instance ? InGameManager::Instance->color_HPNormal : Palette::kHealthy;
+    return InGameManager::Instance ? InGameManager::Instance->color_EnemyHPNormal : Palette::kAmber;
 }
 Color LowColor() {
-    return InGameManager::Instance ? InGameManager::Instance->color_HPLow : Palette::kDamageRed;
+    return InGameManager::Instance ? InGameManager::Instance->color_EnemyHPLow : Palette::kDamageRed;
 }
 }  // namespace
 
@@ -83,11 +84,21 @@ void EnemyStatus::OnTriggerEnter(Collider& other) {
     if (!isLive) return;
     const std::string& tag = other.gameObject->tag;
     BattleStats::ChargeFrom source(ChargedKind(tag));
-    const float before = f_hp;
+    HitEvents::From from(other.transform().position());
     HPChange(DamageForTag(tag));
-    if (f_hp < before && myCircleColr2d)
-        if (HitFlash* flash = hitFlash.get())
-            flash->SparkToward(other.transform().position(), myCircleColr2d->radius);
+}
+
+void EnemyStatus::ShowHit(float value, bool inReach, bool lethal) {
+    HitEvent hit;
+    hit.amount = value;
+    hit.inReach = inReach;
+    hit.lethal = lethal;
+    hit.weaponKind = BattleStats::ChargingKind();
+    hit.at = transform().position();
+    hit.from = HitEvents::CurrentSource();
+    hit.ship = gameObject;
+    if (HitFlash* flash = hitFlash.get()) flash->OnHit(hit, myCircleColr2d ? myCircleColr2d->radius : 0.8f);
+    HitEvents::Publish(hit);
 }
 
 void EnemyStatus::HPChange(float value) {
@@ -97,11 +108,13 @@ void EnemyStatus::HPChange(float value) {
     if (!player) return;
     Vector2 here = transform().position();
     Vector2 ship = player->gameObject->transform.position();
-    if (Vector2::Distance(here, ship) >= kDamageReach) return;
+    if (Vector2::Distance(here, ship) >= kDamageReach) {
+        ShowHit(value, false, false);
+        return;
+    }
 
     f_hp -= value;
     BattleStats::EnemyDamaged(value);
-    if (HitFlash* white = hitFlash.get()) white->Flash();
     SpriteRenderer* bar = spr_HPBar.get();
     SpriteRenderer* flash = spr_HPDMG.get();
     if (bar) Tweens::Kill(bar->gameObject);
@@ -118,17 +131,19 @@ void EnemyStatus::HPChange(float value) {
         DeadAnim();
     }
 
-    if (!flash) return;
-    GameObject* flashObject = flash->gameObject;
-    if (GameObject* end = go_endPos.get()) flashObject->transform.SetPosition(end->transform.position());
-    flashObject->SetActive(true);
-    float width = f_myOriginalHP > 0 ? std::min(value / f_myOriginalHP, 1.0f) : 1.0f;
-    flashObject->transform.localScale = {width, 1, 1};
-    flash->color = LowColor();
-    Ref<GameObject> hideLater = flashObject;
-    Tweens::Alpha(flashObject, &flash->color, 0, kFlashFade).Delay(kFlashDelay).OnComplete([hideLater] {
-        if (GameObject* o = hideLater.get()) o->SetActive(false);
-    });
+    if (flash) {
+        GameObject* flashObject = flash->gameObject;
+        if (GameObject* end = go_endPos.get()) flashObject->transform.SetPosition(end->transform.position());
+        flashObject->SetActive(true);
+        float width = f_myOriginalHP > 0 ? std::min(value / f_myOriginalHP, 1.0f) : 1.0f;
+        flashObject->transform.localScale = {width, 1, 1};
+        flash->color = LowColor();
+        Ref<GameObject> hideLater = flashObject;
+        Tweens::Alpha(flashObject, &flash->color, 0, kFlashFade).Delay(kFlashDelay).OnComplete([hideLater] {
+            if (GameObject* o = hideLater.get()) o->SetActive(false);
+        });
+    }
+    ShowHit(value, true, f_hp <= 0);
 }
 
 void EnemyStatus::DeadAnim() {

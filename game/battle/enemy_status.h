@@ -58,5 +58,8 @@ class EnemyStatus : public Component {
     static int ChargedKind(const std::string& tag);
 
   private:
+    /// Hands what a hit did to the looks (the hull's flash, then every hit listener).
+    void ShowHit(float value, bool inReach, bool lethal);
+
     Ref<GameObject> flagCopy_;
 };

@@ -18,8 +18,12 @@ class InGameManager : public Component {
     Ref<GameObject> go_enemyManager;
     Ref<GameObject> go_ingameUIMgr;
     Ref<GameObject> go_poolMgr;
-    Color color_HPNormal = Palette::kHealthy;
-    Color color_HPLow = Palette::kDamageRed;
+    /// The player's bar: cyan, hot pink when low (never an enemy bar's colours).
+    Color color_HPNormal = Palette::kPlayerCyan;
+    Color color_HPLow = Palette::kPlayerBarLow;
+    /// Enemy bars: amber, red when low.
+    Color color_EnemyHPNormal = Palette::kAmber;
+    Color color_EnemyHPLow = Palette::kDamageRed;
     float f_xLimit = 20;
     float f_yLimit = 20;
     Ref<GameObject> tr_Xlimit, tr_NegXlimit, tr_Ylimit, tr_NegYlimit;

@@ -1,5 +1,7 @@
 #include "game/battle/in_game_ui_mgr.h"
 
+#include <string>
+
 #include "engine/core/log.h"
 #include "engine/core/number_format.h"
 #include "engine/core/random.h"
@@ -8,9 +10,11 @@
 #include "engine/platform/app_quit.h"
 #include "engine/platform/services.h"
 #include "engine/tween/tweens.h"
+#include "game/art/cue_art.h"
 #include "game/battle/battle_data.h"
 #include "game/battle/battle_outcome.h"
 #include "game/battle/battle_startup.h"
+#include "game/battle/enemy_identity.h"
 #include "game/battle/enemy_manager.h"
 #include "game/battle/enemy_status.h"
 #include "game/battle/in_game_manager.h"
@@ -19,6 +23,7 @@
 #include "game/saved/battle_rank.h"
 #include "game/services/sound_manager.h"
 #include "game/services/store_page.h"
+#include "game/ui/palette.h"
 #include "game/weapons/battle_stats.h"
 
 namespace {
@@ -54,7 +59,35 @@ void ShowRow(Label* place, Label* name, bool alive, int placeNumber) {
         name->fontStyle = alive ? FontStyle::Normal : FontStyle::Strikethrough;
     }
 }
+
+/// "st", "nd", "rd" or "th" for a place written in `digits`; empty when it is no number.
+std::string OrdinalSuffix(const std::string& digits) {
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return "";
+    const int n = std::stoi(digits.substr(digits.size() > 3 ? digits.size() - 3 : 0));
+    if (n % 100 >= 11 && n % 100 <= 13) return "th";
+    switch (n % 10) {
+        case 1:
+            return "st";
+        case 2:
+            return "nd";
+        case 3:
+            return "rd";
+        default:
+            return "th";
+    }
+}
 }  // namespace
+
+void InGameUIMgr::ShowRowLooks(int row, bool alive, Color kindColour) {
+    const Label* place = row < static_cast<int>(text_rank.size()) ? text_rank[row].get() : nullptr;
+    if (row < static_cast<int>(text_rankSuffix.size()))
+        if (Label* suffix = text_rankSuffix[row].get()) {
+            suffix->text = alive || !place ? "" : OrdinalSuffix(place->text);
+            suffix->color = Color::White().WithAlpha(kDeadAlpha);
+        }
+    if (row < static_cast<int>(imgKind.size()))
+        if (Image* mark = imgKind[row].get()) mark->color = kindColour.WithAlpha(alive ? 1 : kDeadAlpha);
+}
 
 void InGameUIMgr::OnEnable() {
     isInternetSuccess = true;
@@ -181,6 +214,7 @@ void InGameUIMgr::RankingTextUpdate() {
             if (nameLabel) nameLabel->text = "Player";
             const PlayerMoveManager* ship = PlayerMoveManager::Instance;
             ShowRow(placeLabel, nameLabel, ship && ship->isPlayerLive, place);
+            ShowRowLooks(i, ship && ship->isPlayerLive, Palette::kPlayerCyan);
             continue;
         }
         const GameObject* enemy =
@@ -189,6 +223,8 @@ void InGameUIMgr::RankingTextUpdate() {
         const bool alive = status && status->isLive;
         if (nameLabel && status) nameLabel->text = status->str_Name;
         ShowRow(placeLabel, nameLabel, alive, place);
+        const EnemyIdentity* identity = enemy ? enemy->GetComponent<EnemyIdentity>() : nullptr;
+        ShowRowLooks(i, alive, CueArt::KindColor(identity ? identity->dearestKind() : EnemyIdentity::kNone));
         if (i < static_cast<int>(imgFlag.size()) && imgFlag[i])
             imgFlag[i]->color = alive ? Color::White() : Color::White().WithAlpha(kDeadAlpha);
         if (place == 1) EndingPopupOpen();

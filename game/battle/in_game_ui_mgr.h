@@ -24,6 +24,10 @@ class InGameUIMgr : public Component {
     std::vector<Ref<Label>> text_UserName;     ///< same rows
     std::vector<Ref<Image>> imgFlag;           ///< same rows
     std::vector<Ref<Image>> img_flag_sources;  ///< flag pictures by flag index 0..17
+    /// Looks only, same rows: a dead row's place suffix ("th", so "8" reads "8th"), and the mark in
+    /// the hue of the row's ship's dearest turret kind.
+    std::vector<Ref<Label>> text_rankSuffix;
+    std::vector<Ref<Image>> imgKind;
     Ref<GameObject> go_loadingScene;
     Ref<GameObject> endingUIManager;  ///< the results screen, inactive until the battle ends
     bool isInternetSuccess = true;
@@ -60,6 +64,7 @@ class InGameUIMgr : public Component {
     int resultsOpenCount() const { return resultsOpened_; }
 
   private:
+    void ShowRowLooks(int row, bool alive, Color kindColour);
     Routine Countdown();
     void StartSignal();
     Routine InternetRecheck();

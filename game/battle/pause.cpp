@@ -6,6 +6,7 @@
 #include "engine/ui/input.h"
 #include "game/battle/in_game_ui_mgr.h"
 #include "game/config/settings.h"
+#include "game/services/damage_number_prefs.h"
 #include "game/services/motion_prefs.h"
 #include "game/services/sound_manager.h"
 #include "game/services/store_page.h"
@@ -92,6 +93,12 @@ void Pause::GetBtnEffect() {
     LoadUpdate();
 }
 
+void Pause::GetBtnDamageNumbers() {
+    PlayButton();
+    DamageNumberPrefs::SetShown(!DamageNumberPrefs::Shown());
+    LoadUpdate();
+}
+
 void Pause::GetBtnMotion() {
     PlayButton();
     MotionPrefs::SetReduced(!MotionPrefs::Reduced());
@@ -137,6 +144,9 @@ void Pause::LoadUpdate() {
     const bool reduced = MotionPrefs::Reduced();
     Show(goBtnMotionON, reduced);
     Show(goBtnMotionOFF, !reduced);
+    const bool numbers = DamageNumberPrefs::Shown();
+    Show(goBtnDamageNumbersON, numbers);
+    Show(goBtnDamageNumbersOFF, !numbers);
 }
 
 void PausePopupTime::OnEnable() {

@@ -20,12 +20,16 @@ class Pause : public Component {
     Ref<GameObject> goBtnBGMON, goBtnBGMOFF;
     /// The "reduced motion" switch's faces: ON while the view does not shake and hits do not flash.
     Ref<GameObject> goBtnMotionON, goBtnMotionOFF;
+    /// The damage-numbers switch's faces: ON while hits show their numbers.
+    Ref<GameObject> goBtnDamageNumbersON, goBtnDamageNumbersOFF;
 
     void GetBtnOption();
     void GetBtnBGM();
     void GetBtnEffect();
     /// Flips "reduced motion" and saves it at once.
     void GetBtnMotion();
+    /// Flips the damage numbers and saves it at once.
+    void GetBtnDamageNumbers();
     void GetBtnRate();
     void GetBtnClose();
     void GetBtnHome();

@@ -59,32 +59,35 @@ GameObject* Build(GameObject* parent) {
 
     pause->imgFade = UiKit::FullScreen("PauseFade", root, Color::Black().WithAlpha(kDimAlpha), false);
 
-    RectTransform* popup = Element("PausePopup", root, {0.5f, 0.5f}, {0, 0}, {800, 1260}, false);
+    RectTransform* popup = Element("PausePopup", root, {0.5f, 0.5f}, {0, 0}, {800, 1400}, false);
     pause->rtPausePopup = popup;
     GameObject* panel = popup->gameObject;
-    UiKit::Panel(panel, {800, 1260}, "PanelMiddle");
+    UiKit::Panel(panel, {800, 1400}, "PanelMiddle");
     panel->AddComponent<PausePopupTime>()->pause = pause;
 
-    Text("Title", panel, {0, 500}, {700, 120}, 72, "PAUSE", Color::White())->fontStyle = FontStyle::Bold;
+    Text("Title", panel, {0, 570}, {700, 120}, 72, "PAUSE", Color::White())->fontStyle = FontStyle::Bold;
     // A thin rule under the title.
-    Fill(Element("TitleRule", panel, UiKit::kCentre, {0, 420}, {640, 3})->gameObject, kMuted.WithAlpha(0.4f))
+    Fill(Element("TitleRule", panel, UiKit::kCentre, {0, 490}, {640, 3})->gameObject, kMuted.WithAlpha(0.4f))
         ->raycastTarget = false;
     Toggle(
-        "BtnBGM", panel, 330, "Music", [pause] { pause->GetBtnBGM(); }, pause->goBtnBGMON,
+        "BtnBGM", panel, 400, "Music", [pause] { pause->GetBtnBGM(); }, pause->goBtnBGMON,
         pause->goBtnBGMOFF);
     Toggle(
-        "BtnEffect", panel, 190, "Effects", [pause] { pause->GetBtnEffect(); }, pause->goBtnEffectON,
+        "BtnEffect", panel, 260, "Effects", [pause] { pause->GetBtnEffect(); }, pause->goBtnEffectON,
         pause->goBtnEffectOFF);
     Toggle(
-        "BtnMotion", panel, 50, "Reduce motion", [pause] { pause->GetBtnMotion(); }, pause->goBtnMotionON,
+        "BtnMotion", panel, 120, "Reduce motion", [pause] { pause->GetBtnMotion(); }, pause->goBtnMotionON,
         pause->goBtnMotionOFF);
+    Toggle(
+        "BtnDamageNumbers", panel, -20, "Damage numbers", [pause] { pause->GetBtnDamageNumbers(); },
+        pause->goBtnDamageNumbersON, pause->goBtnDamageNumbersOFF);
     ButtonAt(
-        "BtnRate", panel, {0, -130}, kButtonSize, "RATE", [pause] { pause->GetBtnRate(); },
+        "BtnRate", panel, {0, -200}, kButtonSize, "RATE", [pause] { pause->GetBtnRate(); },
         BattleArt::kIconStar);
     ButtonAt(
-        "BtnHome", panel, {0, -290}, kButtonSize, "HOME", [pause] { pause->GetBtnHome(); },
+        "BtnHome", panel, {0, -360}, kButtonSize, "HOME", [pause] { pause->GetBtnHome(); },
         BattleArt::kIconHome);
-    ButtonAt("BtnClose", panel, {0, -450}, kButtonSize, "CLOSE", [pause] { pause->GetBtnClose(); });
+    ButtonAt("BtnClose", panel, {0, -520}, kButtonSize, "CLOSE", [pause] { pause->GetBtnClose(); });
     return root;
 }
 

@@ -7,6 +7,7 @@
 #include "game/battle/in_game_ui_mgr.h"
 #include "game/services/sound_manager.h"
 #include "game/weapons/battle_stats.h"
+#include "game/weapons/hit_event.h"
 #include "game/weapons/projectiles/arena_bounds.h"
 
 void PlayerMoveManager::OnEnable() {
@@ -43,7 +44,6 @@ void PlayerMoveManager::HitEnemy(float dmg) {
     if (!isPlayerLive) return;
     f_myHP -= dmg;
     BattleStats::PlayerDamaged(dmg);
-    if (HitFlash* white = hitFlash.get()) white->Flash();
     SpriteRenderer* bar = spr_HPbar.get();
     SpriteRenderer* flash = spr_HPbarDMG.get();
     if (bar) Tweens::Kill(bar->gameObject);
@@ -77,6 +77,16 @@ void PlayerMoveManager::HitEnemy(float dmg) {
         });
     }
     HPCheck(fraction);
+
+    HitEvent hit;
+    hit.amount = dmg;
+    hit.onPlayer = true;
+    hit.lethal = !isPlayerLive;
+    hit.weaponKind = BattleStats::ChargingKind();
+    hit.at = transform().position();
+    hit.from = HitEvents::CurrentSource();
+    if (HitFlash* white = hitFlash.get()) white->Flash();
+    HitEvents::Publish(hit);
 }
 
 void PlayerMoveManager::HPCheck(float /*f_hpPercent*/) {

@@ -10,6 +10,15 @@
 
 struct AppOptions {
     bool headless = false;
+    // The largest values the counted flags take (README, "Command line"): past them a run would not end
+    // in any useful time, or would not fit in memory.
+    static constexpr long long kMaxFrames = 1'000'000'000'000;  ///< --frames, --at: 500 years at 60 fps
+    static constexpr long long kMaxCareerBattles = 10'000;      ///< --career
+    static constexpr long long kMaxCareers = 10'000;            ///< --careers
+    static constexpr long long kMaxJobs = 256;                  ///< --jobs
+    static constexpr long long kMaxBattleRuns = 1'000'000;      ///< --battle-runs
+    static constexpr long long kMaxBattles = 1'000'000;         ///< --battles
+
     long long frames = -1;  ///< quit after this many frames; -1 runs until the window closes
     std::optional<unsigned long long> seed;
     std::string scene;  ///< empty: the default start scene

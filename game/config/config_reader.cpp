@@ -1,12 +1,11 @@
 #include "game/config/config_reader.h"
 
-#include "game/config/json_guard.h"
+#include <fmt/format.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
-#include <fmt/format.h>
+#include "engine/core/safe_file.h"
+#include "game/config/json_guard.h"
 
 namespace {
 bool IsWholeNumber(const nlohmann::json& v) {
@@ -200,12 +199,10 @@ std::string ConfigReader::Describe(const nlohmann::json& value) {
 }
 
 std::optional<nlohmann::json> ReadJsonFile(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot be read";
+    std::string text;
+    if (const ReadResult read = ReadRegularFile(path, kMaxConfigFileBytes, text); !read.Ok()) {
+        error = path + ": cannot be read (" + read.Reason() + ")";
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return ParseConfigJson(text.str(), path, error);
+    return ParseConfigJson(text, path, error);
 }

@@ -4,6 +4,7 @@
 // then refuse the whole file if any message was collected, so the game never runs on half a table.
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,7 +49,11 @@ class ConfigReader {
     std::vector<std::string> wrongSections_;
 };
 
-/// Parses a JSON file; on failure returns nothing and sets `error` ("<file>: cannot be read" or
+/// The largest configuration file read (settings, tuning, weapon tuning); the shipped ones hold a few KB.
+inline constexpr std::size_t kMaxConfigFileBytes = 1u << 20;
+
+/// Parses a JSON file; on failure returns nothing and sets `error` ("<file>: cannot be read (why)" or
 /// "<file>: field '<where it stopped>': expected valid JSON, found <parser message with line and column>";
-/// numbers that do not fit and too deep nesting are refused the same way).
+/// numbers that do not fit and too deep nesting are refused the same way). Only a plain file of at most
+/// kMaxConfigFileBytes is read: a FIFO or a device such as /dev/zero is refused at once.
 std::optional<nlohmann::json> ReadJsonFile(const std::string& path, std::string& error);

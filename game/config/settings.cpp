@@ -27,10 +27,27 @@ bool IsReadableFile(const std::string& path) {
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), R_OK) == 0;
 }
 
-// Empty when `path` is absent or a key file the store could have made; otherwise what it is instead.
+// Empty when a key can be made at the absent `path`: its folder exists (none is made outside the data
+// folder) and takes a new file, which a probe of a fresh name shows (and which is removed at once).
+std::string NoRoomForAKey(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    struct stat info {};
+    if (stat(folder.c_str(), &info) != 0) return "its folder " + folder + " does not exist";
+    if (!S_ISDIR(info.st_mode)) return folder + " is not a folder";
+    std::string probe = folder + "/.turret-arena-key-probe-XXXXXX";
+    const int fd = mkstemp(probe.data());
+    if (fd < 0) return "no file can be made in " + folder + ": " + std::strerror(errno);
+    close(fd);
+    unlink(probe.c_str());
+    return {};
+}
+
+// Empty when `path` is absent but can hold a key, or is a key file the store could have made; otherwise
+// what it is instead.
 std::string NotAKeyFile(const std::string& path) {
     struct stat info {};
-    if (lstat(path.c_str(), &info) != 0) return errno == ENOENT ? std::string() : std::strerror(errno);
+    if (lstat(path.c_str(), &info) != 0) return errno == ENOENT ? NoRoomForAKey(path) : std::strerror(errno);
     if (S_ISLNK(info.st_mode) && stat(path.c_str(), &info) != 0) return "a link to nothing";
     if (!S_ISREG(info.st_mode)) return "not a plain file";
     if (info.st_size != 32) return std::to_string(info.st_size) + " bytes";

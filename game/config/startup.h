@@ -21,6 +21,9 @@ struct StartupConfig {
 inline constexpr int kStartupErrorExitCode = 2;
 /// Another game holds the data folder.
 inline constexpr int kAlreadyRunningExitCode = 3;
+/// Saved progress cannot be opened (after the retries) in a headless or piloted run, which has no one to
+/// ask whether to play without saving: such a run is not played, since it could not be kept.
+inline constexpr int kStoreUnavailableExitCode = 4;
 
 /// Reads and checks everything; on a problem returns nothing and sets `error` (one line per problem).
 std::optional<StartupConfig> LoadStartupConfig(const AppOptions& options, std::string& error);

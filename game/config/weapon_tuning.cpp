@@ -1,11 +1,11 @@
 #include "game/config/weapon_tuning.h"
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/core/safe_file.h"
 #include "game/config/asset_root.h"
 #include "game/config/config_reader.h"
 #include "game/config/json_guard.h"
@@ -271,14 +271,12 @@ std::optional<WeaponTuning> WeaponTuning::Parse(const std::string& text, const s
 }
 
 std::optional<WeaponTuning> WeaponTuning::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot be read";
+    std::string text;
+    if (const ReadResult read = ReadRegularFile(path, kMaxConfigFileBytes, text); !read.Ok()) {
+        error = path + ": cannot be read (" + read.Reason() + ")";
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path, error);
+    return Parse(text, path, error);
 }
 
 namespace {

@@ -10,11 +10,14 @@
 #include "game/hangar/turret_changer.h"
 #include "game/saved/game_data_manager.h"
 #include "game/saved/player_data_manager.h"
+#include "game/saved/stored_level.h"
 #include "game/saved/turret_data_manager.h"
 
 int ShipHPUpgrade::upgradePrice() const {
-    const long long level = PlayerDataManager::Instance ? PlayerDataManager::Instance->i_playerHPLv : 1;
-    return static_cast<int>(std::clamp<long long>(100 * level + 2000, INT_MIN, INT_MAX));
+    const int stored = PlayerDataManager::Instance ? PlayerDataManager::Instance->i_playerHPLv : 1;
+    // Priced from the least valid level at worst: no level makes an upgrade pay the player.
+    const long long level = std::max(stored, StoredLevel::kLeastShipLevel);
+    return static_cast<int>(std::clamp<long long>(100 * level + 2000, 0, INT_MAX));
 }
 
 void ShipHPUpgrade::ButtonUpdate() {

@@ -13,6 +13,7 @@
 #include "game/hangar/store_turret_button_setting_self.h"
 #include "game/saved/game_data_manager.h"
 #include "game/saved/player_data_manager.h"
+#include "game/saved/stored_level.h"
 #include "game/saved/turret_data_manager.h"
 
 void TurretButtonManager::OnEnable() {
@@ -242,7 +243,9 @@ void TurretButtonManager::StoreButtonSpawn() {
 }
 
 int TurretButtonManager::AssistUpgradePrice(int assistLevel) {
-    return static_cast<int>(std::clamp<long long>(200LL * assistLevel + 800, INT_MIN, INT_MAX));
+    // Priced from the least valid level at worst: no level makes an upgrade pay the player.
+    const long long level = std::max(assistLevel, StoredLevel::kLeastShipLevel);
+    return static_cast<int>(std::clamp<long long>(200LL * level + 800, 0, INT_MAX));
 }
 
 void TurretButtonManager::AssistLvSetting() {

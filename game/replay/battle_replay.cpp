@@ -1,16 +1,21 @@
 #include "game/replay/battle_replay.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
 #include <optional>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/safe_file.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -25,13 +30,13 @@
 #include "game/replay/build_identity.h"
 #include "game/saved/game_data_manager.h"
 #include "game/saved/saved_keys.h"
+#include "game/saved/turret_data_manager.h"
 #include "game/saved/turret_type.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 struct State {
-    std::string folder;
+    std::string dataDir;  ///< empty: nothing is recorded
+    std::string subfolder;
     std::string current;
     std::optional<ReplayData> replay;
     std::string replayPath;
@@ -66,17 +71,29 @@ std::string NewFileName() {
     return name;
 }
 
-/// Keeps the newest `kKept - 1` replays, so the one about to be written makes `kKept`.
-void PruneOldReplays(const fs::path& folder) {
-    std::error_code ec;
-    std::vector<fs::path> replays;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec))
-        if (entry.is_regular_file(ec) && entry.path().extension() == ".replay")
-            replays.push_back(entry.path());
+/// Keeps the newest `kKept - 1` replays, so the one about to be written makes `kKept`. Only plain files
+/// of the folder itself are counted and removed: a link among them is neither followed nor deleted.
+void PruneOldReplays(int folderFd) {
+    const int listFd = fcntl(folderFd, F_DUPFD_CLOEXEC, 0);
+    if (listFd < 0) return;
+    DIR* dir = fdopendir(listFd);
+    if (!dir) {
+        close(listFd);
+        return;
+    }
+    std::vector<std::string> replays;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        struct stat info {};
+        if (name.size() > 7 && name.ends_with(".replay") &&
+            fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
+            replays.push_back(name);
+    }
+    closedir(dir);
     if (static_cast<int>(replays.size()) < BattleReplay::kKept) return;
     std::sort(replays.begin(), replays.end());  // names start with the UTC time, so oldest first
     const std::size_t remove = replays.size() - (BattleReplay::kKept - 1);
-    for (std::size_t i = 0; i < remove; ++i) fs::remove(replays[i], ec);
+    for (std::size_t i = 0; i < remove; ++i) unlinkat(folderFd, replays[i].c_str(), 0);
 }
 
 /// Records the battle's inputs and frame deltas as they are taken, and its end.
@@ -230,10 +247,17 @@ const std::string_view kSavedBools[] = {SavedKeys::kTutorialFinished, SavedKeys:
 
 void StartRecording() {
     State& s = S();
-    std::error_code ec;
-    fs::create_directories(s.folder, ec);
-    PruneOldReplays(s.folder);
-    const std::string path = (fs::path(s.folder) / NewFileName()).string();
+    // The folder and the file are opened below the data folder without following a link: a link planted
+    // there would have old replays deleted and this one written somewhere else.
+    OpenResult folder = OpenFolderBelow(s.dataDir, s.subfolder, true);
+    if (!folder.Ok()) {
+        LogWarning("Battle replay: {}; battles are not recorded this run", folder.error);
+        s.dataDir.clear();
+        return;
+    }
+    PruneOldReplays(folder.fd.Get());
+    const std::string name = NewFileName();
+    const std::string path = s.dataDir + "/" + s.subfolder + "/" + name;
 
     ReplayData d;
     d.build = BuildIdentity::Build();
@@ -254,12 +278,15 @@ void StartRecording() {
     d.screenHeight = Screen::height;
     BattleReplay::CaptureSaved(PrefStore::Current(), d);
 
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    OpenResult opened = OpenForWriteAt(folder.fd.Get(), name, path, O_EXCL);
+    std::FILE* file = opened.Ok() ? fdopen(opened.fd.Get(), "wb") : nullptr;
+    if (file) opened.fd.Release();
     GameObject* object = GameObject::Create("BattleRecorder");
     auto* recorder = object->AddComponent<BattleRecorder>();
     recorder->path = path;
     if (!file) {
-        LogWarning("Battle replay: {} cannot be written; this battle is not recorded", path);
+        LogWarning("Battle replay: {} cannot be written ({}); this battle is not recorded", path,
+                   opened.error.empty() ? "cannot be opened" : opened.error);
         return;
     }
     recorder->file = file;
@@ -309,11 +336,12 @@ void RestoreBattleStart() {
 }  // namespace
 
 namespace BattleReplay {
-void SetRecordingFolder(std::string folder) {
-    S().folder = std::move(folder);
+void SetRecordingFolder(std::string dataDir, std::string subfolder) {
+    S().dataDir = std::move(dataDir);
+    S().subfolder = std::move(subfolder);
 }
-const std::string& RecordingFolder() {
-    return S().folder;
+bool IsRecording() {
+    return !S().dataDir.empty();
 }
 const std::string& CurrentRecording() {
     return S().current;
@@ -349,7 +377,9 @@ void CaptureSaved(PrefStore& store, ReplayData& into) {
         addInt(SavedKeys::Indexed(SavedKeys::kEquippedType, slot));
         addInt(SavedKeys::Indexed(SavedKeys::kEquippedEntry, slot));
     }
-    const int entries = store.GetInt(SavedKeys::kCountTurret, SavedKeys::kCountTurretDefault);
+    // As many entries as the inventory reads: a stored count past its cap names nothing more.
+    const int entries = std::clamp(store.GetInt(SavedKeys::kCountTurret, SavedKeys::kCountTurretDefault), 0,
+                                   TurretDataManager::kMaxInventoryEntries);
     for (int entry = 0; entry < entries; ++entry) {
         addInt(SavedKeys::Indexed(SavedKeys::kTurretType, entry));
         addInt(SavedKeys::Indexed(SavedKeys::kTurretLevel, entry));
@@ -371,7 +401,7 @@ void OnBattleSceneBuild() {
         return;
     }
     battleStart = World::FramesBegun();
-    if (!S().folder.empty()) StartRecording();
+    if (!S().dataDir.empty()) StartRecording();
 }
 
 void Reset() {

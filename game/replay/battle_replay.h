@@ -15,9 +15,11 @@ inline constexpr int kKept = 20;
 /// Frames a replay without an end (cut short by a crash) runs on after its last record.
 inline constexpr int kRunOnFrames = 3600;
 
-/// Battles record into this folder; empty (the default) records nothing.
-void SetRecordingFolder(std::string folder);
-const std::string& RecordingFolder();
+/// Records every battle into `dataDir`/`subfolder`, opened below the data folder without following links
+/// (a link or a file in its place turns recording off for the run, with one log line).
+void SetRecordingFolder(std::string dataDir, std::string subfolder = "replays");
+/// False once recording is off (never set, or refused this run).
+bool IsRecording();
 /// The file the running battle records into, or empty.
 const std::string& CurrentRecording();
 

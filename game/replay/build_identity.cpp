@@ -2,8 +2,9 @@
 
 #include <cinttypes>
 #include <cstdio>
-#include <fstream>
 
+#include "engine/core/safe_file.h"
+#include "game/config/config_reader.h"
 #include "game/config/tuning.h"
 #include "game/config/weapon_tuning.h"
 
@@ -12,14 +13,9 @@ constexpr uint64_t kOffset = 1469598103934665603ull;
 
 /// FNV-1a over a file's bytes, folded into `h`; false when it cannot be read.
 bool HashFile(const std::string& path, uint64_t& h) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    char buffer[1 << 16];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        const std::streamsize n = in.gcount();
-        for (std::streamsize i = 0; i < n; ++i)
-            h = (h ^ static_cast<unsigned char>(buffer[i])) * 1099511628211ull;
-    }
+    std::string text;
+    if (!ReadRegularFile(path, kMaxConfigFileBytes, text).Ok()) return false;
+    for (const char c : text) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
     return true;
 }
 

@@ -2,9 +2,12 @@
 
 #include <bit>
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
+
+#include "engine/core/safe_file.h"
+#include "game/saved/saved_key_table.h"
 
 namespace {
 constexpr const char* kMagic = "turret-arena-replay";
@@ -81,7 +84,47 @@ struct Fields {
     }
     float Float(std::size_t i) { return std::bit_cast<float>(static_cast<uint32_t>(Bits(i))); }
     double Double(std::size_t i) { return std::bit_cast<double>(Bits(i)); }
+
+    // Checked reads: a value outside its range fails and names its field.
+    std::string badField;
+    long long IntIn(std::size_t i, long long low, long long high, const char* name) {
+        const long long v = Int(i);
+        if (ok && (v < low || v > high)) Refuse(name);
+        return v;
+    }
+    double DoubleIn(std::size_t i, double low, double high, const char* name) {
+        return Within(Double(i), low, high, name);
+    }
+    float FloatIn(std::size_t i, float low, float high, const char* name) {
+        return static_cast<float>(Within(Float(i), low, high, name));
+    }
+    float Finite(std::size_t i, const char* name) {
+        return static_cast<float>(Within(Float(i), -HUGE_VAL, HUGE_VAL, name));
+    }
+
+  private:
+    // Finite and within [low, high]; NaN and the infinities never are.
+    double Within(double v, double low, double high, const char* name) {
+        if (ok && !(std::isfinite(v) && v >= low && v <= high)) Refuse(name);
+        return v;
+    }
+    void Refuse(const char* name) {
+        ok = false;
+        if (badField.empty()) badField = name;
+    }
 };
+
+// The ranges a recording can hold. Times are seconds; a frame is a battle frame, 1 for the first.
+constexpr double kMaxSeconds = 1e9;  // some thirty years of play
+constexpr long long kMaxFrameCount = 1LL << 53;
+constexpr int kMaxStage = 5;
+constexpr int kMaxScreenSide = 16384;
+constexpr float kMaxTimeScale = 1;  // the game runs at 1, or at 0 while paused
+constexpr float kMaxDelta = 1;
+bool IsSavedKey(std::string_view key, SavedKeys::ValueType type) {
+    const SavedKeys::KeyInfo* info = SavedKeys::FindKey(key);
+    return info && info->type == type;
+}
 }  // namespace
 
 float ReplayData::DeltaAt(int frame) const {
@@ -176,7 +219,7 @@ std::optional<ReplayData> Parse(const std::string& text, std::string& error) {
         if (Checksum(body) != sum)
             return n == 0 ? fail(n, "not a replay file") : fail(n, "damaged (checksum does not match)");
         const std::vector<std::string> t = Tokens(body);
-        Fields f{t};
+        Fields f{t, true, {}};
         if (t.empty()) return fail(n, "damaged (empty record)");
         const std::string& tag = t[0];
         if (n == 0) {
@@ -203,25 +246,32 @@ std::optional<ReplayData> Parse(const std::string& text, std::string& error) {
                 d.randomState = f.Bits(1);
                 sawRandom = true;
             } else if (tag == "stage" && t.size() == 2) {
-                d.stage = static_cast<int>(f.Int(1));
+                d.stage = static_cast<int>(f.IntIn(1, 0, kMaxStage, "stage"));
                 sawStage = true;
             } else if (tag == "flags" && t.size() == 3) {
                 d.autoplay = f.Int(1) != 0;
                 d.exitOnResults = f.Int(2) != 0;
             } else if (tag == "clock" && t.size() == 8) {
-                d.startFrame = static_cast<uint64_t>(f.Int(1));
-                d.time = f.Double(2);
-                d.unscaledTime = f.Double(3);
-                d.fixedAccumulator = f.Double(4);
-                d.timeScale = f.Float(5);
-                d.deltaTime = f.Float(6);
-                d.unscaledDeltaTime = f.Float(7);
+                d.startFrame = static_cast<uint64_t>(f.IntIn(1, 0, kMaxFrameCount, "start frame"));
+                d.time = f.DoubleIn(2, 0, kMaxSeconds, "time");
+                d.unscaledTime = f.DoubleIn(3, 0, kMaxSeconds, "unscaled time");
+                // Less than one fixed step is ever left over between frames.
+                d.fixedAccumulator = f.DoubleIn(4, 0, 1, "fixed-step accumulator");
+                d.timeScale = f.FloatIn(5, 0, kMaxTimeScale, "time scale");
+                d.deltaTime = f.FloatIn(6, 0, kMaxDelta, "frame delta");
+                d.unscaledDeltaTime = f.FloatIn(7, 0, kMaxDelta, "unscaled frame delta");
                 sawClock = true;
             } else if (tag == "screen" && t.size() == 3) {
-                d.screenWidth = static_cast<int>(f.Int(1));
-                d.screenHeight = static_cast<int>(f.Int(2));
+                d.screenWidth = static_cast<int>(f.IntIn(1, 0, kMaxScreenSide, "screen width"));
+                d.screenHeight = static_cast<int>(f.IntIn(2, 0, kMaxScreenSide, "screen height"));
+            } else if ((tag == "int" || tag == "bool") && t.size() == 3 &&
+                       !IsSavedKey(t[1],
+                                   tag == "int" ? SavedKeys::ValueType::Int : SavedKeys::ValueType::Bool)) {
+                // Only the game's own keys, with their own types, go into the store the battle starts from.
+                return fail(n, "damaged (saved value '" + t[1] + "' is not a " + tag + " key of the game)");
             } else if (tag == "int" && t.size() == 3) {
-                d.savedInts.emplace_back(t[1], static_cast<int>(f.Int(2)));
+                d.savedInts.emplace_back(t[1],
+                                         static_cast<int>(f.IntIn(2, INT32_MIN, INT32_MAX, "saved value")));
             } else if (tag == "bool" && t.size() == 3) {
                 d.savedBools.emplace_back(t[1], f.Int(2) != 0);
             } else if (tag == "begin" && t.size() == 1) {
@@ -232,12 +282,19 @@ std::optional<ReplayData> Parse(const std::string& text, std::string& error) {
             } else {
                 return fail(n, "damaged (unexpected header record '" + tag + "')");
             }
+            if (!f.badField.empty())
+                return fail(n, "damaged (" + f.badField + " out of range in '" + tag + "')");
             if (!f.ok) return fail(n, "damaged (bad value in '" + tag + "')");
             continue;
         }
         if (d.endFrame) return fail(n, "damaged (a record after the end)");
-        const int frame = static_cast<int>(f.Int(1));
-        if (!f.ok || frame < 1 || frame < lastFrame) return fail(n, "damaged (bad or out-of-order frame)");
+        const long long frameRead = f.Int(1);
+        if (!f.ok || frameRead < 1 || frameRead < lastFrame)
+            return fail(n, "damaged (bad or out-of-order frame)");
+        if (frameRead > ReplayData::kMaxFrame)
+            return fail(n, "damaged (frame " + t[1] + " beyond the last a replay may hold, " +
+                               std::to_string(ReplayData::kMaxFrame) + ")");
+        const int frame = static_cast<int>(frameRead);
         if (tag == "dt" && t.size() == 3) {
             const float delta = f.Float(2);
             if (!(delta >= 0 && delta <= 1)) return fail(n, "damaged (frame delta out of range)");
@@ -255,8 +312,8 @@ std::optional<ReplayData> Parse(const std::string& text, std::string& error) {
                 in.pointer.phase = PointerPhase::Up;
             else
                 return fail(n, "damaged (unknown pointer phase)");
-            in.pointer.pointerId = static_cast<int>(f.Int(3));
-            in.pointer.position = {f.Float(4), f.Float(5)};
+            in.pointer.pointerId = static_cast<int>(f.IntIn(3, INT32_MIN, INT32_MAX, "pointer id"));
+            in.pointer.position = {f.Finite(4, "pointer x"), f.Finite(5, "pointer y")};
             d.inputs.push_back(in);
         } else if (tag == "end" && t.size() == 3) {
             d.endFrame = frame;
@@ -264,6 +321,7 @@ std::optional<ReplayData> Parse(const std::string& text, std::string& error) {
         } else {
             return fail(n, "damaged (unexpected record '" + tag + "')");
         }
+        if (!f.badField.empty()) return fail(n, "damaged (" + f.badField + " out of range in '" + tag + "')");
         if (!f.ok) return fail(n, "damaged (bad value in '" + tag + "')");
         lastFrame = frame;
     }
@@ -275,13 +333,12 @@ std::optional<ReplayData> Parse(const std::string& text, std::string& error) {
 }
 
 std::optional<ReplayData> Load(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot be read";
+    std::string text;
+    const ReadResult read = ReadRegularFile(path, ReplayData::kMaxFileBytes, text);
+    if (!read.Ok()) {
+        error = "cannot be read (" + read.Reason() + ")";
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), error);
+    return Parse(text, error);
 }
 }  // namespace ReplayFile

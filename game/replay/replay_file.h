@@ -21,6 +21,10 @@ struct ReplayInput {
 
 struct ReplayData {
     static constexpr int kVersion = 1;
+    /// The last battle frame a record may name: some 190 days at 60 frames a second, far from overflow.
+    static constexpr int kMaxFrame = 1'000'000'000;
+    /// The largest file read: an hour of battle with a finger moving every frame is some 15 MB.
+    static constexpr std::size_t kMaxFileBytes = 64u << 20;
 
     std::string build;   ///< identity of the executable that recorded it
     std::string tuning;  ///< version (hash) of the tuning files

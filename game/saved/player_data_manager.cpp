@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/store/pref_store.h"
 #include "game/saved/saved_keys.h"
+#include "game/saved/stored_level.h"
 
 void PlayerDataManager::Awake() {
     Instance = this;
@@ -17,8 +18,13 @@ void PlayerDataManager::OnDestroy() {
 
 void PlayerDataManager::PlayerDataLoad() {
     PrefStore& store = PrefStore::Current();
-    i_playerHPLv = store.GetInt(SavedKeys::kPlayerHPLv, SavedKeys::kPlayerHPLvDefault);
-    i_playerAssistLv = store.GetInt(SavedKeys::kPlayerAssistLv, SavedKeys::kPlayerAssistLvDefault);
+    i_playerHPLv = StoredLevel::AtLeast(SavedKeys::kPlayerHPLv,
+                                        store.GetInt(SavedKeys::kPlayerHPLv, SavedKeys::kPlayerHPLvDefault),
+                                        StoredLevel::kLeastShipLevel);
+    i_playerAssistLv =
+        StoredLevel::AtLeast(SavedKeys::kPlayerAssistLv,
+                             store.GetInt(SavedKeys::kPlayerAssistLv, SavedKeys::kPlayerAssistLvDefault),
+                             StoredLevel::kLeastShipLevel);
 
     // The two arrays always have the same length; a shorter inventory array would be a scene mistake.
     i_player_turret_equipped_upgradebutton_index.resize(i_player_turret_equipped_index.size(),

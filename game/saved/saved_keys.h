@@ -55,6 +55,9 @@ inline constexpr std::string_view kEffectOn = "EffectOn";
 inline constexpr bool kEffectOnDefault = true;
 inline constexpr std::string_view kBGMOn = "BGMOn";
 inline constexpr bool kBGMOnDefault = true;
+// The switches beside them (MotionPrefs, DamageNumberPrefs); their defaults belong to their readers.
+inline constexpr std::string_view kReducedMotion = "reducedMotion";
+inline constexpr std::string_view kDamageNumbers = "damageNumbers";
 
 // A collected reward not yet added to the balance (see pending_payment.h); absent when none.
 inline constexpr std::string_view kPendingPaymentCoins = "i_pendingPaymentCoins";

@@ -7,6 +7,7 @@
 #include "engine/store/pref_store.h"
 #include "game/saved/player_data_manager.h"
 #include "game/saved/saved_keys.h"
+#include "game/saved/stored_level.h"
 
 namespace {
 int SaturateToInt(long long value) {
@@ -32,8 +33,10 @@ void TurretDataManager::TurretDataManagerLoading() {
     const int storedCount = store.GetInt(SavedKeys::kCountTurret, SavedKeys::kCountTurretDefault);
     i_countTurret = std::clamp(storedCount, 0, kMaxInventoryEntries);
     if (i_countTurret != storedCount)
-        LogWarning("Saved turret count {} is outside 0..{}; {} entries are used and the stored value is kept",
-                   storedCount, kMaxInventoryEntries, i_countTurret);
+        LogWarning(
+            "Saved turret count {} is outside 0..{}; {} entries are used, and the stored count and the "
+            "entries beyond them are kept as they are",
+            storedCount, kMaxInventoryEntries, i_countTurret);
 
     list_BoughtTurretIndex.reserve(static_cast<size_t>(i_countTurret));
     list_TurretLevel.reserve(static_cast<size_t>(i_countTurret));
@@ -52,7 +55,11 @@ void TurretDataManager::TurretDataManagerLoading() {
             continue;
         }
         list_BoughtTurretIndex.push_back(type);
-        list_TurretLevel.push_back(level);
+        // A sold entry keeps -1 as its level; an owned one is at least level 0.
+        list_TurretLevel.push_back(type == TurretType::kNone
+                                       ? level
+                                       : StoredLevel::AtLeast(SavedKeys::Indexed(SavedKeys::kTurretLevel, n),
+                                                              level, StoredLevel::kLeastTurretLevel));
     }
     TurretPriceSetting();
 }
@@ -82,7 +89,9 @@ void TurretDataManager::UpgradeTurret(int i_upgradeIndex) {
     }
     PrefStore& store = PrefStore::Current();
     const std::string key = SavedKeys::Indexed(SavedKeys::kTurretLevel, i_upgradeIndex);
-    const int level = store.GetInt(key, SavedKeys::kTurretLevelUpgradeDefault);
+    const int stored = store.GetInt(key, SavedKeys::kTurretLevelUpgradeDefault);
+    const bool sold = list_BoughtTurretIndex[static_cast<size_t>(i_upgradeIndex)] == TurretType::kNone;
+    const int level = sold ? stored : StoredLevel::AtLeast(key, stored, StoredLevel::kLeastTurretLevel);
     store.SetInt(key, level == INT_MAX ? level : level + 1);
     TurretDataManagerLoading();
 }

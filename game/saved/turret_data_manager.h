@@ -13,8 +13,10 @@ class TurretDataManager : public Component {
   public:
     static inline TurretDataManager* Instance = nullptr;
 
-    /// More entries than any player can buy; a stored count beyond it is damage, not progress.
-    static constexpr int kMaxInventoryEntries = 100000;
+    /// The inventory's cap (entries ever bought, sold ones included): with every entry an owned card, a
+    /// hangar visit's own work takes half a 60 fps frame here, leaving the other half for drawing
+    /// (hangar_inventory_bench). Entries stored beyond it are neither read nor written, and buying stops.
+    static constexpr int kMaxInventoryEntries = 500;
 
     // Per turret type (0..9): fixed settings of the game, filled from tuning by the scene.
     std::vector<std::string> str_turretName;

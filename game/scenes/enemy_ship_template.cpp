@@ -7,13 +7,17 @@
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/label.h"
+#include "game/art/battle_art.h"
+#include "game/art/cue_art.h"
 #include "game/art/enemy_art.h"
 #include "game/art/turret_art.h"
+#include "game/battle/enemy_identity.h"
 #include "game/battle/enemy_manager.h"
 #include "game/battle/enemy_move_auto.h"
 #include "game/battle/enemy_status.h"
 #include "game/battle/enemy_turret_spawner.h"
 #include "game/battle/hit_flash.h"
+#include "game/battle/reach_cues.h"
 #include "game/config/weapon_tuning.h"
 #include "game/scenes/enemy_turret_templates.h"
 #include "game/scenes/template_kit.h"
@@ -74,7 +78,44 @@ void Build(GameObject& root, int slots) {
     spark->colorEnd = EnemyArt::HullColor(look).WithAlpha(0);
     spark->sortingOrder = kBarOrder - 2;
     hitFlash->ptcl_spark = spark;
+    // A hit out of the player's reach takes nothing: a dull grey ring and sparks, never the flash.
+    GameObject* blocked = GameObject::Create("NoDamage", &root);
+    hitFlash->spr_blocked =
+        Sprite(*blocked, BattleArt::kShockwave, {0.45f, 0.45f}, kBarOrder - 2, Color::Hex(0xB8C2D6, 0.95f));
+    hitFlash->spr_blocked->SetEnabled(false);
+    auto* blockedSparks = blocked->AddComponent<ParticleSystem>();
+    blockedSparks->sprite = SpriteLibrary::Find("soft_circle");
+    blockedSparks->playOnEnable = false;
+    blockedSparks->burstCount = 5;
+    blockedSparks->maxParticles = 10;
+    blockedSparks->lifetimeMin = 0.1f;
+    blockedSparks->lifetimeMax = 0.2f;
+    blockedSparks->speedMin = 1;
+    blockedSparks->speedMax = 2.5f;
+    blockedSparks->spreadDegrees = 160;
+    blockedSparks->sizeStart = 0.12f;
+    blockedSparks->colorStart = Color::Hex(0x8E99AE);
+    blockedSparks->colorEnd = Color::Hex(0x8E99AE, 0);
+    blockedSparks->sortingOrder = kBarOrder - 2;
+    hitFlash->ptcl_blocked = blockedSparks;
     status->hitFlash = hitFlash;
+
+    // The bracket it shows while inside the player's reach: four mirrored corners around the hull.
+    GameObject* bracket = GameObject::Create("ReachBracket", &root, false);
+    for (int corner = 0; corner < 4; ++corner) {
+        GameObject* piece = GameObject::Create("Corner" + std::to_string(corner), bracket);
+        const float sx = corner == 1 || corner == 2 ? -1.0f : 1.0f, sy = corner >= 2 ? -1.0f : 1.0f;
+        piece->transform.localPosition = {-sx * 0.95f, -sy * 0.8f, 0};
+        piece->transform.localScale = {sx, sy, 1};
+        Sprite(*piece, CueArt::kBracket, {0.42f, 0.42f}, kBarOrder - 3, Color::White().WithAlpha(0.9f));
+    }
+    root.AddComponent<ReachMark>()->go_bracket = bracket;
+    // A diamond in the hue of its dearest turret's kind, on the hull's core.
+    GameObject* kindMark = GameObject::Create("KindMark", &root);
+    auto* identity = root.AddComponent<EnemyIdentity>();
+    identity->spawner = spawner;
+    identity->spr_kindMark = Sprite(*kindMark, CueArt::kKindMark, {0.5f, 0.5f}, kHullOrder + 2);
+    identity->spr_kindMark->SetEnabled(false);
 
     for (int s = 0; s < slots; ++s) {
         GameObject* slot = GameObject::Create("Slot" + std::to_string(s), &root);

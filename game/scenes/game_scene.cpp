@@ -8,10 +8,12 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "game/art/battle_art.h"
+#include "game/art/cue_art.h"
 #include "game/art/enemy_art.h"
 #include "game/autopilot/autopilot.h"
 #include "game/battle/arena_wall.h"
@@ -19,12 +21,18 @@
 #include "game/battle/battle_startup.h"
 #include "game/battle/camera_move_ctrl.h"
 #include "game/battle/camera_shake.h"
+#include "game/battle/damage_numbers.h"
+#include "game/battle/edge_markers.h"
 #include "game/battle/enemy_manager.h"
+#include "game/battle/fire_guides.h"
+#include "game/battle/hit_vignette.h"
 #include "game/battle/in_game_manager.h"
 #include "game/battle/in_game_ui_mgr.h"
 #include "game/battle/pause.h"
 #include "game/battle/pause_menu_template.h"
 #include "game/battle/player_move_manager.h"
+#include "game/battle/ranking_board_fade.h"
+#include "game/battle/reach_hint.h"
 #include "game/battle/stage_backdrop.h"
 #include "game/battle/touch_pad.h"
 #include "game/battle/touch_pannel.h"
@@ -36,6 +44,7 @@
 #include "game/scenes/explosion_template.h"
 #include "game/scenes/player_ship_template.h"
 #include "game/scenes/weapon_templates.h"
+#include "game/services/damage_number_prefs.h"
 #include "game/services/motion_prefs.h"
 #include "game/ui/palette.h"
 #include "game/weapons/battle_stats.h"
@@ -163,27 +172,38 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
     auto* touch = panel->AddComponent<TouchPannel>();
     touch->myTouchPad = pad;
 
-    // Ranking board, top-left: flag, name, place; the player's row (the last) highlighted.
-    constexpr float kRowPitch = 44, kBoardPad = 16, kBoardWidth = 470;
-    GameObject* board = UiElement("Ranking", hudObject, {0, 1}, {24, -24},
-                                  {kBoardWidth, kRowPitch * rows + 2 * kBoardPad}, {0, 1});
-    board->AddComponent<Image>()->SetSprite(BattleArt::kHudPanel);
-    board->GetComponent<Image>()->raycastTarget = false;
+    // Ranking board, top-left, compact and translucent: a caption over the numbers, then per row the
+    // flag, the mark of the ship's weapon kind, the name and the place; the player's row (the last)
+    // highlighted. Living rows count the ships left; a fallen row keeps its place, read as "8th".
+    constexpr float kRowPitch = 34, kBoardPad = 10, kCaption = 30, kBoardWidth = 320, kFont = 30;
+    GameObject* board = UiElement("Ranking", hudObject, {0, 1}, {16, -16},
+                                  {kBoardWidth, kCaption + kRowPitch * rows + 2 * kBoardPad}, {0, 1});
+    auto* boardImage = board->AddComponent<Image>();
+    boardImage->SetSprite(BattleArt::kHudPanel);
+    boardImage->color = Color::White().WithAlpha(0.72f);
+    boardImage->raycastTarget = false;
+    auto* boardFade = board->AddComponent<RankingBoardFade>();
+    boardFade->group = board->AddComponent<CanvasGroup>();
+    boardFade->rt_board = board->GetComponent<RectTransform>();
     hud.go_rankingBoard = board;
+    Label* caption = Text("Caption", board, {0, 1}, {kBoardWidth - 36 - 60, -kBoardPad - kCaption / 2},
+                          {120, kCaption}, 22, TextAlign::Right);
+    caption->text = "SHIPS LEFT";
+    caption->color = Color::Hex(0xA9B6D6);
     for (int i = 0; i < rows; ++i) {
-        const float mid = -kBoardPad - kRowPitch * (i + 0.5f);
+        const float mid = -kBoardPad - kCaption - kRowPitch * (i + 0.5f);
         const bool player = i == rows - 1;
         if (player) {
             auto* highlight =
-                UiElement("PlayerRow", board, {0, 1}, {8, mid}, {kBoardWidth - 16, kRowPitch}, {0, 0.5f})
+                UiElement("PlayerRow", board, {0, 1}, {4, mid}, {kBoardWidth - 8, kRowPitch}, {0, 0.5f})
                     ->AddComponent<Image>();
             highlight->SetSprite("rounded_box");
-            highlight->sliceBorder = {26, 26, 26, 26};  // its 24-pixel corners, drawn at half size
-            highlight->sliceScale = 0.5f;
-            highlight->color = ArtKit::kPlayerCyan.WithAlpha(0.18f);
+            highlight->sliceBorder = {26, 26, 26, 26};  // its 24-pixel corners, drawn at a third
+            highlight->sliceScale = 0.33f;
+            highlight->color = ArtKit::kPlayerCyan.WithAlpha(0.2f);
             highlight->raycastTarget = false;
         }
-        auto* flag = UiElement("Flag" + std::to_string(i), board, {0, 1}, {20, mid}, {54, 36}, {0, 0.5f})
+        auto* flag = UiElement("Flag" + std::to_string(i), board, {0, 1}, {10, mid}, {36, 24}, {0, 0.5f})
                          ->AddComponent<Image>();
         flag->raycastTarget = false;
         // An enemy's flag shows once the battle starts and its picture is known.
@@ -192,11 +212,16 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
         else
             flag->color = Color::Clear();
         hud.imgFlag.push_back(flag);
-        Label* name =
-            Text("Name" + std::to_string(i), board, {0, 1}, {240, mid}, {300, 40}, 36, TextAlign::Left);
+        hud.imgKind.push_back(Icon("Kind" + std::to_string(i), board, {0, 1}, {64, mid}, 24,
+                                   CueArt::kKindMark, Color::Clear()));
+        Label* name = Text("Name" + std::to_string(i), board, {0, 1}, {164, mid}, {170, kRowPitch}, kFont,
+                           TextAlign::Left);
         hud.text_UserName.push_back(name);
-        hud.text_rank.push_back(
-            Text("Rank" + std::to_string(i), board, {0, 1}, {418, mid}, {60, 40}, 36, TextAlign::Right));
+        hud.text_rank.push_back(Text("Rank" + std::to_string(i), board, {0, 1}, {kBoardWidth - 36 - 24, mid},
+                                     {40, kRowPitch}, kFont, TextAlign::Right));
+        hud.text_rankSuffix.push_back(Text("RankSuffix" + std::to_string(i), board, {0, 1},
+                                           {kBoardWidth - 34 + 14, mid + 4}, {28, kRowPitch}, 20,
+                                           TextAlign::Left));
     }
     for (int f = 0; f < EnemyArt::kFlagCount; ++f) {
         GameObject* source = GameObject::Create("FlagSource" + std::to_string(f), hudObject, false);
@@ -227,6 +252,53 @@ void BuildHud(GameObject* hudObject, InGameUIMgr& hud, int rows) {
     HudButton("BtnRating", hudObject, {-80, -430}, BattleArt::kIconStar)->onClick = [hudPtr] {
         hudPtr->GetBtnRating();
     };
+
+    // Chevrons on the screen's edge for enemies just out of view.
+    GameObject* markers = GameObject::Create("EdgeMarkers", hudObject);
+    markers->AddComponent<RectTransform>()->Stretch();
+    auto* edgeMarkers = markers->AddComponent<EdgeMarkers>();
+    for (int i = 0; i + 1 < rows; ++i) {
+        Image* marker = Icon("Marker" + std::to_string(i), markers, {0.5f, 0.5f}, {0, 0}, 56,
+                             CueArt::kEdgeMarker, Color::White());
+        marker->gameObject->SetActive(false);
+        edgeMarkers->img_markers.emplace_back(marker);
+    }
+
+    // The hit vignette: a red glow on the screen's edge the player's ship was hit from.
+    GameObject* vignette = GameObject::Create("HitVignette", hudObject);
+    vignette->AddComponent<RectTransform>()->Stretch();
+    auto* vignetteCue = vignette->AddComponent<HitVignette>();
+    constexpr float kGlow = 84, kFrom = 0.15f, kTo = 0.85f;  // along the middle of each edge
+    const Vector2 edgeAnchor[4][2] = {
+        {{0, kFrom}, {0, kTo}}, {{1, kFrom}, {1, kTo}}, {{kFrom, 0}, {kTo, 0}}, {{kFrom, 1}, {kTo, 1}}};
+    const Vector2 edgePivot[4] = {{0, 0.5f}, {1, 0.5f}, {0.5f, 0}, {0.5f, 1}};
+    for (int side = 0; side < 4; ++side) {
+        GameObject* edge = GameObject::Create("Edge" + std::to_string(side), vignette, false);
+        auto* rect = edge->AddComponent<RectTransform>();
+        rect->anchorMin = edgeAnchor[side][0];
+        rect->anchorMax = edgeAnchor[side][1];
+        rect->pivot = edgePivot[side];
+        rect->anchoredPosition = {0, 0};
+        rect->sizeDelta = side < 2 ? Vector2{kGlow, 0} : Vector2{0, kGlow};
+        auto* image = edge->AddComponent<Image>();
+        image->SetSprite(CueArt::EdgeGlowName(side));
+        image->raycastTarget = false;
+        vignetteCue->img_edges[static_cast<std::size_t>(side)] = image;
+    }
+
+    // The first battle's hint about reach, a banner under the board and the HUD buttons.
+    GameObject* hintObject = UiElement("ReachHint", hudObject, {0.5f, 1}, {0, -570}, {960, 96});
+    auto* hint = hintObject->AddComponent<ReachHint>();
+    GameObject* hintBanner = UiElement("Banner", hintObject, {0.5f, 0.5f}, {0, 0}, {960, 96});
+    hint->img_banner = hintBanner->AddComponent<Image>();
+    hint->img_banner->SetSprite("rounded_box");
+    hint->img_banner->sliceBorder = {26, 26, 26, 26};
+    hint->img_banner->color = Color::Hex(0x18213A, 0.85f);
+    hint->img_banner->raycastTarget = false;
+    hint->text_hint = Text("HintText", hintBanner, {0.5f, 0.5f}, {0, 0}, {940, 90}, 33);
+    hint->text_hint->color = ArtKit::kPlayerCyan;
+    hint->go_banner = hintBanner;
+    hintBanner->SetActive(false);
 
     // Countdown dimmer and digits, the loading cover, the connection banner, ad covers.
     GameObject* fade = GameObject::Create("Fade", hudObject, false);
@@ -273,6 +345,7 @@ void Build() {
     BattleReplay::OnBattleSceneBuild();  // before anything draws from the random source
     const int stage = BattleData::ClampStageAtBattleStart();
     MotionPrefs::Load();
+    DamageNumberPrefs::Load();
     BattleStats::BeginBattle(stage, Random::SeedValue());
     RulletResting::NoteBattleStart();
     GameObject* managerObject = GameObject::Create("InGameManager", nullptr, false);
@@ -334,6 +407,13 @@ void Build() {
     GameObject* playerBoom = GameObject::Create("PlayerExplosion", nullptr, false);
     ExplosionTemplate::Build(*playerBoom, 1.8f, ArtKit::kPlayerCyan, false);
     player->GetComponent<PlayerMoveManager>()->go_deathFx = playerBoom;
+
+    // Damage numbers float in the world over the ships; guides show the lines the turrets fire along.
+    GameObject::Create("DamageNumbers")->AddComponent<DamageNumbers>();
+    GameObject* guides = GameObject::Create("FireGuides", nullptr, false);
+    auto* fireGuides = guides->AddComponent<FireGuides>();
+    for (const Ref<GameObject>& spot : manager->tr_spot) fireGuides->tr_spots.push_back(spot);
+    guides->SetActive(true);
 
     if (BattleStartup::isAutoplay) GameObject::Create("Autopilot")->AddComponent<Autopilot>();
 

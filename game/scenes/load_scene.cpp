@@ -23,7 +23,9 @@
 #include "game/saved/game_data_manager.h"
 #include "game/saved/player_data_manager.h"
 #include "game/saved/saved_keys.h"
+#include "game/saved/store_start.h"
 #include "game/saved/turret_data_manager.h"
+#include "game/scenes/store_trouble_screen.h"
 #include "game/services/games_service_local.h"
 #include "game/services/social_platform_manager.h"
 #include "game/services/sound_manager.h"
@@ -149,6 +151,12 @@ Image* BuildLogo(GameObject* root) {
 }
 
 void BuildLoadScene() {
+    // Saved progress that cannot be opened: the player chooses first, before any manager reads defaults.
+    if (StoreStart::IsChoosing()) {
+        BuildStoreTroubleScreen();
+        return;
+    }
+    StoreStart::MarkFirstRunSeen();
     const Tuning& tuning = Tuning::Current();
     // Start-up order: the economy, the ship before the inventory (whose damage reads the slots and the
     // assist level), then the sound manager and the games service. A sound manager that survived a

@@ -7,6 +7,7 @@
 #include "game/art/turret_art.h"
 #include "game/battle/hit_flash.h"
 #include "game/battle/player_move_manager.h"
+#include "game/battle/reach_cues.h"
 #include "game/config/weapon_tuning.h"
 #include "game/ui/palette.h"
 #include "game/weapons/collision_tags.h"
@@ -52,6 +53,7 @@ void Build(GameObject& root) {
     hitFlash->spr_flash = whiteSprite;
 
     GameObject* ring = GameObject::Create("ReachRing", &root);
+    auto* reachCues = root.AddComponent<ReachCues>();
     for (int quarter = 0; quarter < 4; ++quarter) {
         GameObject* arc = GameObject::Create("Arc" + std::to_string(quarter), ring);
         // Mirrored rather than turned: each quarter keeps its edges along the axes either way.
@@ -64,6 +66,7 @@ void Build(GameObject& root) {
         arcSprite->size = Vector2{kReach, kReach} * (256.0f / 253);  // the band on the reach
         arcSprite->color = Palette::kPlayerCyan.WithAlpha(0.22f);
         arcSprite->sortingOrder = 1;
+        reachCues->spr_ring.emplace_back(arcSprite);
     }
 
     for (int i = 0; i < 8; ++i) {

@@ -4,8 +4,10 @@
 // saved at once when flipped (pause menu or hangar settings) and read once per battle.
 #include <string_view>
 
+#include "game/saved/saved_keys.h"
+
 namespace DamageNumberPrefs {
-inline constexpr std::string_view kDamageNumbersKey = "damageNumbers";
+inline constexpr std::string_view kDamageNumbersKey = SavedKeys::kDamageNumbers;
 
 /// The switch as last loaded or set; on until loaded.
 bool Shown();

@@ -8,12 +8,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/core/safe_file.h"
 #include "engine/platform/services.h"
 
 namespace {
@@ -90,12 +89,25 @@ std::string Timestamp() {
 }  // namespace
 
 GamesServiceRecords LeaderboardFile::Load() {
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) return {};  // no records yet
-    std::stringstream text;
-    text << in.rdbuf();
+    // A link or a FIFO in its place is never read or written through; a file over the cap is not ours
+    // to replace. Either way the records stay as they are and the leaderboard is not kept this run.
+    const FileProblem problem = InspectPath(path_);
+    if (problem == FileProblem::Link || problem == FileProblem::NotRegular) {
+        writable_ = false;
+        LogWarning("Leaderboard file {} {}; the leaderboard is not kept this run", path_,
+                   DescribeProblem(problem));
+        return {};
+    }
+    std::string text;
+    const ReadResult read = ReadRegularFile(path_, kMaxFileBytes, text);
+    if (read.problem == FileProblem::Missing) return {};  // no records yet
+    if (!read.Ok()) {
+        writable_ = false;
+        LogWarning("Leaderboard file {}; the leaderboard is not kept this run", read.error);
+        return {};
+    }
     try {
-        return Parse(text.str());
+        return Parse(text);
     } catch (const std::exception& e) {
         MoveAside(e.what());
         return {};
@@ -121,7 +133,7 @@ void LeaderboardFile::MoveAside(const std::string& reason) {
 
 bool LeaderboardFile::Save(const GamesServiceRecords& records) {
     if (!writable_) {
-        LogWarning("Leaderboard file {} not written: a damaged copy is still in its place", path_);
+        LogWarning("Leaderboard file {} not written: what is in its place is left as it is", path_);
         return false;
     }
     const std::filesystem::path target(path_);

@@ -4,8 +4,10 @@
 // once per battle (a hit must not cost a store read).
 #include <string_view>
 
+#include "game/saved/saved_keys.h"
+
 namespace MotionPrefs {
-inline constexpr std::string_view kReducedMotionKey = "reducedMotion";
+inline constexpr std::string_view kReducedMotionKey = SavedKeys::kReducedMotion;
 
 /// The switch as last loaded or set; off until loaded.
 bool Reduced();

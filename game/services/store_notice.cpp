@@ -1,7 +1,6 @@
 #include "game/services/store_notice.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/time.h"
 #include "engine/store/pref_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -22,7 +21,6 @@ void StoreNotice::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-// Unscaled time: the notice keeps its own pace in a paused battle.
 void StoreNotice::Update() {
     bool show = false;
     switch (PrefStore::Current().Health()) {
@@ -32,11 +30,7 @@ void StoreNotice::Update() {
             show = true;
             break;
         case PrefStoreHealth::Unavailable:
-            if (!unavailableShown_) {
-                unavailableShown_ = true;
-                shownSince_ = Time::unscaledTime;
-            }
-            show = Time::unscaledTime - shownSince_ < kUnavailableSeconds;
+            show = true;  // nothing of the run is kept: the player is told for as long as it lasts
             break;
     }
     if (show == isShown) return;

@@ -1,8 +1,9 @@
 #pragma once
 // The player's side of a store in trouble: a banner across the upper screen, "Progress cannot be loaded or
-// saved right now". A store that could not be opened shows it once, for a few seconds, at start; a store
-// that fell behind (a failed save) shows it for as long as changes are waiting to be saved. Built by the
-// "Load" scene once per run and kept across loads; it takes no presses.
+// saved right now". A store that is unavailable (it could not be opened and the player chose to play
+// without saving, or a read failed later) shows it for the rest of the run; a store that fell behind (a
+// failed save) shows it for as long as changes are waiting to be saved. Built by the "Load" scene once
+// per run and kept across loads; it takes no presses.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
@@ -10,7 +11,6 @@ class StoreNotice : public Component {
   public:
     static inline StoreNotice* Instance = nullptr;
     static constexpr const char* kText = "Progress cannot be loaded or saved right now";
-    static constexpr float kUnavailableSeconds = 6;
 
     Ref<GameObject> go_banner;
     bool isShown = false;
@@ -18,10 +18,6 @@ class StoreNotice : public Component {
     void OnEnable() override;
     void OnDestroy() override;
     void Update() override;
-
-  private:
-    bool unavailableShown_ = false;
-    double shownSince_ = 0;
 };
 
 /// Builds the notice's canvas and banner, persistent, unless one already lives.

@@ -126,6 +126,10 @@ std::string ToJson(const Counters& c, int stage, unsigned long long seed, int fr
     return out.dump();
 }
 
+int ChargingKind() {
+    return S().source;
+}
+
 ChargeFrom::ChargeFrom(int kind) : previous_(S().source) {
     S().source = kind;
 }

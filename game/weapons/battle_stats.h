@@ -74,6 +74,8 @@ class ChargeFrom {
   private:
     int previous_;
 };
+/// The weapon kind the innermost `ChargeFrom` scope names (`kUnknown` outside any).
+int ChargingKind();
 /// Marks the charges inside its scope as enemy-on-enemy damage.
 class ChargeBetweenEnemies {
   public:

@@ -93,20 +93,23 @@ TEST(AppOptions, BadInputGivesOneClearErrorEach) {
         std::string error;
     };
     const std::vector<Case> cases = {
-        {{"--frames", "ten"}, "--frames: expected a whole number of at least 0, got 'ten'"},
-        {{"--frames", "-5"}, "--frames: expected a whole number of at least 0, got '-5'"},
+        {{"--frames", "ten"},
+         "--frames: expected a whole number of at least 0 and at most 1000000000000, got 'ten'"},
+        {{"--frames", "-5"},
+         "--frames: expected a whole number of at least 0 and at most 1000000000000, got '-5'"},
         {{"--frames", "12x"}, "--frames: expected a whole number"},
         {{"--seed", "-1"}, "--seed: expected a whole number"},
         {{"--seed", "99999999999999999999999"}, "--seed: expected a whole number"},
         {{"--stage", "two"}, "--stage: expected a whole number"},
-        {{"--battles", "0"}, "--battles: expected a whole number of at least 1, got '0'"},
+        {{"--battles", "0"}, "--battles: expected a whole number of at least 1 and at most 1000000, got '0'"},
         {{"--frames"}, "--frames needs a value"},
         {{"--scene", ""}, "--scene needs a non-empty value"},
         {{"--fly"}, "unknown option '--fly'"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--screenshot", "a.png"}, "--screenshot needs --at N"},
         {{"--at", "3"}, "--at needs --screenshot FILE"},
-        {{"--screenshot", "a.png", "--at", "0"}, "--at: expected a whole number of at least 1, got '0'"},
+        {{"--screenshot", "a.png", "--at", "0"},
+         "--at: expected a whole number of at least 1 and at most 1000000000000, got '0'"},
         {{"--screenshot", "a.png", "--at", "9", "--frames", "5"},
          "--at 9 is after the last frame (--frames 5)"},
         {{"--loadout", "1,2,3"}, "--loadout '1,2,3': 3 slots given; expected eight turret types"},
@@ -117,7 +120,14 @@ TEST(AppOptions, BadInputGivesOneClearErrorEach) {
          "bad turret type '" + std::to_string(TurretType::kCount) + "' for slot 7"},
         {{"--loadout", "0,1,2,3,4,5,6,x"}, "bad turret type 'x' for slot 7"},
         {{"--replay", ""}, "--replay needs a non-empty value"},
-        {{"--career", "0"}, "--career: expected a whole number of at least 1, got '0'"},
+        {{"--career", "0"}, "--career: expected a whole number of at least 1 and at most 10000, got '0'"},
+        // Past its maximum a counted flag is refused, never wrapped nor handed to an allocation.
+        {{"--career", "2147483648"}, "--career: expected a whole number of at least 1 and at most 10000"},
+        {{"--careers", "2147483647"}, "--careers: expected a whole number of at least 1 and at most 10000"},
+        {{"--jobs", "257"}, "--jobs: expected a whole number of at least 1 and at most 256, got '257'"},
+        {{"--battle-runs", "2147483648"},
+         "--battle-runs: expected a whole number of at least 1 and at most 1000000"},
+        {{"--frames", "1000000000001"}, "--frames: expected a whole number of at least 0 and at most"},
         {{"--career", "5"}, "--career needs --headless --autoplay and --data-dir DIR"},
         {{"--career", "5", "--headless", "--autoplay", "--data-dir", "d", "--stats", "s.json"},
          "--career plays whole careers from a first start; it takes no"},
@@ -161,7 +171,8 @@ TEST(AppOptions, BattleRunsTakeOneStageAndLoadoutAndRefuseWhatTheyWouldIgnore) {
     const std::string needs =
         "--battle-runs needs --headless --autoplay, --stage S, --loadout L and --data-dir DIR";
     const std::vector<Case> cases = {
-        {{"--battle-runs", "0"}, "--battle-runs: expected a whole number of at least 1, got '0'"},
+        {{"--battle-runs", "0"},
+         "--battle-runs: expected a whole number of at least 1 and at most 1000000, got '0'"},
         {{"--battle-runs", "4", "--headless", "--autoplay", "--stage", "5", "--data-dir", "d"}, needs},
         {{"--battle-runs", "4", "--stage", "5", "--loadout", "0,-1,-1,-1,-1,-1,-1,-1", "--data-dir", "d"},
          needs},

@@ -97,9 +97,11 @@ TEST(DataFolderApp, StoreThatCannotBeOpenedThisRunIsLeftAsItWas) {
     ASSERT_EQ(mkdir(dir.File("store.key").c_str(), 0700), 0);
     const auto db = ReadWholeFile(dir.File("prefs.db"));
 
+    // No player to ask whether to play without saving: a headless run is not played at all.
     const AppRun run = RunGame("--headless --frames 30 --data-dir " + dir.Path());
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("saved data is not available this run"), std::string::npos) << run.output;
+    EXPECT_EQ(run.exitCode, 4) << run.output;
+    EXPECT_NE(run.output.find("trying again (5 of 5)"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("a run that could not be kept is not played"), std::string::npos) << run.output;
     EXPECT_EQ(ReadWholeFile(dir.File("prefs.db")), db);
     EXPECT_TRUE(dir.NamesStartingWith("prefs.db.").empty());
 

@@ -7,14 +7,18 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/safe_file.h"
 #include "engine/store/data_dir_lock.h"
 #include "engine/store/sqlite_pref_store.h"
+#include "game/saved/saved_key_table.h"
 
 namespace {
 constexpr const char* kUsage =
     "usage: ta-save [--key-file FILE] DATA_DIR dump\n"
     "       ta-save [--key-file FILE] DATA_DIR get KEY\n"
-    "       ta-save [--key-file FILE] DATA_DIR set KEY VALUE   (a whole number, true or false)\n";
+    "       ta-save [--key-file FILE] DATA_DIR set KEY VALUE   (a key of the game, with a value of its "
+    "type:\n"
+    "                                                       a whole number, or true or false)\n";
 
 bool IsFolder(const std::string& path) {
     struct stat info {};
@@ -67,12 +71,33 @@ int RunSaveTool(const std::vector<std::string>& argsIn, std::string& out, std::s
     const std::string& dataDir = args[0];
     const std::string& command = args[1];
     Value value;
-    if (command == "set" && !ParseValue(args[3], value)) {
-        err = "ta-save: " + args[3] + ": expected a whole number, true or false\n";
-        return 2;
+    if (command == "set") {
+        // Only the game's own keys, each with the type the game reads it as: a value the game would
+        // quarantine on reading (a boolean balance, a numbered flag) is never written.
+        const std::string& key = args[2];
+        const SavedKeys::KeyInfo* info = SavedKeys::FindKey(key);
+        if (!info) {
+            err = "ta-save: \"" + key + "\" is not a key of the game\n";
+            return 2;
+        }
+        const bool wantsBool = info->type == SavedKeys::ValueType::Bool;
+        if (!ParseValue(args[3], value) || value.isBool != wantsBool) {
+            err = "ta-save: \"" + key + "\" takes " + (wantsBool ? "true or false" : "a whole number") +
+                  ", not " + args[3] + "\n";
+            return 2;
+        }
     }
     if (!IsFolder(dataDir)) {
         err = "ta-save: " + dataDir + ": no such data folder\n";
+        return 1;
+    }
+    // Nothing is made in a folder without a store, not even the lock file.
+    const std::string dbPath = dataDir + "/" + SqlitePrefStore::kDatabaseName;
+    if (const FileProblem problem = InspectPath(dbPath); problem != FileProblem::None) {
+        err =
+            "ta-save: the store in " + dataDir + " cannot be used: " + dbPath + " " +
+            (problem == FileProblem::Failed ? std::string("cannot be looked at") : DescribeProblem(problem)) +
+            "\n";
         return 1;
     }
     std::string lockError;

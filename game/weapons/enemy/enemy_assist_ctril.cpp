@@ -5,6 +5,7 @@
 #include "game/weapons/battle_state.h"
 #include "game/weapons/battle_stats.h"
 #include "game/weapons/collision_tags.h"
+#include "game/weapons/hit_event.h"
 #include "game/weapons/weapon_kind.h"
 
 EnemyAssistCtril::Range EnemyAssistCtril::DMGRangeFor(int stage) {
@@ -31,6 +32,7 @@ void EnemyAssistCtril::DMGSETTING() {
 void EnemyAssistCtril::OnTriggerEnter(Collider& other) {
     if (other.gameObject->tag != Tags::kPlayer) return;
     BattleStats::ChargeFrom source(WeaponKind::Of(*gameObject));
+    HitEvents::From from(transform().position());
     BattleState::HitPlayer(f_DMG);
     ColOff();
 }

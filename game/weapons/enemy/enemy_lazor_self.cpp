@@ -5,6 +5,7 @@
 #include "game/weapons/battle_state.h"
 #include "game/weapons/battle_stats.h"
 #include "game/weapons/collision_tags.h"
+#include "game/weapons/hit_event.h"
 #include "game/weapons/weapon_kind.h"
 
 void EnemyLazorSelf::OnEnable() {
@@ -28,6 +29,7 @@ void EnemyLazorSelf::OnTriggerEnter(Collider& other) {
     // Several events of one step reach a closed beam too; a flash still hurts only once.
     if (BoxCollider* col = myBoxCol2d.get(); col && !col->enabled()) return;
     BattleStats::ChargeFrom source(WeaponKind::Of(*gameObject));
+    HitEvents::From from(transform().position());
     BattleState::HitPlayer(f_enemyMissileDMG);
     ColliderOff();
 }

@@ -4,11 +4,13 @@
 #include "game/weapons/battle_state.h"
 #include "game/weapons/battle_stats.h"
 #include "game/weapons/collision_tags.h"
+#include "game/weapons/hit_event.h"
 #include "game/weapons/weapon_kind.h"
 
 void EnmeyLazorStaySelf::OnTriggerEnter(Collider& other) {
     if (other.gameObject->tag != Tags::kPlayer) return;
     BattleStats::ChargeFrom source(WeaponKind::Of(*gameObject));
+    HitEvents::From from(transform().position());
     BattleState::HitPlayer(f_dmg);
     ColOff();
 }

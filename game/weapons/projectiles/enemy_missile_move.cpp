@@ -6,6 +6,7 @@
 #include "game/weapons/battle_state.h"
 #include "game/weapons/battle_stats.h"
 #include "game/weapons/collision_tags.h"
+#include "game/weapons/hit_event.h"
 #include "game/weapons/projectiles/arena_bounds.h"
 #include "game/weapons/projectiles/projectile_flight.h"
 
@@ -106,6 +107,7 @@ void EnemyMissileMove::HitEnemyCheck() {
     GameObject* ship = (*roster)[static_cast<std::size_t>(struck)].get();
     if (!ship) return;
     BattleStats::ChargeBetweenEnemies between;
+    HitEvents::From from(transform().position());
     BattleState::HitEnemyShip(*ship, f_myDMG);
 }
 
@@ -114,6 +116,7 @@ void EnemyMissileMove::OnTriggerEnter(Collider& other) {
     if (touched->CompareTag(Tags::kPlayer)) {
         if (!isExplosionOnce) BattleStats::EnemyShotEnded(BattleStats::EnemyShotEnd::HitPlayer);
         BattleStats::ChargeFrom source(i_kind);
+        HitEvents::From from(transform().position());
         BattleState::HitPlayer(f_myDMG);
         HitAndDestroy();
     } else if (touched->CompareTag(Tags::kEnemy)) {

@@ -1,6 +1,8 @@
 // The order of one frame and the frame's time: delta clamp, time scale, fixed steps.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -132,6 +134,29 @@ TEST_F(WorldFrame, FixedStepsOfTwoHundredthsComeFromScaledTime) {
         if (c.expectCalls > 0) {
             EXPECT_FLOAT_EQ(counter->stepSeen, 0.02f) << "FixedUpdate sees the fixed step";
         }
+    }
+}
+
+TEST_F(WorldFrame, AClockBeyondReasonRunsAtMostTheCapOfFixedStepsAndOwesNothing) {
+    // A huge or endless time scale or leftover (a crafted replay) would spin the step loop forever.
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        float scale;
+        double accumulator;
+    };
+    for (Case c : {Case{1e30f, 0}, Case{std::numeric_limits<float>::infinity(), 0}, Case{1, 1e300},
+                   Case{1, inf}, Case{1, std::nan("")}}) {
+        World::Reset();
+        Time::timeScale = c.scale;
+        World::SetFixedAccumulator(c.accumulator);
+        auto* counter = GameObject::Create("fixed")->AddComponent<FixedCounter>();
+        Step(1);
+        EXPECT_LE(counter->calls, World::kMaxFixedStepsPerFrame) << c.scale << " " << c.accumulator;
+        EXPECT_TRUE(std::isfinite(World::FixedAccumulator()));
+        Time::timeScale = 1;
+        const int before = counter->calls;
+        Step(3);
+        EXPECT_EQ(counter->calls - before, 2) << "the dropped time is not owed to later frames";
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/atlas_cache.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -107,7 +108,9 @@ TEST_F(AtlasCacheTest, ALinkAtTheCachePathIsNeitherReadNorWrittenThrough) {
     std::filesystem::remove(file);
     std::filesystem::create_symlink(elsewhere, file);
     SpriteLibrary::Reset();
-    EXPECT_EQ(AtlasCache::Load(file, "key-1"), AtlasCache::LoadResult::Damaged);
+    std::string refusal;
+    EXPECT_EQ(AtlasCache::Load(file, "key-1", &refusal), AtlasCache::LoadResult::Refused);
+    EXPECT_NE(refusal.find("symbolic link"), std::string::npos) << refusal;
 
     const std::vector<uint8_t> before = ReadWholeFile(elsewhere);
     WriteWholeFile(elsewhere, {'m', 'i', 'n', 'e'});
@@ -119,6 +122,22 @@ TEST_F(AtlasCacheTest, ALinkAtTheCachePathIsNeitherReadNorWrittenThrough) {
     EXPECT_FALSE(std::filesystem::is_symlink(file)) << "the link itself was replaced";
     SpriteLibrary::Reset();
     EXPECT_EQ(AtlasCache::Load(file, "key-1"), AtlasCache::LoadResult::Loaded);
+}
+
+TEST_F(AtlasCacheTest, AFifoOrAFileOverTheCapIsNeverReadWhole) {
+    // A FIFO would block the start; a sparse file of gigabytes would be read whole before its checks.
+    std::filesystem::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    SpriteLibrary::Reset();
+    std::string refusal;
+    EXPECT_EQ(AtlasCache::Load(file, "key-1", &refusal), AtlasCache::LoadResult::Refused);
+    EXPECT_NE(refusal.find("not a plain file"), std::string::npos) << refusal;
+    std::filesystem::remove(file);
+
+    WriteWholeFile(file, {'T', 'A'});
+    std::filesystem::resize_file(file, std::uintmax_t{2} << 30);  // 2 GiB, sparse
+    EXPECT_EQ(AtlasCache::Load(file, "key-1"), AtlasCache::LoadResult::Damaged);
+    EXPECT_FALSE(SpriteLibrary::IsBuilt());
 }
 
 TEST(AtlasCacheKey, NamesTheRunningBuildAndTheCacheFolder) {

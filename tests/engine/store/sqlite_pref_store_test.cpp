@@ -409,7 +409,10 @@ TEST_F(SqlitePrefStoreTest, KeyFileReadableByOthersIsNarrowed) {
 
 TEST_F(SqlitePrefStoreTest, KeyFileCanLiveElsewhere) {
     StoreTestDir keyDir;
-    const std::string keyFile = keyDir.File("keys/turret.key");
+    // A folder of the user's is never made for a key: under a missing one, no key and no store.
+    EXPECT_FALSE(SqlitePrefStore::Open(dir.Path(), keyDir.File("keys/turret.key"))->IsOpen());
+    EXPECT_EQ(FileMode(keyDir.File("keys")), -1);
+    const std::string keyFile = keyDir.File("turret.key");
     {
         auto store = SqlitePrefStore::Open(dir.Path(), keyFile);
         EXPECT_EQ(store->KeyFilePath(), keyFile);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/canvas_group.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace {
@@ -82,4 +83,24 @@ TEST_F(UiDrawListTest, CornersFollowRotation) {
     EXPECT_NEAR(items[0].corners[0].y, At({10, -100}).y, 1e-2f);
     EXPECT_NEAR(items[0].corners[2].x, At({-10, 100}).x, 1e-2f);
     EXPECT_NEAR(items[0].corners[2].y, At({-10, 100}).y, 1e-2f);
+}
+
+TEST_F(UiDrawListTest, ACanvasGroupFadesItsWholeSubtreeAndNestedGroupsMultiply) {
+    GameObject* canvas = MakeCanvas();
+    GameObject* board = MakeImage(canvas, "board", {0, 0}, {100, 100});
+    board->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    GameObject* row = MakeImage(board, "row", {0, 0}, {10, 10});
+    row->GetComponent<Image>()->color = Color(1, 1, 1, 0.8f);
+    row->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    MakeImage(canvas, "outside", {0, -300}, {10, 10});
+
+    std::vector<UiDrawItem> items;
+    UiDrawList::Build(items);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_FLOAT_EQ(items[0].color.a, 0.5f);
+    EXPECT_FLOAT_EQ(items[1].color.a, 0.8f * 0.5f * 0.5f);
+    EXPECT_FLOAT_EQ(items[2].color.a, 1.0f);
+    board->GetComponent<CanvasGroup>()->alpha = 0;  // a group at 0 draws nothing beneath it
+    UiDrawList::Build(items);
+    EXPECT_EQ(Names(items), std::vector<std::string>{"outside"});
 }

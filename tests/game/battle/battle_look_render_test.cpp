@@ -18,15 +18,22 @@
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/memory_pref_store.h"
+#include "engine/ui/canvas_group.h"
 #include "game/art/game_art.h"
 #include "game/battle/battle_data.h"
+#include "game/battle/damage_numbers.h"
 #include "game/battle/enemy_manager.h"
 #include "game/battle/enemy_status.h"
+#include "game/battle/hit_flash.h"
 #include "game/battle/in_game_manager.h"
 #include "game/battle/in_game_ui_mgr.h"
 #include "game/battle/player_move_manager.h"
+#include "game/battle/ranking_board_fade.h"
 #include "game/scenes/game_scene.h"
+#include "game/services/damage_number_prefs.h"
 #include "game/services/motion_prefs.h"
+#include "game/services/reach_hint_prefs.h"
+#include "game/weapons/hit_event.h"
 #include "tests/game/battle/battle_fixture.h"
 
 namespace {
@@ -39,6 +46,7 @@ class BattleLookTest : public ::testing::Test {
         FakeNetwork::reachable = true;
         Platform::Install(std::make_unique<FakeNetwork>());
         savedStore_ = PrefStore::Install(std::make_unique<MemoryPrefStore>());
+        PrefStore::Current().SetBool(ReachHintPrefs::kReachHintSeenKey, true);  // no banner over the ships
         SpriteLibrary::Reset();
         RegisterBuiltInSprites();
         GameArt::RegisterAgain();
@@ -147,7 +155,7 @@ TEST_F(BattleLookTest, AnEnemysDeathFlashesWhiteHotWhereItDiesUnlessMotionIsRedu
     }
 }
 
-TEST_F(BattleLookTest, AHitWhitensTheHullForTwoFramesThenItsColourReturns) {
+TEST_F(BattleLookTest, AHitWhitensTheHullForAMomentThenItsColourReturns) {
     StartBattle(1);
     EnemyStatus* enemy = EnemyNearThePlayer();
     ASSERT_NE(enemy, nullptr);
@@ -162,7 +170,7 @@ TEST_F(BattleLookTest, AHitWhitensTheHullForTwoFramesThenItsColourReturns) {
     const Color hit = Picture().At(body);
     EXPECT_GT(hit.g, 0.8f);
     EXPECT_GT(hit.b, 0.8f);
-    Steps(3);
+    Steps(HitFlash::kFlashFrames + 1);
     const Color later =
         Picture().At(OnScreen({enemy->transform().position().x, enemy->transform().position().y - 0.42f, 0}));
     EXPECT_LT(later.g, 0.6f);
@@ -264,3 +272,161 @@ TEST_F(BattleLookTest, NothingIsDrawnOverTheCoinCounter) {
         << "the battle behind is a backdrop";
 }
 }  // namespace
+
+/// The light gold of the damage numbers dealt (#FFE8A3), which nothing else in the battle is drawn in.
+bool IsNumberGold(Color c) {
+    return c.r > 0.93f && c.g > 0.86f && c.g < 0.96f && c.b > 0.56f && c.b < 0.72f;
+}
+int CountIn(const SdlTestSurface& target, Vector2 centre, int half, bool (*is)(Color)) {
+    int n = 0;
+    for (int y = static_cast<int>(centre.y) - half; y <= static_cast<int>(centre.y) + half; ++y)
+        for (int x = static_cast<int>(centre.x) - half; x <= static_cast<int>(centre.x) + half; ++x)
+            if (x >= 0 && y >= 0 && x < Screen::kReferenceWidth && y < Screen::kReferenceHeight &&
+                is(target.At(x, y)))
+                ++n;
+    return n;
+}
+bool IsGreyLight(Color c) {
+    return c.r > 0.45f && c.b > 0.45f && std::abs(c.r - c.b) < 0.15f && std::abs(c.g - c.b) < 0.15f;
+}
+
+TEST_F(BattleLookTest, AHitOutOfReachShowsAGreyNoDamageRingAndNoWhitening) {
+    StartBattle(1);
+    EnemyStatus* enemy = EnemyNearThePlayer();
+    ASSERT_NE(enemy, nullptr);
+    const Vector3 ship = PlayerMoveManager::Instance->transform().position();
+    // Straight above the ship, past the reach but on screen; the shot comes up from the ship.
+    enemy->transform().SetPosition({ship.x, ship.y + 7.2f, 0});
+    Steps(1);
+    const Vector3 centre = enemy->transform().position();
+    const Vector2 body = OnScreen({centre.x, centre.y - 0.42f, 0});
+    const Vector2 edge = OnScreen({centre.x, centre.y - 0.8f, 0});  // where the ring pings
+    const Color before = Picture().At(body);
+    const float hp = enemy->f_hp;
+    {
+        HitEvents::From from(ship);
+        enemy->HPChange(5);
+    }
+    EXPECT_EQ(enemy->f_hp, hp) << "out of reach, nothing is taken";
+    const Picture blocked;
+    EXPECT_LT(blocked.At(body).g, before.g + 0.1f) << "no white flash";
+    EXPECT_GT(CountIn(blocked.target, edge, 22, IsGreyLight), 8) << "the grey ring at the hull's edge";
+    EXPECT_EQ(
+        CountIn(blocked.target, OnScreen(centre + Vector3{0, DamageNumbers::kAbove, 0}), 40, IsNumberGold), 0)
+        << "no damage number for a hit that took nothing";
+
+    // The same hit inside reach whitens the hull and pings no ring.
+    Steps(30);
+    enemy->transform().SetPosition({ship.x + 1.2f, ship.y + 2.6f, 0});
+    Steps(1);
+    const Vector3 near = enemy->transform().position();
+    {
+        HitEvents::From from(ship);
+        enemy->HPChange(5);
+    }
+    const Picture hit;
+    EXPECT_GT(hit.At(OnScreen({near.x, near.y - 0.42f, 0})).g, 0.8f);
+    EXPECT_LE(enemy->hitFlash->blockedLeft(), 0);
+}
+
+TEST_F(BattleLookTest, ADamageNumberAppearsAtTheHitUnlessItsSwitchIsOff) {
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "numbers on" : "numbers off");
+        StartBattle(1);
+        DamageNumberPrefs::SetShown(shown);
+        EnemyStatus* enemy = EnemyNearThePlayer();
+        ASSERT_NE(enemy, nullptr);
+        Steps(1);
+        const Vector3 at = enemy->transform().position();
+        enemy->HPChange(24);
+        enemy->HPChange(3);  // a second hit at once adds to the same number
+        Steps(1);
+        const int gold =
+            CountIn(Picture().target, OnScreen(at + Vector3{0, DamageNumbers::kAbove, 0}), 50, IsNumberGold);
+        const DamageNumbers* numbers = DamageNumbers::Instance;
+        ASSERT_NE(numbers, nullptr);
+        if (shown) {
+            EXPECT_GT(gold, 40) << "the digits over the ship";
+            ASSERT_EQ(numbers->LiveCount(), 1) << "merged, not stacked";
+            EXPECT_EQ(DamageNumbers::Text(numbers->numbers()[0].amount), "27");
+        } else {
+            EXPECT_EQ(gold, 0);
+            EXPECT_EQ(numbers->LiveCount(), 0);
+        }
+    }
+}
+
+/// The mean colour of a strip along the left (x from 2) or right edge, around the screen's middle.
+Color EdgeStrip(const SdlTestSurface& target, bool left) {
+    Color sum(0, 0, 0, 0);
+    int n = 0;
+    for (int y = 860; y < 1060; y += 4)
+        for (int dx = 2; dx < 26; dx += 3) {
+            const Color c = target.At(left ? dx : Screen::kReferenceWidth - 1 - dx, y);
+            sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, 0};
+            ++n;
+        }
+    return {sum.r / n, sum.g / n, sum.b / n, 1};
+}
+
+TEST_F(BattleLookTest, TheShipsHitVignetteGlowsOnTheSideTheHitCameFrom) {
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
+        StartBattle(1);
+        MotionPrefs::SetReduced(reduced);
+        PlayerMoveManager* ship = PlayerMoveManager::Instance;
+        const Vector3 at = ship->transform().position();
+        Steps(1);
+        const Picture before;
+        const Color leftBefore = EdgeStrip(before.target, true),
+                    rightBefore = EdgeStrip(before.target, false);
+        {
+            HitEvents::From from(at + Vector3{-5, 0, 0});  // from the left
+            ship->HitEnemy(1);
+        }
+        const Picture hit;
+        const Color left = EdgeStrip(hit.target, true), right = EdgeStrip(hit.target, false);
+        EXPECT_GT(left.r - leftBefore.r, 0.15f) << "red on the left edge";
+        EXPECT_GT(left.r - leftBefore.r, left.g - leftBefore.g + 0.12f) << "red, not white";
+        EXPECT_LT(std::abs(right.r - rightBefore.r), 0.03f) << "nothing on the right";
+        Steps(60);
+        const Picture later;
+        EXPECT_LT(EdgeStrip(later.target, true).r - leftBefore.r, 0.05f) << "gone within a second";
+    }
+}
+
+TEST_F(BattleLookTest, TheRankingBoardNeverCoversTheShip) {
+    StartBattle(1);
+    GameObject* board = InGameUIMgr::Instance->go_rankingBoard.get();
+    ASSERT_TRUE(board && board->activeSelf());
+    PlayerMoveManager* ship = PlayerMoveManager::Instance;
+    // Far from the walls, the view settled on it; then the player holds the ship where the board sits (the
+    // top-left), inside the view's margin.
+    ship->transform().SetPosition({0, 0, 0});
+    Steps(180);
+    const Vector2 behindBoard{200, Screen::kReferenceHeight - 260.0f};
+    auto hold = [&] {
+        const Vector3 world = Camera::main->ScreenToWorldPoint(behindBoard);
+        ship->transform().SetPosition({world.x, world.y, 0});
+    };
+    for (int i = 0; i < 30; ++i) {
+        hold();
+        Steps(1);
+    }
+    hold();
+    EXPECT_TRUE(board->GetComponent<RankingBoardFade>()->somethingBehind());
+    EXPECT_FLOAT_EQ(board->GetComponent<CanvasGroup>()->alpha, RankingBoardFade::kBehindAlpha);
+    const Vector2 hull = OnScreen(ship->transform().position());
+    const Color seen = Picture().At(hull);
+    board->SetActive(false);
+    const Color bare = Picture().At(hull);
+    EXPECT_NEAR(seen.r, bare.r, 0.12f);
+    EXPECT_NEAR(seen.g, bare.g, 0.12f);
+    EXPECT_NEAR(seen.b, bare.b, 0.12f);
+    board->SetActive(true);
+    // Away from the board again, it comes back in full.
+    const Vector3 clear = Camera::main->ScreenToWorldPoint({540, 700});
+    ship->transform().SetPosition({clear.x, clear.y, 0});
+    Steps(30);
+    EXPECT_FLOAT_EQ(board->GetComponent<CanvasGroup>()->alpha, RankingBoardFade::kShownAlpha);
+}

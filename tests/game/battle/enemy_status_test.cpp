@@ -9,7 +9,7 @@ class EnemyStatusTest : public BattleRig {};
 TEST_F(EnemyStatusTest, SetupFillsBarNameAndFullHitPoints) {
     EnemyStatus* enemy = AddEnemy({0, 0}, 135);
     enemy->str_Name = "User123";
-    battle->color_HPNormal = Color::Hex(0x00FF00);
+    battle->color_EnemyHPNormal = Color::Hex(0x00FF00);
     enemy->gameObject->SetActive(true);
     Step(3);
     EXPECT_FALSE(enemy->isLive) << "setup waits 0.1 s after the ship is shown";
@@ -71,8 +71,8 @@ TEST_F(EnemyStatusTest, OverkillEmptiesTheBarAndCapsTheFlashAtFullWidth) {
 }
 
 TEST_F(EnemyStatusTest, BarTurnsLowAtThirtyFivePercent) {
-    battle->color_HPNormal = Color::Hex(0x00FF00);
-    battle->color_HPLow = Color::Hex(0xFF0000);
+    battle->color_EnemyHPNormal = Color::Hex(0x00FF00);
+    battle->color_EnemyHPLow = Color::Hex(0xFF0000);
     struct LowCase {
         float damage;
         bool low;
@@ -82,7 +82,7 @@ TEST_F(EnemyStatusTest, BarTurnsLowAtThirtyFivePercent) {
         EnemyStatus* enemy = AddEnemy({1, 0}, 100);
         ShowAndSetUp(enemy);
         enemy->HPChange(c.damage);
-        EXPECT_EQ(enemy->spr_HPBar->color, c.low ? battle->color_HPLow : battle->color_HPNormal);
+        EXPECT_EQ(enemy->spr_HPBar->color, c.low ? battle->color_EnemyHPLow : battle->color_EnemyHPNormal);
         EXPECT_FLOAT_EQ(enemy->spr_HPBar->transform().localScale.x, (100 - c.damage) / 100);
         enemy->gameObject->SetActive(false);
     }
@@ -95,7 +95,7 @@ TEST_F(EnemyStatusTest, DamageFlashSitsAtTheBarEndThenFadesAndHides) {
     GameObject* flash = enemy->spr_HPDMG->gameObject;
     EXPECT_EQ(flash->transform.position(), enemy->go_endPos->transform.position());
     EXPECT_FLOAT_EQ(flash->transform.localScale.x, 0.25f);
-    EXPECT_EQ(enemy->spr_HPDMG->color, battle->color_HPLow);
+    EXPECT_EQ(enemy->spr_HPDMG->color, battle->color_EnemyHPLow);
     StepSeconds(0.5f);
     EXPECT_TRUE(flash->activeSelf());
     StepSeconds(0.2f);

@@ -18,6 +18,7 @@
 #include "game/battle/pause.h"
 #include "game/battle/pause_menu_template.h"
 #include "game/config/settings.h"
+#include "game/services/damage_number_prefs.h"
 #include "game/services/motion_prefs.h"
 #include "game/services/sound_manager.h"
 #include "game/services/sound_prefs.h"
@@ -270,6 +271,29 @@ TEST_F(PauseTest, ReducedMotionIsSavedInItsOwnKeyAndShownAfterARestart) {
     EXPECT_FALSE(Shown("BtnMotionOFF"));
     Click("BtnMotion");
     EXPECT_FALSE(PrefStore::Current().GetBool(MotionPrefs::kReducedMotionKey, true));
+}
+
+TEST_F(PauseTest, TheDamageNumbersSwitchIsOnByDefaultSavedAtOnceAndShownAfterARestart) {
+    MakeSound();
+    MakePause();
+    Click("BtnOption");
+    EXPECT_TRUE(Shown("BtnDamageNumbersON"));
+    EXPECT_FALSE(Shown("BtnDamageNumbersOFF"));
+    Click("BtnDamageNumbers");
+    EXPECT_FALSE(DamageNumberPrefs::Shown());
+    EXPECT_FALSE(PrefStore::Current().GetBool(DamageNumberPrefs::kDamageNumbersKey, true));
+    EXPECT_TRUE(Shown("BtnDamageNumbersOFF"));
+    EXPECT_FALSE(MotionPrefs::Reduced()) << "the other switches are untouched";
+
+    World::Reset();
+    DamageNumberPrefs::Reset();
+    DamageNumberPrefs::Load();
+    MakeSound();
+    MakePause();
+    Click("BtnOption");
+    EXPECT_TRUE(Shown("BtnDamageNumbersOFF"));
+    Click("BtnDamageNumbers");
+    EXPECT_TRUE(PrefStore::Current().GetBool(DamageNumberPrefs::kDamageNumbersKey, false));
 }
 
 struct CheckCase {

@@ -1,6 +1,8 @@
 // The upgrade tab's two ship rows: hit points and assist, on a fresh start and after one upgrade each.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "game/hangar/ship_hp_upgrade.h"
 #include "game/hangar/store_turret_button_setting_self.h"
 #include "tests/game/hangar/lists_fixture.h"
@@ -48,6 +50,26 @@ TEST_F(ListsTest, AssistRowShowsAndSellsTheNextLevel) {
     EXPECT_EQ(lists->text_assitDMG->text, "DMG : 12");
     EXPECT_EQ(lists->text_assistUpgradePrice->text, "1,200");
     EXPECT_FALSE(lists->btn_assistUpgrade->interactable);
+}
+
+TEST_F(ListsTest, StoredLevelsBelowOneAreSoldAsLevelOneAndNeverPayThePlayer) {
+    // A damaged or hand-edited store: each row prices and charges from level 1.
+    for (const int stored : {0, -10, INT_MIN}) {
+        World::Reset();
+        store().SetInt(SavedKeys::kPlayerAssistLv, stored);
+        store().SetInt(SavedKeys::kPlayerHPLv, stored);
+        Enter(3100);
+        EXPECT_EQ(lists->text_assistUpgradePrice->text, "1,000") << stored;
+        lists->btn_assistUpgrade->SimulateClick();
+        EXPECT_EQ(data->i_coin, 2100) << stored;
+        EXPECT_EQ(store().GetInt(SavedKeys::kPlayerAssistLv, 0), 2) << stored;
+        ShipHPUpgrade* row = lists->shipHPupgrade.get();
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->text_upgradePrice->text, "2,100") << stored;
+        row->btn_upgrade->SimulateClick();
+        EXPECT_EQ(data->i_coin, 0) << stored;
+        EXPECT_EQ(store().GetInt(SavedKeys::kPlayerHPLv, 0), 2) << stored;
+    }
 }
 
 TEST_F(ListsTest, AssistPressAfterABuyLoweredTheBalancePaysNothing) {

@@ -44,20 +44,21 @@ TEST_F(ListsTest, UpgradeCardShowsItsTurretAndAnExactBalanceUpgradeLeavesNothing
     EXPECT_EQ(store().GetInt("str_turretLevel0", -1), 3);
 }
 
-TEST_F(ListsTest, AStoredLevelOfZeroUpgradesForNothingAndANegativeOneNeverPaysThePlayer) {
+TEST_F(ListsTest, AStoredLevelOfZeroUpgradesForNothingAndANegativeOneIsReadAsZeroAndNeverPaysThePlayer) {
     StoreInventory({0, 0});
     store().SetInt("str_turretLevel0", 0);   // price 0 x 250: any balance pays it
-    store().SetInt("str_turretLevel1", -3);  // price -750: refused, not paid out
+    store().SetInt("str_turretLevel1", -3);  // below the least level: read as 0, never priced below nothing
     Enter(0);
     auto* free = lists->list_btn_turret[0]->GetComponent<TurretButtonSettingSelf>();
     auto* negative = lists->list_btn_turret[1]->GetComponent<TurretButtonSettingSelf>();
     ASSERT_EQ(free->text_upgradePrice->text, "0");
-    ASSERT_EQ(negative->text_upgradePrice->text, "-750");
+    ASSERT_EQ(negative->text_upgradePrice->text, "0");
+    EXPECT_TRUE(Logger::CapturedContains("Saved 'str_turretLevel1' = -3 is below its least level 0"));
 
     free->GetBtnUpgrade();
     EXPECT_EQ(store().GetInt("str_turretLevel0", -9), 1);
     negative->GetBtnUpgrade();
-    EXPECT_EQ(store().GetInt("str_turretLevel1", -9), -3);
+    EXPECT_EQ(store().GetInt("str_turretLevel1", -9), 1);
     EXPECT_EQ(data->i_coin, 0);
     EXPECT_EQ(store().GetInt(SavedKeys::kCoin, -1), 0);
 }

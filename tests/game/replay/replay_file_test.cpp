@@ -102,6 +102,21 @@ TEST(ReplayFile, DamagedOrForeignFilesAreRefusedWithTheReason) {
         text.replace(text.find(from), from.size(), to);
         return text;
     };
+    // The header with one field of its clock line replaced.
+    auto clockWith = [&](std::size_t field, const std::string& value) {
+        const std::size_t at = header.find("clock ");
+        const std::string line = header.substr(at, header.find(" #", at) - at);
+        std::vector<std::string> tokens;
+        for (std::size_t from = 0, to; from <= line.size(); from = to + 1) {
+            to = line.find(' ', from);
+            if (to == std::string::npos) to = line.size();
+            tokens.push_back(line.substr(from, to - from));
+        }
+        tokens[field] = value;
+        std::string changed = tokens[0];
+        for (std::size_t i = 1; i < tokens.size(); ++i) changed += " " + tokens[i];
+        return replaceFirst(header, ReplayFile::Seal(line), ReplayFile::Seal(changed));
+    };
     struct Case {
         std::string text;
         std::string error;
@@ -124,6 +139,33 @@ TEST(ReplayFile, DamagedOrForeignFilesAreRefusedWithTheReason) {
         {header + ReplayFile::Seal("ptr 5 down 0 zz 0"), "bad value in 'ptr'"},
         {header + ReplayFile::Seal("teleport 5"), "unexpected record 'teleport'"},
         {header + ReplayFile::EndLine(5, 1) + ReplayFile::DeltaLine(6, 1), "a record after the end"},
+        // Resealed by hand (the checksums guard against damage, not tampering): every clock and frame
+        // field is checked against its range and the refusal names it.
+        {clockWith(4, "7e37e43c8800759c"), "fixed-step accumulator out of range in 'clock'"},  // 1e300
+        {clockWith(4, "7ff0000000000000"), "fixed-step accumulator out of range"},             // +inf
+        {clockWith(5, "7149f2ca"), "time scale out of range in 'clock'"},                      // 1e30
+        {clockWith(5, "7f800000"), "time scale out of range"},                                 // +inf
+        {clockWith(5, "7fc00000"), "time scale out of range"},                                 // NaN
+        {clockWith(2, "fff0000000000000"), "time out of range in 'clock'"},                    // -inf
+        {clockWith(3, "bff0000000000000"), "unscaled time out of range"},                      // -1
+        {clockWith(6, "41200000"), "frame delta out of range in 'clock'"},                     // 10
+        {clockWith(1, "-4"), "start frame out of range in 'clock'"},
+        {replaceFirst(header, ReplayFile::Seal("stage 3"), ReplayFile::Seal("stage 99")),
+         "stage out of range in 'stage'"},
+        {replaceFirst(header, ReplayFile::Seal("screen 540 960"), ReplayFile::Seal("screen 540 -960")),
+         "screen height out of range"},
+        {header + ReplayFile::Seal("end 2147483647 1"), "frame 2147483647 beyond the last a replay may hold"},
+        {header + ReplayFile::Seal("dt 99999999999 3c888889"), "beyond the last a replay may hold"},
+        {header + ReplayFile::Seal("ptr 5 down 0 7f800000 0"), "pointer x out of range in 'ptr'"},
+        {header + ReplayFile::Seal("ptr 5 down 4294967296 0 0"), "pointer id out of range"},
+        {replaceFirst(header, ReplayFile::Seal("int I_coin 123456"),
+                      ReplayFile::Seal("int I_coin 123456") + ReplayFile::Seal("int i_countTurretX 7")),
+         "saved value 'i_countTurretX' is not a int key of the game"},
+        {replaceFirst(header, ReplayFile::Seal("int I_coin 123456"), ReplayFile::Seal("bool I_coin 1")),
+         "saved value 'I_coin' is not a bool key of the game"},
+        {replaceFirst(header, ReplayFile::Seal("int I_coin 123456"),
+                      ReplayFile::Seal("int I_coin 2147483648")),
+         "saved value out of range in 'int'"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -9,16 +9,26 @@ using PlayerDataManagerTest = SavedDataTest;
 
 TEST_F(PlayerDataManagerTest, HitPointsFollowTheLevel) {
     struct Case {
-        int level;
+        int stored;
+        int level;  ///< as read: a stored level below 1 is read as 1
         float hp;
     };
-    const Case cases[] = {{1, 100}, {2, 105}, {5, 120}, {0, 95}, {INT_MAX, 95.0f + 5.0f * INT_MAX}};
+    const Case cases[] = {{1, 1, 100},
+                          {2, 2, 105},
+                          {5, 5, 120},
+                          {0, 1, 100},
+                          {-10, 1, 100},
+                          {INT_MIN, 1, 100},
+                          {INT_MAX, INT_MAX, 95.0f + 5.0f * INT_MAX}};
     for (const Case& c : cases) {
-        store().SetInt("i_playerHPLv", c.level);
+        store().SetInt("i_playerHPLv", c.stored);
+        store().SetInt("i_playerAssistLv", c.stored);
         World::Reset();
         PlayerDataManager* player = StartPlayerData();
-        EXPECT_EQ(player->i_playerHPLv, c.level);
+        EXPECT_EQ(player->i_playerHPLv, c.level) << "stored " << c.stored;
+        EXPECT_EQ(player->i_playerAssistLv, c.level) << "stored " << c.stored;
         EXPECT_FLOAT_EQ(player->f_playerHP, c.hp) << "level " << c.level;
+        EXPECT_EQ(store().GetInt("i_playerHPLv", 0), c.stored) << "the stored value is kept";
     }
 }
 

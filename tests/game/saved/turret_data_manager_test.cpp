@@ -164,6 +164,37 @@ TEST_F(TurretDataManagerTest, NegativeOrAbsurdCountIsBoundedAndKept) {
     }
 }
 
+TEST_F(TurretDataManagerTest, EntriesBeyondTheCapAreNeitherReadNorWritten) {
+    const int cap = TurretDataManager::kMaxInventoryEntries;
+    store().SetInt("i_countTurret", cap + 5);
+    StoreEntry(cap, 3, 4);
+    TurretDataManager* turrets = StartShipAndTurrets();
+    EXPECT_EQ(turrets->i_countTurret, cap);
+    turrets->BUYNEWTurret(2);  // the inventory is full: nothing bought, nothing written over entry `cap`
+    EXPECT_EQ(turrets->i_countTurret, cap);
+    EXPECT_EQ(store().GetInt("i_countTurret", 0), cap + 5);
+    EXPECT_EQ(store().GetInt("i_typeOfTurretIhave" + std::to_string(cap), 0), 3);
+    EXPECT_EQ(store().GetInt("str_turretLevel" + std::to_string(cap), 0), 4);
+}
+
+TEST_F(TurretDataManagerTest, OwnedLevelsBelowZeroAreReadAsZeroAndNeverPriceBelowNothing) {
+    for (const int stored : {-1, -7, INT_MIN}) {
+        World::Reset();
+        Logger::StartCapture();
+        store().SetInt("i_countTurret", 2);
+        StoreEntry(0, 4, stored);
+        StoreEntry(1, -1, -1);  // a sold entry keeps its marks
+        TurretDataManager* turrets = StartShipAndTurrets();
+        EXPECT_EQ(turrets->list_TurretLevel, (std::vector<int>{0, -1})) << stored;
+        EXPECT_EQ(turrets->list_TurretUpgradePrice[0], 0) << stored;
+        EXPECT_TRUE(Logger::CapturedContains("Saved 'str_turretLevel0' = " + std::to_string(stored)));
+        EXPECT_EQ(store().GetInt("str_turretLevel0", 0), stored) << "the stored value is kept until written";
+        turrets->UpgradeTurret(0);
+        EXPECT_EQ(store().GetInt("str_turretLevel0", 0), 1) << stored;
+        EXPECT_EQ(store().GetInt("str_turretLevel1", 0), -1);
+    }
+}
+
 TEST_F(TurretDataManagerTest, AbsurdLevelSaturatesPricesInsteadOfOverflowing) {
     store().SetInt("i_countTurret", 1);
     StoreEntry(0, 9, INT_MAX);

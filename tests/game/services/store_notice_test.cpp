@@ -1,5 +1,5 @@
-// The banner that tells the player the store is in trouble: once at start when the store is unavailable,
-// and for as long as saves are waiting when it fell behind.
+// The banner that tells the player the store is in trouble: for the whole run when the store is
+// unavailable, and for as long as saves are waiting when it fell behind.
 #include "game/services/store_notice.h"
 
 #include <gtest/gtest.h>
@@ -48,16 +48,12 @@ class StoreNoticeTest : public WorldTest {
     StoreNotice* notice = nullptr;
 };
 
-TEST_F(StoreNoticeTest, UnavailableStoreIsToldOnceForAFewSeconds) {
+TEST_F(StoreNoticeTest, UnavailableStoreIsToldForTheWholeRun) {
     store->health = PrefStoreHealth::Unavailable;
     Step();
     EXPECT_TRUE(Shown());
-    Step(60 * 5);
-    EXPECT_TRUE(Shown());
-    Step(60 * 2);
-    EXPECT_FALSE(Shown());
-    Step(60 * 10);
-    EXPECT_FALSE(Shown());  // once per run
+    Step(60 * 60);
+    EXPECT_TRUE(Shown()) << "nothing of the run is kept, so the notice never goes";
 }
 
 TEST_F(StoreNoticeTest, StoreBehindIsToldUntilItCatchesUp) {
