@@ -79,7 +79,7 @@ void OpenSavedProgress(const std::string& dataDir, const std::optional<std::stri
             "Cannot start: saved progress cannot be opened ({}); a run that could not be kept is not played",
             store->Problem());
         store.reset();
-        std::exit(kStoreUnavailableExitCode);
+        std::exit(RefuseRun(kStoreUnavailableExitCode));
     }
     PrefStore::Install(std::move(store));
     // One attempt per press of Retry: the screen stays responsive, and the player can press again.

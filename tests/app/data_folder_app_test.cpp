@@ -102,6 +102,7 @@ TEST(DataFolderApp, StoreThatCannotBeOpenedThisRunIsLeftAsItWas) {
     EXPECT_EQ(run.exitCode, 4) << run.output;
     EXPECT_NE(run.output.find("trying again (5 of 5)"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("a run that could not be kept is not played"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("summary: refused exit=4"), std::string::npos) << run.output;
     EXPECT_EQ(ReadWholeFile(dir.File("prefs.db")), db);
     EXPECT_TRUE(dir.NamesStartingWith("prefs.db.").empty());
 
