@@ -26,17 +26,22 @@ struct AtlasStart {
     std::string file, key;  ///< empty: no cache this run
     bool loaded = false;
     bool damaged = false;
+    bool shared = false;  ///< a folder other runs share: read, never written
+    AtlasCache::LoadResult result = AtlasCache::LoadResult::Missing;
     std::string refusal;  ///< why the cache is off this run, told once the log file is open
 };
 
 AtlasStart LoadCachedAtlas(const AppOptions& options) {
     AtlasStart start;
     if (!options.atlasCache) return start;
-    const std::string folder = AtlasCache::Folder(options.dataDir, "turret-arena");
+    start.shared = !options.sharedAtlasDir.empty();
+    const std::string folder =
+        start.shared ? options.sharedAtlasDir : AtlasCache::Folder(options.dataDir, "turret-arena");
     start.key = AtlasCache::BuildKey();
     if (folder.empty() || start.key.empty()) return {};
     start.file = folder + "/atlas.bin";
-    switch (AtlasCache::Load(start.file, start.key, &start.refusal)) {
+    start.result = AtlasCache::Load(start.file, start.key, &start.refusal);
+    switch (start.result) {
         case AtlasCache::LoadResult::Loaded:
             start.loaded = true;
             break;
@@ -57,6 +62,14 @@ void SaveAtlasCache(const AtlasStart& atlas) {
     if (!atlas.refusal.empty())
         LogWarning("Sprite atlas cache: {}; the cache is off this run", atlas.refusal);
     if (atlas.file.empty() || atlas.loaded) return;
+    if (atlas.shared) {
+        const char* why = atlas.result == AtlasCache::LoadResult::Stale     ? "written by another build"
+                          : atlas.result == AtlasCache::LoadResult::Damaged ? "damaged"
+                                                                            : "missing";
+        LogWarning("Shared sprite atlas {} is {}; the sprites were drawn afresh for this run", atlas.file,
+                   why);
+        return;
+    }
     if (atlas.damaged)
         LogWarning("Sprite atlas cache {} is damaged; the sprites were drawn afresh", atlas.file);
     const std::string error = AtlasCache::Save(atlas.file, atlas.key);
@@ -109,6 +122,7 @@ int RunApp(const AppOptions& options) {
         return 1;
     }
     Audio::InstallSdlBackend();
+    AudioClips::SetDeferDecoding(true);  // decoded once the first frame is shown
     SceneManager::LoadSceneNow(firstScene);
     host->Run();
     return 0;
@@ -121,8 +135,14 @@ int RunApp(const AppOptions& options) {
         return RefuseRun(kStartupErrorExitCode);
     }
     // Real sound only with a window; headless runs keep the null back end's timing.
-    if (!host->headless()) Audio::InstallSdlBackend();
+    // Its clips are decoded once the first frame is shown (or at a first play before that).
+    if (!host->headless()) {
+        Audio::InstallSdlBackend();
+        AudioClips::SetDeferDecoding(true);
+    }
     SceneManager::LoadSceneNow(firstScene);
-    return FinishRun(host->Run());
+    const bool ran = host->Run();
+    AudioClips::SetDeferDecoding(false);
+    return FinishRun(ran);
 #endif
 }

@@ -130,7 +130,7 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
                 p.Number(flag, value, 1LL, AppOptions::kMaxFrames, o.screenshotAt);
         } else if (flag == "--scene" || flag == "--screenshot" || flag == "--data-dir" ||
                    flag == "--settings" || flag == "--loadout" || flag == "--stats" || flag == "--date" ||
-                   flag == "--frame-times" || flag == "--replay") {
+                   flag == "--frame-times" || flag == "--replay" || flag == "--atlas-cache-dir") {
             if (!p.Value(flag, inlineValue, hasInline, value)) continue;
             if (value.empty()) {
                 p.Error(std::string(flag) + " needs a non-empty value");
@@ -143,6 +143,7 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
             if (flag == "--stats") o.statsFile = value;
             if (flag == "--frame-times") o.frameTimesFile = value;
             if (flag == "--replay") o.replayFile = value;
+            if (flag == "--atlas-cache-dir") o.sharedAtlasDir = value;
             if (flag == "--date") {
                 o.date = ParseLocalMoment(value);
                 if (!o.date)
@@ -218,6 +219,8 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
     if (o.headless && !o.frameTimesFile.empty() && o.career <= 0 && o.battleRuns <= 0)
         p.Error("--frame-times times a window's frames; it takes no --headless");
     // A screenshot needs both its file and its frame, and the frame must be reached.
+    if (!o.atlasCache && !o.sharedAtlasDir.empty())
+        p.Error("--no-atlas-cache leaves every cache alone; it takes no --atlas-cache-dir");
     if (!o.screenshotFile.empty() && !sawAt) p.Error("--screenshot needs --at N (the frame to capture)");
     if (o.screenshotFile.empty() && o.screenshotAt >= 0) p.Error("--at needs --screenshot FILE");
     if (o.screenshotAt > 0 && o.frames >= 0 && o.screenshotAt > o.frames)
@@ -231,8 +234,8 @@ const char* AppOptions::Usage() {
            "[--autoplay]\n"
            "                    [--screenshot FILE --at N] [--data-dir DIR] [--settings FILE]\n"
            "                    [--loadout T0,...,T7[@L[,hp=H][,assist=A]]] [--exit-on-results]\n"
-           "                    [--stats FILE] [--battles N] [--no-atlas-cache] [--log-console] [--replay "
-           "FILE]\n"
+           "                    [--stats FILE] [--battles N] [--no-atlas-cache] [--atlas-cache-dir DIR] "
+           "[--log-console] [--replay FILE]\n"
            "                    [--date YYYY-MM-DD[THH:MM]] [--frame-times FILE]\n"
            "                    [--career N [--careers C] [--jobs J]]\n"
            "                    [--battle-runs B --stage S --loadout L [--jobs J]]\n";

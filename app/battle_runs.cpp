@@ -126,6 +126,9 @@ int RunBattleRuns(const AppOptions& options) {
         return RefuseRun(1);
     }
     auto folderOf = [&](int i) { return run / ("seed-" + std::to_string(firstSeed + i)); };
+    // Every battle reads one atlas instead of drawing and storing its own.
+    AppOptions shared = options;
+    shared.sharedAtlasDir = PrepareSharedAtlas(options, run);
 
     const auto began = std::chrono::steady_clock::now();
     std::vector<std::optional<nlohmann::json>> stats(static_cast<std::size_t>(battles));
@@ -151,7 +154,7 @@ int RunBattleRuns(const AppOptions& options) {
                                           (folder / "data").string(),
                                           "--stats",
                                           (folder / "stats.json").string()};
-            AddSharedFlags(args, options);
+            AddSharedFlags(args, shared);
             return ChildRun{args, folder / "run.log"};
         },
         [&](int i, int exitCode) {

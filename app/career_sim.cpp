@@ -78,6 +78,9 @@ int RunCareerSimulator(const AppOptions& options) {
         return RefuseRun(1);
     }
     const unsigned long long seedBase = options.seed.value_or(1);
+    // Every career reads one atlas instead of drawing and storing its own.
+    AppOptions shared = options;
+    shared.sharedAtlasDir = PrepareSharedAtlas(options, run);
     const auto began = std::chrono::steady_clock::now();
 
     std::vector<Career> results(static_cast<std::size_t>(careers));
@@ -98,7 +101,7 @@ int RunCareerSimulator(const AppOptions& options) {
                 "--seed",     std::to_string(seedBase + static_cast<unsigned long long>(c)),
                 "--frames",   std::to_string(frames),
                 "--data-dir", (folderOf(c) / "data").string()};
-            AddSharedFlags(args, options);
+            AddSharedFlags(args, shared);
             return ChildRun{args, folderOf(c) / "run.log"};
         },
         [&](int c, int exitCode) {

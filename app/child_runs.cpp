@@ -60,8 +60,37 @@ void RunChildren(int count, int jobs, const std::function<ChildRun(int)>& make,
 void AddSharedFlags(std::vector<std::string>& args, const AppOptions& options) {
     if (!options.settingsFile.empty()) args.insert(args.end(), {"--settings", options.settingsFile});
     if (!options.atlasCache) args.push_back("--no-atlas-cache");
+    if (!options.sharedAtlasDir.empty())
+        args.insert(args.end(), {"--atlas-cache-dir", options.sharedAtlasDir});
     // A child's output is its log file: every line goes there, and the parent reads it.
     args.push_back("--log-console");
+}
+
+std::string PrepareSharedAtlas(const AppOptions& options, const fs::path& run) {
+    if (!options.atlasCache) return {};
+    if (!options.sharedAtlasDir.empty()) return options.sharedAtlasDir;
+    // One headless frame in a folder of its own draws the art with this run's settings and stores
+    // the packed atlas in that folder's cache.
+    const fs::path folder = run / "atlas";
+    std::vector<std::string> args = {"--headless", "--frames", "1", "--data-dir", (folder / "data").string()};
+    AddSharedFlags(args, options);
+    int exitCode = -1;
+    RunChildren(
+        1, 1,
+        [&](int) {
+            return ChildRun{args, folder / "run.log"};
+        },
+        [&](int, int code) { exitCode = code; });
+    std::error_code ec;
+    const fs::path cache = folder / "data" / "cache";
+    if (exitCode != 0 || !fs::is_regular_file(cache / "atlas.bin", ec)) {
+        std::fprintf(
+            stderr,
+            "turret-arena: the shared sprite atlas could not be made (see %s); each run draws its own\n",
+            (folder / "run.log").string().c_str());
+        return {};
+    }
+    return cache.string();
 }
 
 fs::path NewRunFolder(const std::string& parent, const std::string& prefix, std::string& error) {

@@ -1,10 +1,12 @@
 #include "engine/audio/audio_clip.h"
 
 #include <deque>
+#include <map>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "engine/audio/audio.h"
+#include "engine/audio/wav_info.h"
 #include "engine/core/log.h"
 
 namespace {
@@ -13,6 +15,8 @@ struct Library {
     std::deque<AudioClip> clips;  // never shrinks: sources hold plain pointers to clips
     std::unordered_map<std::string, AudioClip*> byKey;
     std::unordered_set<std::string> missing;  // reported once each
+    bool defer = false;
+    std::map<const AudioClip*, AudioClip*> waiting;  // found but not decoded yet
 };
 Library& Lib() {
     static Library library;
@@ -61,6 +65,7 @@ const AudioClip* Load(std::string_view folder, std::string_view name) {
     if (auto it = lib.byKey.find(key); it != lib.byKey.end()) {
         clip = it->second;
         if (clip->backendId >= 0) return clip;
+        if (lib.waiting.contains(clip)) return lib.defer || Ready(*clip) >= 0 ? clip : nullptr;
     } else {
         clip = &lib.clips.emplace_back();
         clip->folder = dir;
@@ -68,7 +73,16 @@ const AudioClip* Load(std::string_view folder, std::string_view name) {
         lib.byKey.emplace(key, clip);
     }
     std::string error;
-    if (LoadInto(*clip, error)) return clip;
+    if (lib.defer) {
+        WavInfo info;
+        if (ReadWavInfo(PathOf(*clip), info, error)) {
+            clip->length = info.length();
+            lib.waiting.emplace(clip, clip);
+            return clip;
+        }
+    } else if (LoadInto(*clip, error)) {
+        return clip;
+    }
     lib.missing.insert(key);
     LogWarning("audio: missing clip {} ({}: {})", key, PathOf(*clip), error);
     return nullptr;
@@ -79,6 +93,30 @@ void Clear() {
     Audio::Backend().UnloadAll();
     for (AudioClip& clip : lib.clips) clip.backendId = -1;
     lib.missing.clear();
+    lib.waiting.clear();
+}
+
+void SetDeferDecoding(bool on) {
+    Lib().defer = on;  // clips already waiting still decode at DecodePending or their first play
+}
+
+int Ready(const AudioClip& clip) {
+    Library& lib = Lib();
+    const auto it = lib.waiting.find(&clip);
+    if (it == lib.waiting.end()) return clip.backendId;
+    AudioClip& waiting = *it->second;
+    lib.waiting.erase(it);
+    std::string error;
+    if (!LoadInto(waiting, error)) {
+        lib.missing.insert(waiting.folder + waiting.name);
+        LogWarning("audio: missing clip {}{} ({}: {})", waiting.folder, waiting.name, PathOf(waiting), error);
+    }
+    return waiting.backendId;
+}
+
+void DecodePending() {
+    Library& lib = Lib();
+    while (!lib.waiting.empty()) Ready(*lib.waiting.begin()->first);
 }
 
 void ReloadAll() {

@@ -20,4 +20,14 @@ const AudioClip* Load(std::string_view folder, std::string_view name);
 /// Forgets every clip (and every miss, so a missing clip is reported again). Clips handed out
 /// earlier stay valid but silent until loaded again by name.
 void Clear();
+
+/// With deferral on, Load reads only a clip's header (its length) and leaves the decoding into the
+/// back end for DecodePending, which the host calls once the first frame is on screen, or for the
+/// clip's first play, whichever comes first: start-up shows its first frame sooner, and no sound is
+/// ever late or lost. Off (the default) decodes at Load; clips already waiting still wait.
+void SetDeferDecoding(bool on);
+/// Decodes every clip still waiting.
+void DecodePending();
+/// The clip's back-end id, decoding it now if it is still waiting; -1 when it cannot sound.
+int Ready(const AudioClip& clip);
 }  // namespace AudioClips

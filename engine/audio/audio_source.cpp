@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 
 #include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
 
 float AudioSource::EffectiveVolume() const {
     return mute ? 0 : Mathf::Clamp01(volume);
@@ -8,7 +9,7 @@ float AudioSource::EffectiveVolume() const {
 
 void AudioSource::Play() {
     Stop();
-    if (!clip || clip->backendId < 0 || !isActiveAndEnabled()) return;
+    if (!clip || !isActiveAndEnabled() || AudioClips::Ready(*clip) < 0) return;
     sentVolume_ = EffectiveVolume();
     channel = Audio::Backend().Play(*clip, sentVolume_, loop);
 }
@@ -27,7 +28,7 @@ void AudioSource::UnPause() {
 }
 
 void AudioSource::PlayOneShot(const AudioClip* oneShot, float volumeScale) {
-    if (!oneShot || oneShot->backendId < 0 || !isActiveAndEnabled()) return;
+    if (!oneShot || !isActiveAndEnabled() || AudioClips::Ready(*oneShot) < 0) return;
     OneShot& slot = oneShots_[nextOneShot_];
     nextOneShot_ = (nextOneShot_ + 1) % kOneShots;
     // The oldest tracked one-shot plays on untracked; only volume and stop-on-disable lose it.

@@ -58,6 +58,7 @@ void FrameBuilder::AddWorld(RenderBatch& batch, ITextSource* text) {
     cameraCentre_ = camera->transform().position();
     pixelsPerUnit_ = static_cast<float>(Screen::height) / (2 * camera->orthographicSize);
     screenCentre_ = {Screen::width * 0.5f, Screen::height * 0.5f};
+    background_ = camera->backgroundColor;
     batch.SetClip(false);
 
     world_.clear();
@@ -78,7 +79,7 @@ void FrameBuilder::AddWorld(RenderBatch& batch, ITextSource* text) {
     });
     for (const WorldEntry& e : world_) {
         if (e.sprite)
-            AddSprite(batch, e);
+            AddSprite(batch, e, &e == world_.data());
         else
             AddParticles(batch, *e.particles);
     }
@@ -123,7 +124,7 @@ bool FrameBuilder::Place(const SpriteRenderer& r, WorldEntry& entry) const {
            std::abs(entry.position.y - cameraCentre_.y) <= halfH + reach + margin;
 }
 
-void FrameBuilder::AddSprite(RenderBatch& batch, const WorldEntry& entry) {
+void FrameBuilder::AddSprite(RenderBatch& batch, const WorldEntry& entry, bool first) {
     const SpriteRenderer& r = *entry.sprite;
     const SpriteInfo& info = SpriteLibrary::Atlas().Info(r.sprite);
     const Vector2 scale = entry.scale;
@@ -133,7 +134,9 @@ void FrameBuilder::AddSprite(RenderBatch& batch, const WorldEntry& entry) {
     const float rotation = entry.rotation;
     const float c = std::cos(rotation * kDeg2Rad), s = std::sin(rotation * kDeg2Rad);
     if (r.tileSize.x > 0 && r.tileSize.y > 0) {
-        AddTiles(batch, r, info, scale, position, c, s, pivot);
+        if (r.bakedBackdrop && rotation == 0 && AddBakedTiles(batch, r, scale, position, pivot, first))
+            return;
+        AddTiles(batch, r, info, scale, position, c, s, pivot, r.color);
         return;
     }
     const Vector2 local[4] = {{-pivot.x * size.x, -pivot.y * size.y},
@@ -149,8 +152,29 @@ void FrameBuilder::AddSprite(RenderBatch& batch, const WorldEntry& entry) {
     batch.Quad(info.page, corners, FullUv(info), r.color);
 }
 
+bool FrameBuilder::AddBakedTiles(RenderBatch& batch, const SpriteRenderer& r, Vector2 scale, Vector2 position,
+                                 Vector2 pivot, bool first) {
+    constexpr int kMaxBakedSide = 2048;
+    if (scale.x <= 0 || scale.y <= 0) return false;
+    const int width = static_cast<int>(std::lround(r.tileSize.x * scale.x * pixelsPerUnit_));
+    const int height = static_cast<int>(std::lround(r.tileSize.y * scale.y * pixelsPerUnit_));
+    if (width < 1 || height < 1 || width > kMaxBakedSide || height > kMaxBakedSide) return false;
+    SpriteInfo baked;
+    baked.page = batch.Baked({r.sprite, r.color, background_, width, height});
+    baked.u0 = 0, baked.v0 = 0, baked.u1 = 1, baked.v1 = 1;
+    AddTiles(batch, r, baked, scale, position, 1, 0, pivot, Color::White());  // the tint is baked in
+    // Drawn first and reaching past every edge of the view, the opaque tiles hide the background.
+    const Vector2 low{position.x - pivot.x * r.size.x * scale.x, position.y - pivot.y * r.size.y * scale.y};
+    const Vector2 high{low.x + r.size.x * scale.x, low.y + r.size.y * scale.y};
+    const float halfW = Screen::width * 0.5f / pixelsPerUnit_, halfH = Screen::height * 0.5f / pixelsPerUnit_;
+    if (first && low.x <= cameraCentre_.x - halfW && low.y <= cameraCentre_.y - halfH &&
+        high.x >= cameraCentre_.x + halfW && high.y >= cameraCentre_.y + halfH)
+        batch.backgroundCovered = true;
+    return true;
+}
+
 void FrameBuilder::AddTiles(RenderBatch& batch, const SpriteRenderer& r, const SpriteInfo& info,
-                            Vector2 scale, Vector2 position, float c, float s, Vector2 pivot) {
+                            Vector2 scale, Vector2 position, float c, float s, Vector2 pivot, Color color) {
     if (scale.x == 0 || scale.y == 0 || pixelsPerUnit_ <= 0) return;
     // The sprite's rectangle in its own unscaled units, bottom-left at the origin.
     const Vector2 corner{-pivot.x * r.size.x, -pivot.y * r.size.y};
@@ -193,7 +217,7 @@ void FrameBuilder::AddTiles(RenderBatch& batch, const SpriteRenderer& r, const S
                                         WorldToScreen(toWorld({x1, y1})), WorldToScreen(toWorld({x0, y1}))};
             const UvRect uv{info.u0, info.v1 + (info.v0 - info.v1) * fv, info.u0 + (info.u1 - info.u0) * fu,
                             info.v1};
-            batch.Quad(info.page, corners, uv, r.color);
+            batch.Quad(info.page, corners, uv, color);
         }
     }
 }

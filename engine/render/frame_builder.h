@@ -52,10 +52,14 @@ class FrameBuilder {
     /// The sprite's world placement when any of it can reach the view; false when it is wholly off
     /// screen (it is then left out before sorting).
     bool Place(const SpriteRenderer& r, WorldEntry& entry) const;
-    void AddSprite(RenderBatch& batch, const WorldEntry& entry);
+    void AddSprite(RenderBatch& batch, const WorldEntry& entry, bool first);
+    /// A baked backdrop: its tiles from one opaque tile baked at their size on screen. False when the
+    /// sprite cannot be drawn that way (turned, mirrored, or tiles too large to bake).
+    bool AddBakedTiles(RenderBatch& batch, const SpriteRenderer& r, Vector2 scale, Vector2 position,
+                       Vector2 pivot, bool first);
     /// A tiled sprite: one quad per tile on screen.
     void AddTiles(RenderBatch& batch, const SpriteRenderer& r, const SpriteInfo& info, Vector2 scale,
-                  Vector2 position, float c, float s, Vector2 pivot);
+                  Vector2 position, float c, float s, Vector2 pivot, Color color);
     void AddParticles(RenderBatch& batch, const ParticleSystem& system);
     void AddImage(RenderBatch& batch, const UiDrawItem& item);
     /// A nine-slice image: up to nine quads, the corners unstretched.
@@ -72,4 +76,5 @@ class FrameBuilder {
     Vector2 cameraCentre_;
     float pixelsPerUnit_ = 1;
     Vector2 screenCentre_;
+    Color background_;
 };

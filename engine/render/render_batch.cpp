@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/clear_regions.h"
+
 namespace {
 uint8_t Channel(float v) {
     return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f));
@@ -14,6 +16,8 @@ void RenderBatch::Begin(int viewportHeight, int viewportWidth) {
     vertices_.clear();
     indices_.clear();
     commands_.clear();
+    baked_.clear();
+    backgroundCovered = false;
     viewportHeight_ = static_cast<float>(viewportHeight);
     clipped_ = false;
     fanCentre_ = -1;
@@ -30,6 +34,13 @@ void RenderBatch::SetClip(bool clipped, const Rect& screenClip) {
     clip_[1] = top;
     clip_[2] = std::max(0, x1 - x0);
     clip_[3] = std::max(0, bottom - top);
+}
+
+int RenderBatch::Baked(const BakedTile& tile) {
+    for (std::size_t i = 0; i < baked_.size(); ++i)
+        if (baked_[i] == tile) return kFirstBakedKey + static_cast<int>(i);
+    baked_.push_back(tile);
+    return kFirstBakedKey + static_cast<int>(baked_.size()) - 1;
 }
 
 RenderCommand& RenderBatch::CommandFor(int texture) {
@@ -69,7 +80,53 @@ void RenderBatch::AddVertex(Vector2 screen, Vector2 uv, Color color) {
 
 void RenderBatch::Quad(int texture, const Vector2 corners[4], const UvRect& uv, Color color) {
     const Vector2 uvs[4] = {{uv.u0, uv.v1}, {uv.u1, uv.v1}, {uv.u1, uv.v0}, {uv.u0, uv.v0}};
+    if (skipClear && ClearRegions::IsClear(texture, uv.u0, uv.v0, uv.u1, uv.v1))
+        return;  // it would draw nothing
     if (minRectArea > 0 && RectQuad(texture, corners, uvs, color)) return;
+    if (!skipClear) {
+        DrawnQuad(texture, corners, uvs, color);
+        return;
+    }
+    // Cut into cells only on the triangle path: a copied rectangle cut into smaller copies would
+    // sample its texture from other starting points.
+    const Vector2 alongU = corners[1] - corners[0], alongV = corners[3] - corners[0];
+    const int nu =
+        clearCell > 0 ? std::clamp(static_cast<int>(std::ceil(alongU.Length() / clearCell)), 1, 32) : 1;
+    const int nv =
+        clearCell > 0 ? std::clamp(static_cast<int>(std::ceil(alongV.Length() / clearCell)), 1, 32) : 1;
+    if (nu == 1 && nv == 1) {
+        DrawnQuad(texture, corners, uvs, color);
+        return;
+    }
+    const auto at = [](const Vector2* v, float a, float b) {
+        return v[0] + (v[1] - v[0]) * a + (v[3] - v[0]) * b;
+    };
+    bool clear[32][32];
+    bool any = false;
+    for (int j = 0; j < nv; ++j)
+        for (int i = 0; i < nu; ++i) {
+            const Vector2 p = at(uvs, float(i) / nu, float(j) / nv),
+                          q = at(uvs, float(i + 1) / nu, float(j + 1) / nv);
+            clear[j][i] = ClearRegions::IsClear(texture, p.x, p.y, q.x, q.y);
+            any = any || clear[j][i];
+        }
+    if (!any) {  // every part draws something: the quad as it is
+        DrawnQuad(texture, corners, uvs, color);
+        return;
+    }
+    for (int j = 0; j < nv; ++j)
+        for (int i = 0; i < nu; ++i) {
+            if (clear[j][i]) continue;
+            const float a0 = float(i) / nu, a1 = float(i + 1) / nu, b0 = float(j) / nv,
+                        b1 = float(j + 1) / nv;
+            const Vector2 cell[4] = {at(corners, a0, b0), at(corners, a1, b0), at(corners, a1, b1),
+                                     at(corners, a0, b1)};
+            const Vector2 cellUv[4] = {at(uvs, a0, b0), at(uvs, a1, b0), at(uvs, a1, b1), at(uvs, a0, b1)};
+            DrawnQuad(texture, cell, cellUv, color);
+        }
+}
+
+void RenderBatch::DrawnQuad(int texture, const Vector2 corners[4], const Vector2 uvs[4], Color color) {
     if (maxQuadExtent > 0) {
         // A sprite is a parallelogram: split it along its own two edges into cells no larger than
         // maxQuadExtent, with positions and texture coordinates interpolated exactly.

@@ -15,6 +15,16 @@ struct RenderVertex {
     float u = 0, v = 0;
 };
 
+/// A tile the back end bakes once: `sprite` tinted by `tint`, stretched over `width` x `height`
+/// pixels, over the opaque `background`.
+struct BakedTile {
+    int sprite = -1;
+    Color tint;
+    Color background;
+    int width = 0, height = 0;
+    bool operator==(const BakedTile&) const = default;
+};
+
 struct RenderCommand {
     int texture = -1;  ///< back end's texture key
     int firstIndex = 0;
@@ -50,6 +60,11 @@ class RenderBatch {
     /// of triangles as an unturned rectangle copy, which shows such a sprite unturned or mirrored (and,
     /// cut into cells, as misplaced pieces); the SDL back end sets this when it draws in software.
     bool quarterTurnFans = false;
+    /// Leaves out what would draw nothing: a quad of an atlas page whose whole texture region is
+    /// fully transparent, and, of a quad larger than this many pixels on a side, the cells of that
+    /// size whose region is (0: only whole quads). See ClearRegions.
+    float clearCell = 0;
+    bool skipClear = false;
     /// Clip for what follows, in screen pixels (origin bottom-left); off draws everywhere.
     void SetClip(bool clipped, const Rect& screenClip = {});
     /// A quad: corners bottom-left, bottom-right, top-right, top-left in screen points.
@@ -63,12 +78,22 @@ class RenderBatch {
     const std::vector<int>& indices() const { return indices_; }
     const std::vector<RenderCommand>& commands() const { return commands_; }
 
+    /// Texture keys of baked tiles start here (below: atlas pages and text).
+    static constexpr int kFirstBakedKey = 1 << 28;
+    /// The texture key of a baked tile (one per distinct tile in the batch).
+    int Baked(const BakedTile& tile);
+    const std::vector<BakedTile>& bakedTiles() const { return baked_; }
+    /// Set when an opaque baked layer covers the whole viewport: the background need not be filled.
+    bool backgroundCovered = false;
+
   private:
     /// The command the next triangles join: the last one if texture and clip match, else a new one.
     RenderCommand& CommandFor(int texture);
     void AddVertex(Vector2 screen, Vector2 uv, Color color);
     /// One quad, clipped to the viewport when it reaches outside it.
     void ClippedQuad(int texture, const Vector2 corners[4], const Vector2 uvs[4], Color color);
+    /// A quad as triangles (in cells no larger than maxQuadExtent), clipped to the viewport.
+    void DrawnQuad(int texture, const Vector2 corners[4], const Vector2 uvs[4], Color color);
     /// A quad large enough and square to the screen for a rectangle command; false leaves it alone.
     bool RectQuad(int texture, const Vector2 corners[4], const Vector2 uvs[4], Color color);
     /// Clips a convex polygon (screen points with their texture coordinates) to the viewport and
@@ -81,6 +106,7 @@ class RenderBatch {
     std::vector<RenderVertex> vertices_;
     std::vector<int> indices_;
     std::vector<RenderCommand> commands_;
+    std::vector<BakedTile> baked_;
     float viewportHeight_ = 0;
     float viewportWidth_ = 0;  ///< 0: no clipping
     bool clipped_ = false;

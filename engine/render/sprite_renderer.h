@@ -24,6 +24,11 @@ class SpriteRenderer : public Component {
     /// Zero: the sprite stretches over `size`. Otherwise it repeats every `tileSize` world units
     /// across `size` from its bottom-left corner (a background grid); only tiles on screen are drawn.
     Vector2 tileSize{0, 0};
+    /// A tiled layer at the back of everything (nothing of the world under it but the camera's
+    /// background colour): drawn from one tile baked opaque over that colour at its size on screen,
+    /// so the frame copies it instead of filling the background and blending a magnified sprite.
+    /// Honoured for an unturned tiled sprite; otherwise it is drawn as usual.
+    bool bakedBackdrop = false;
 
     /// Looks a sprite up by name in the sprite library (logs once and draws nothing when missing).
     void SetSprite(std::string_view name);

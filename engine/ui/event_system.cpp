@@ -51,26 +51,52 @@ IPointerHandler* AsHandler(Component* c) {
     return c && c->isActiveAndEnabled() ? dynamic_cast<IPointerHandler*>(c) : nullptr;
 }
 
-Graphic* RaycastObject(GameObject& o, Vector2 point, const Rect* clip) {
+/// Where an element sits, worked out on the way down the tree: its map to canvas space and its
+/// rectangle. Each child is placed from its parent's, so a hit test costs one visit per element
+/// rather than a climb to the canvas (and a layout of every ancestor) per element.
+struct Placement {
+    Affine2 toCanvas;
+    Rect rect;  ///< the element's rectangle; for an element without one, the canvas's
+};
+
+Placement Place(const GameObject& o, const Placement& parent) {
+    const Canvas* canvas = o.GetComponent<Canvas>();
+    if (canvas && canvas->enabled()) return {Affine2{}, UiGeometry::CanvasRect()};  // a canvas root
+    const RectTransform* rt = o.GetComponent<RectTransform>();
+    const Transform& t = o.transform;
+    const Vector2 position = rt ? rt->LocalPivotPositionIn(parent.rect) : Vector2(t.localPosition);
+    return {parent.toCanvas * Affine2::TRS(position, t.localRotation(), {t.localScale.x, t.localScale.y}),
+            rt ? rt->RectIn(parent.rect) : UiGeometry::CanvasRect()};
+}
+
+Graphic* RaycastObject(GameObject& o, Vector2 point, const Rect* clip, const Placement& parent) {
     if (!o.activeInHierarchy()) return nullptr;
+    const Placement here = Place(o, parent);
     Rect childClip;
     const Rect* innerClip = clip;
     const ScrollView* scroll = o.GetComponent<ScrollView>();
     const RectTransform* rt = o.GetComponent<RectTransform>();
     if (scroll && scroll->enabled() && rt) {
         // What a scroll view clips away must not catch presses either.
-        childClip = UiGeometry::Bounds(UiGeometry::LocalToCanvas(o), rt->rect());
+        childClip = UiGeometry::Bounds(here.toCanvas, here.rect);
         if (clip) childClip = UiGeometry::Intersect(childClip, *clip);
         innerClip = &childClip;
     }
     const auto& children = o.children();
     for (std::size_t i = children.size(); i-- > 0;)
-        if (Graphic* g = RaycastObject(*children[i], point, innerClip)) return g;
+        if (Graphic* g = RaycastObject(*children[i], point, innerClip, here)) return g;
     if (!rt || (clip && !clip->Contains(point))) return nullptr;
     const auto& components = o.components();
+    bool inside = false, tested = false;
     for (std::size_t i = components.size(); i-- > 0;) {
         auto* g = dynamic_cast<Graphic*>(components[i].get());
-        if (g && g->raycastTarget && g->enabled() && rt->ContainsCanvasPoint(point)) return g;
+        if (!g || !g->raycastTarget || !g->enabled()) continue;
+        if (!tested) {
+            Affine2 inverse;
+            inside = here.toCanvas.Inverse(inverse) && here.rect.Contains(inverse.Apply(point));
+            tested = true;
+        }
+        if (inside) return g;
     }
     return nullptr;
 }
@@ -186,7 +212,9 @@ Graphic* Raycast(Vector2 screenPoint) {
     const Vector2 point = Canvas::ScreenToCanvas(screenPoint);
     Canvas::InDrawOrder(canvasOrder);
     for (std::size_t i = canvasOrder.size(); i-- > 0;)
-        if (Graphic* g = RaycastObject(*canvasOrder[i]->gameObject, point, nullptr)) return g;
+        if (Graphic* g = RaycastObject(*canvasOrder[i]->gameObject, point, nullptr,
+                                       {Affine2{}, UiGeometry::CanvasRect()}))
+            return g;
     return nullptr;
 }
 

@@ -31,13 +31,23 @@ void RectTransform::SetSize(Vector2 s) {
 
 Rect RectTransform::rect() const {
     if (IsCanvasRoot(*gameObject)) return UiGeometry::CanvasRect();
-    const Vector2 s = size();
+    return RectIn(ParentRect());
+}
+
+Rect RectTransform::RectIn(const Rect& p) const {
+    if (IsCanvasRoot(*gameObject)) return UiGeometry::CanvasRect();
+    const Vector2 s{p.width * (anchorMax.x - anchorMin.x) + sizeDelta.x,
+                    p.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
     return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
 }
 
 Vector2 RectTransform::LocalPivotPosition() const {
     if (IsCanvasRoot(*gameObject)) return {};
-    const Rect p = ParentRect();
+    return LocalPivotPositionIn(ParentRect());
+}
+
+Vector2 RectTransform::LocalPivotPositionIn(const Rect& p) const {
+    if (IsCanvasRoot(*gameObject)) return {};
     // The anchors' reference point is where the pivot would sit with an anchored position of 0.
     const float rx = Mathf::Lerp(anchorMin.x, anchorMax.x, pivot.x);
     const float ry = Mathf::Lerp(anchorMin.y, anchorMax.y, pivot.y);

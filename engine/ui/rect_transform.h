@@ -30,6 +30,10 @@ class RectTransform : public Component {
     Rect rect() const;
     /// Pivot offset from the parent's pivot; written into transform().localPosition by Refresh().
     Vector2 LocalPivotPosition() const;
+    /// rect() and LocalPivotPosition() for a parent rectangle already worked out (a walk down the
+    /// tree hands each child its parent's, instead of each element climbing to the canvas again).
+    Rect RectIn(const Rect& parent) const;
+    Vector2 LocalPivotPositionIn(const Rect& parent) const;
     /// Recomputes transform().localPosition from the anchors (the layout pass calls it every frame).
     void Refresh();
     /// Canvas-space point → this element's local space (relative to its pivot); false if degenerate.

@@ -132,6 +132,7 @@ GameObject* Background(int stage) {
     farSprite->pivot = {0.5f, 0.5f};
     farSprite->color = look.farTint;
     farSprite->sortingOrder = -110;
+    farSprite->bakedBackdrop = true;  // the back of everything: one opaque tile over the colour
     auto* grid = bg->AddComponent<SpriteRenderer>();
     grid->SetSprite(BattleArt::kGrid);
     grid->size = {48, 48};  // a 1-unit grid over the whole arena and its margin

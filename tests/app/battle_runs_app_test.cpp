@@ -47,8 +47,14 @@ TEST(BattleRunsAppTest, FiguresAreTheMeansOfTheBattlesOwnStatistics) {
     const fs::path out = folder.Only();
     const nlohmann::json report = ReadJson(out / "battles.json");
     std::vector<nlohmann::json> stats;
+    EXPECT_TRUE(fs::is_regular_file(out / "atlas/data/cache/atlas.bin")) << "one atlas for the whole run";
     for (int seed : {3, 4}) {
-        stats.push_back(ReadJson(out / ("seed-" + std::to_string(seed)) / "stats.json"));
+        const fs::path seedFolder = out / ("seed-" + std::to_string(seed));
+        EXPECT_FALSE(fs::exists(seedFolder / "data/cache")) << "each battle reads the shared atlas";
+        std::ifstream log(seedFolder / "run.log");
+        const std::string text{std::istreambuf_iterator<char>(log), {}};
+        EXPECT_EQ(text.find("drawn afresh"), std::string::npos) << text;
+        stats.push_back(ReadJson(seedFolder / "stats.json"));
         EXPECT_EQ(stats.back()["seed"], seed) << "seeds run from --seed";
         EXPECT_EQ(stats.back()["stage"], 5);
     }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Frame steadiness in a real (virtual) window: a stage-5 battle flown by the autopilot under Xvfb,
+# Frame steadiness in a real (virtual) window: a battle flown by the autopilot under Xvfb that lasts
+# over a minute (stage 1, a weak gun, a strong hull),
 # each frame's wall duration logged by the game (--frame-times). The first WARMUP seconds (start-up,
 # loading cover, countdown) are left out; prints the worst frame, the 99th percentile and the count
 # over 20 ms for the SECONDS after, with the machine's load average (other work on the machine delays
@@ -18,7 +19,7 @@ trap 'rm -rf "$work"' EXIT
 frames=$(( (seconds + warmup) * 60 ))
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER="$driver" xvfb-run -a -s "-screen 0 1080x1920x24" \
-    "$binary" --scene Game --stage 5 --autoplay --seed 5 --loadout 0,0,6,6,1,1,9,9@5 \
+    "$binary" --scene Game --stage 1 --autoplay --seed 5 --loadout "0,-1,-1,-1,-1,-1,-1,-1@1,hp=100" \
     --data-dir "$work/data" --frames "$frames" --frame-times "${FRAME_TIMES_KEEP:-$work/times.txt}" --log-console >"$work/run.log" 2>&1
 echo "load average after:  $(cut -d' ' -f1-3 /proc/loadavg)"
 grep -m1 -E "Frame times" "$work/run.log" | sed 's/^/whole run: /' || true

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Main-thread CPU share of the game in a real (virtual) window at its 60 fps target: in a stage-5
-# battle flown by the autopilot, and with that battle paused (the window loses focus, as when a
-# player switches away). Runs under Xvfb; prints one line per case.
+# Main-thread CPU share of the game in a real (virtual) window at its 60 fps target: in a battle flown
+# by the autopilot that lasts over a minute (stage 1, a weak gun, a strong hull), and with that battle
+# paused by Escape (the pause menu open over it). Runs under Xvfb; prints one line per case.
 #   tools/perf/main_thread_cpu.sh [BINARY] [SECONDS] [RENDERER]
 # RENDERER is an SDL render driver ("opengl", "software"); default: whatever SDL picks.
 set -euo pipefail
@@ -11,17 +11,17 @@ seconds=${2:-10}
 driver=${3:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cc -O2 -o "$work/steal_focus" "$here/steal_focus.c" -lX11
+cc -O2 -o "$work/press_key" "$here/press_key.c" -lX11
 
-measure() {  # $1: case name, $2: "pause" to take the focus away after the warm-up
+measure() {  # $1: case name, $2: "pause" to press Escape after the warm-up
     local data="$work/data-$1"
     mkdir -p "$data"
-    SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER="$driver" "$binary" --scene Game --stage 5 --autoplay \
-        --seed 5 --loadout 0,0,6,6,1,1,9,9@5 --data-dir "$data" --log-console >"$work/$1.log" 2>&1 &
+    SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER="$driver" "$binary" --scene Game --stage 1 --autoplay \
+        --seed 5 --loadout "0,-1,-1,-1,-1,-1,-1,-1@1,hp=100" --data-dir "$data" --log-console >"$work/$1.log" 2>&1 &
     local pid=$!
     sleep 8  # start-up, loading cover and countdown: the battle is under way after this
     if [[ $2 == pause ]]; then
-        "$work/steal_focus" $((seconds + 4)) &
+        "$work/press_key" Escape 0 >/dev/null
         sleep 2
     fi
     local tck; tck=$(getconf CLK_TCK)

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/display_settings.h"
 #include "engine/core/log.h"
@@ -233,6 +234,9 @@ bool SdlAppHost::Run() {
     if (!s.options.frameTimesFile.empty()) timing.emplace();
     double lastWork = 0;  // the previous frame's running and drawing, up to its present
     while (!s.quit && !App::QuitRequested() && (s.options.frames < 0 || s.framesRun < s.options.frames)) {
+        // The first frame is on screen (the loading cover): the sounds are decoded now, before any is
+        // due (a run that ends after one frame never needs them).
+        if (s.framesRun == 1) AudioClips::DecodePending();
         const bool wasMinimised = s.minimised;
         s.PumpEvents();
         if (s.quit) break;

@@ -106,11 +106,13 @@ bool TextCache::Render(const Label& label, int pixelSize, Entry& entry) {
         } else {
             entry.slot = static_cast<int>(textures_.size());
             textures_.push_back(nullptr);
+            stamps_.push_back(0);
         }
     }
     if (textures_[entry.slot]) SDL_DestroyTexture(textures_[entry.slot]);
     textures_[entry.slot] = texture;
     ++rebuilds_;
+    stamps_[entry.slot] = static_cast<uint64_t>(rebuilds_);
     return true;
 }
 
@@ -143,6 +145,11 @@ TextImage TextCache::Prepare(const Label& label, int pixelSize) {
 SDL_Texture* TextCache::Texture(int key) const {
     const int slot = key - kFirstKey;
     return slot >= 0 && slot < static_cast<int>(textures_.size()) ? textures_[slot] : nullptr;
+}
+
+uint64_t TextCache::Stamp(int key) const {
+    const int slot = key - kFirstKey;
+    return slot >= 0 && slot < static_cast<int>(stamps_.size()) && textures_[slot] ? stamps_[slot] : 0;
 }
 
 void TextCache::FreeSlot(int slot) {

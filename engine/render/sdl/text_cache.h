@@ -33,6 +33,8 @@ class TextCache : public ITextSource {
     TextImage Prepare(const Label& label, int pixelSize) override;
     /// The texture behind a key from Prepare, or null.
     SDL_Texture* Texture(int key) const;
+    /// A number that changes whenever the texture behind `key` is drawn again (0: no such texture).
+    uint64_t Stamp(int key) const;
     /// Ends a frame: frees textures of labels not drawn for `kKeepFrames` frames.
     void EndFrame();
 
@@ -66,6 +68,7 @@ class TextCache : public ITextSource {
     std::map<int, TTF_Font*> fonts_;  // key: pixel size, negative for bold
     std::unordered_map<const Label*, Entry> entries_;
     std::vector<SDL_Texture*> textures_;  // by slot
+    std::vector<uint64_t> stamps_;        // by slot: the build that made its texture
     std::vector<int> freeSlots_;
     uint64_t frame_ = 0;
     int rebuilds_ = 0;

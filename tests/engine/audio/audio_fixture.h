@@ -74,6 +74,7 @@ class AudioTest : public ::testing::Test {
     void TearDown() override {
         Logger::StopCapture();
         World::Reset();
+        AudioClips::SetDeferDecoding(false);
         AudioClips::Clear();
         AudioOutput::SetPaused(false);
         Audio::InstallNullBackend();

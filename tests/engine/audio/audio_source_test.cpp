@@ -141,3 +141,36 @@ TEST_F(AudioSourceTest, MoreSoundsThanChannelsAreDroppedQuietly) {
     EXPECT_TRUE(sources[IAudioBackend::kChannels - 1]->isPlaying());
     EXPECT_FALSE(sources.back()->isPlaying());
 }
+
+TEST_F(AudioSourceTest, DeferredClipsSoundAtTheirFirstPlayAndDecodeOnceWhenAsked) {
+    // Start-up finds the clips without decoding them; one played before the first frame is shown
+    // decodes there and then (never late), the rest when the host asks, each exactly once.
+    AudioClips::Clear();
+    AudioClips::SetDeferDecoding(true);
+    Write("Sounds/SFX/beep.wav", WavBytes(0.25f));
+    Write("Sounds/SFX/later.wav", WavBytes(1.0f));
+    std::ofstream(root / "Sounds/SFX/broken.wav") << "this is not a wave file";
+    const AudioClip* beep = AudioClips::Load("Sounds/SFX/", "beep");
+    const AudioClip* later = AudioClips::Load("Sounds/SFX/", "later");
+    ASSERT_NE(beep, nullptr);
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(AudioClips::Load("Sounds/SFX/", "broken"), nullptr) << "a bad header is found at once";
+    EXPECT_EQ(LinesContaining("Sounds/SFX/broken"), 1);
+    EXPECT_EQ(beep->backendId, -1);
+    EXPECT_NEAR(later->length, 1.0f, 1e-4f) << "the length is known before decoding";
+
+    source->clip = beep;
+    source->Play();
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_GE(beep->backendId, 0);
+    EXPECT_EQ(later->backendId, -1);
+    const int beepId = beep->backendId;
+
+    AudioClips::DecodePending();
+    EXPECT_GE(later->backendId, 0);
+    EXPECT_EQ(beep->backendId, beepId) << "decoded once";
+    AudioClips::DecodePending();
+    EXPECT_EQ(AudioClips::Load("Sounds/SFX/", "later"), later);
+    source->PlayOneShot(later);
+    EXPECT_EQ(backend->SoundingCount(), 2);
+}

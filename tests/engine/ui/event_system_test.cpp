@@ -255,3 +255,46 @@ TEST_F(EventSystemTest, PolledPrimaryPointer) {
     Step();
     EXPECT_FALSE(Input::BackPressedThisFrame());
 }
+
+TEST_F(EventSystemTest, HitTestsAgreeWithEachElementsOwnLayoutInADeepTree) {
+    // Stretched panels with margins inside a turned, scaled parent, an element under a plain
+    // object, and a moved layout: the hit test places every element from its parent on the way
+    // down, and must find what each element's own rectangle (laid out from the canvas up) holds.
+    GameObject* canvas = MakeCanvas();
+    GameObject* frame = MakeImage(canvas, "frame", {40, -30}, {600, 500});
+    frame->transform.SetLocalRotation(20);
+    frame->transform.localScale = {1.2f, 0.8f, 1};
+    GameObject* inner = MakeImage(frame, "inner", {}, {});
+    inner->GetComponent<RectTransform>()->Stretch(30, 60, 20, 90);
+    GameObject* corner = MakeImage(inner, "corner", {}, {});
+    RectTransform* cornerRt = corner->GetComponent<RectTransform>();
+    cornerRt->anchorMin = {0.6f, 0.5f};
+    cornerRt->anchorMax = {1, 1};
+    cornerRt->pivot = {1, 1};
+    cornerRt->sizeDelta = {-10, -10};
+    GameObject* holder = GameObject::Create("holder", inner);  // no rectangle of its own
+    holder->transform.localPosition = {-80, -40};
+    MakeImage(holder, "held", {0, 0}, {120, 60});
+    std::vector<GameObject*> topFirst = {holder->children()[0], corner, inner, frame};
+
+    auto expected = [&](Vector2 p) -> std::string {
+        for (GameObject* o : topFirst)
+            if (o->GetComponent<RectTransform>()->ContainsCanvasPoint(p)) return o->name;
+        return "";
+    };
+    for (int layout = 0; layout < 2; ++layout) {
+        if (layout == 1) {  // the layout changes: the next hit test sees it
+            frame->GetComponent<RectTransform>()->sizeDelta = {400, 700};
+            inner->GetComponent<RectTransform>()->anchoredPosition = {25, -15};
+        }
+        int hits = 0;
+        for (float y = -500; y <= 500; y += 20)
+            for (float x = -500; x <= 500; x += 20) {
+                Graphic* hit = EventSystem::Raycast(At({x, y}));
+                const std::string name = hit ? hit->gameObject->name : "";
+                ASSERT_EQ(name, expected({x, y})) << "layout " << layout << " at " << x << ", " << y;
+                hits += !name.empty() && name != "frame";
+            }
+        EXPECT_GT(hits, 50) << "the inner elements are reached";
+    }
+}

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/display_settings.h"
 #include "engine/core/log.h"
@@ -194,6 +195,8 @@ void WebAppHost::Step() {
     World::Frame(static_cast<float>(delta));
     ++framesRun_;
     SDL_RenderPresent(sdlRenderer_);
+    // The first frame is on screen (the loading cover): the sounds are decoded now, before any is due.
+    if (framesRun_ == 1) AudioClips::DecodePending();
     const double frameMs = emscripten_get_now() - now * 1000.0;
     EM_ASM(
         {
