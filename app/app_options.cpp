@@ -117,6 +117,21 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
                 if (flag == "--careers") sawCareers = true;
                 if (flag == "--jobs") sawJobs = true;
             }
+        } else if (flag == "--policy" || flag == "--policies" || flag == "--skill") {
+            if (!p.Value(flag, inlineValue, hasInline, value)) continue;
+            if (flag == "--policies") {
+                if (value == "all")
+                    o.allPolicies = true;
+                else
+                    p.Error("--policies: expected 'all', got '" + value + "'");
+            } else if (flag == "--policy") {
+                o.policy = PilotKinds::ParsePolicy(value);
+                if (!o.policy)
+                    p.Error("--policy: expected base, ship, gun, even or lazy, got '" + value + "'");
+            } else {
+                o.skill = PilotKinds::ParseSkill(value);
+                if (!o.skill) p.Error("--skill: expected novice, steady or expert, got '" + value + "'");
+            }
         } else if (flag == "--battles") {
             if (p.Value(flag, inlineValue, hasInline, value))
                 p.Number(flag, value, 1LL, AppOptions::kMaxBattles, o.battles);
@@ -173,6 +188,8 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
         note(o.loadout.has_value(), "--loadout");
         note(o.exitOnResults, "--exit-on-results");
         note(o.battles >= 0, "--battles");
+        note(o.policy.has_value(), "--policy");
+        note(o.skill.has_value(), "--skill");
         if (!clash.empty()) p.Error("--replay plays a recorded battle as it was; it takes no " + clash);
     }
     // The career simulator runs piloted headless games of its own, each in a fresh folder under --data-dir.
@@ -207,6 +224,7 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
         note(!o.statsFile.empty(), "--stats");
         note(o.date.has_value(), "--date");
         note(!o.frameTimesFile.empty(), "--frame-times");
+        note(o.policy.has_value() || o.allPolicies, o.allPolicies ? "--policies" : "--policy");
         if (!clash.empty())
             p.Error(
                 "--battle-runs plays single battles and keeps each one's statistics itself; it takes no " +
@@ -218,6 +236,11 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
     // Frame times are a window's: a headless run steps frames without waiting, so it has none to time.
     if (o.headless && !o.frameTimesFile.empty() && o.career <= 0 && o.battleRuns <= 0)
         p.Error("--frame-times times a window's frames; it takes no --headless");
+    // The pilots' kinds only mean something when a pilot plays; one policy or all of them, not both.
+    if ((o.policy || o.skill || o.allPolicies) && !o.autoplay)
+        p.Error("--policy, --policies and --skill choose how the pilot plays; they need --autoplay");
+    if (o.allPolicies && o.career <= 0) p.Error("--policies all needs --career N");
+    if (o.allPolicies && o.policy) p.Error("--policies all and --policy P choose the policy twice");
     // A screenshot needs both its file and its frame, and the frame must be reached.
     if (!o.atlasCache && !o.sharedAtlasDir.empty())
         p.Error("--no-atlas-cache leaves every cache alone; it takes no --atlas-cache-dir");
@@ -237,6 +260,7 @@ const char* AppOptions::Usage() {
            "                    [--stats FILE] [--battles N] [--no-atlas-cache] [--atlas-cache-dir DIR] "
            "[--log-console] [--replay FILE]\n"
            "                    [--date YYYY-MM-DD[THH:MM]] [--frame-times FILE]\n"
-           "                    [--career N [--careers C] [--jobs J]]\n"
-           "                    [--battle-runs B --stage S --loadout L [--jobs J]]\n";
+           "                    [--career N [--careers C] [--jobs J] [--policy P | --policies all]]\n"
+           "                    [--battle-runs B --stage S --loadout L [--jobs J]]\n"
+           "                    [--policy base|ship|gun|even|lazy] [--skill novice|steady|expert]\n";
 }

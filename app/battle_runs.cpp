@@ -155,6 +155,7 @@ int RunBattleRuns(const AppOptions& options) {
                                           "--stats",
                                           (folder / "stats.json").string()};
             AddSharedFlags(args, shared);
+            if (options.skill) args.insert(args.end(), {"--skill", PilotKinds::Name(*options.skill)});
             return ChildRun{args, folder / "run.log"};
         },
         [&](int i, int exitCode) {

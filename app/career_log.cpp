@@ -5,7 +5,8 @@
 #include <stdexcept>
 
 namespace {
-void ReadLine(const std::string& line, const std::regex& battle, const std::regex& coins, Career& c) {
+void ReadLine(const std::string& line, const std::regex& battle, const std::regex& coins,
+              const std::regex& gestures, Career& c) {
     std::smatch m;
     if (std::regex_search(line, m, battle)) {
         BattleRow r;
@@ -19,6 +20,8 @@ void ReadLine(const std::string& line, const std::regex& battle, const std::rege
         c.rows.push_back(r);
     } else if (std::regex_search(line, m, coins)) {
         c.coinChanges[m[1]] += std::stoll(m[2]);
+    } else if (std::regex_search(line, m, gestures)) {
+        c.gestures.push_back(std::stoi(m[1]));
     }
 }
 }  // namespace
@@ -30,9 +33,10 @@ Career ReadCareer(const std::string& logFile) {
         "Career: battle=(\\d+) stage=(\\d+) rank=(\\d+) coins=(-?\\d+) trophies=(\\d+) hp=([0-9.]+) "
         "damage=([0-9.]+)");
     const std::regex coins("Autopilot coins: (\\S+) ([+-]\\d+)");
+    const std::regex gestures("Career: gestures=(\\d+)");
     for (std::string line; std::getline(in, line);) {
         try {
-            ReadLine(line, battle, coins, c);
+            ReadLine(line, battle, coins, gestures, c);
         } catch (const std::out_of_range&) {
             // A number too large for its field: not a line the pilot wrote.
         }

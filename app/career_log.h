@@ -1,6 +1,7 @@
 #pragma once
 // What one simulated career's log says: the pilot's "Career: battle=..." line at every hangar visit and
-// its "Autopilot coins: ..." book, and the wins by stage counted from them.
+// its "Autopilot coins: ..." book, the gestures its shopping took at each visit ("Career: gestures=G"),
+// and the wins by stage counted from them.
 #include <array>
 #include <map>
 #include <string>
@@ -16,6 +17,7 @@ struct BattleRow {
 struct Career {
     std::vector<BattleRow> rows;                   ///< after battle 0 (the first hangar), 1, 2, ...
     std::map<std::string, long long> coinChanges;  ///< by source or sink, signed
+    std::vector<int> gestures;                     ///< the shopping gestures of each hangar visit
     int exitCode = -1;
 };
 

@@ -9,6 +9,7 @@
 #include "game/battle/in_game_manager.h"
 #include "game/battle/in_game_ui_mgr.h"
 #include "game/battle/player_move_manager.h"
+#include "game/config/pilot_kinds.h"
 #include "game/hangar/admob_ad_manager.h"
 #include "game/hangar/free_gift.h"
 #include "game/hangar/hangar_startup.h"
@@ -97,6 +98,7 @@ const GameGlobal kGlobals[] = {
          HangarStartup::isAutoplay = false;
          HangarStartup::battleLimit = -1;
      }},
+    {"PilotKinds", "game/config/pilot_kinds.h", "--policy and --skill for the pilots", PilotKinds::Reset},
     {"BattleStats", "game/weapons/battle_stats.h", "the battle's statistics", BattleStats::Reset},
     {"BattleReplay", "game/replay/battle_replay.h", "the recorder and player", BattleReplay::Reset},
     {"BattleRank", "game/saved/battle_rank.h", "the rank the results report", ClearBattleRank},

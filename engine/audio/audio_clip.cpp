@@ -1,6 +1,7 @@
 #include "engine/audio/audio_clip.h"
 
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
@@ -30,12 +31,16 @@ std::string NormalizeFolder(std::string_view folder) {
     return f;
 }
 
+// A clip named without its extension is the Ogg Vorbis file where there is one (the browser's assets are
+// compressed), else the WAV file.
 std::string PathOf(const AudioClip& clip) {
     std::string path = Lib().root;
     if (!path.empty() && path.back() != '/') path += '/';
     path += clip.folder + clip.name;
-    if (!path.ends_with(".wav")) path += ".wav";
-    return path;
+    if (path.ends_with(".wav") || path.ends_with(".ogg")) return path;
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path + ".ogg", error)) return path + ".ogg";
+    return path + ".wav";
 }
 
 bool LoadInto(AudioClip& clip, std::string& error) {

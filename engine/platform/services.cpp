@@ -46,6 +46,7 @@ struct FocusSubscriber {
 };
 std::vector<FocusSubscriber> gFocusSubscribers;
 int gNextFocusId = 1;
+bool gSavedDataBehind = false;
 
 }  // namespace
 
@@ -115,6 +116,13 @@ int OnFocusLost(void (*callback)(void*), void* context) {
 
 void UnsubscribeFocusLost(int id) {
     std::erase_if(gFocusSubscribers, [id](const FocusSubscriber& s) { return s.id == id; });
+}
+
+void SetSavedDataBehind(bool behind) {
+    gSavedDataBehind = behind;
+}
+bool SavedDataBehind() {
+    return gSavedDataBehind;
 }
 
 }  // namespace Platform

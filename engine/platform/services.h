@@ -44,4 +44,8 @@ void NotifyFocusLost();
 /// Subscribe to focus loss (the battle opens its pause menu on it); returns an id for Unsubscribe.
 int OnFocusLost(void (*callback)(void*), void* context);
 void UnsubscribeFocusLost(int id);
+/// Set by a platform whose saved files live in memory and are copied to lasting storage afterwards (the
+/// browser): true while that copy is failing or stuck, so the player is told progress is not being kept.
+void SetSavedDataBehind(bool behind);
+bool SavedDataBehind();
 }  // namespace Platform

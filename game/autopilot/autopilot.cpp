@@ -1,7 +1,9 @@
 #include "game/autopilot/autopilot.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -10,6 +12,7 @@
 #include "game/battle/enemy_status.h"
 #include "game/battle/in_game_manager.h"
 #include "game/battle/player_move_manager.h"
+#include "game/config/pilot_kinds.h"
 #include "game/results/ending_ui_manager.h"
 
 namespace {
@@ -21,20 +24,20 @@ Vector2 PadCentre() {
     return {Screen::width * 0.5f, Screen::height * 0.3f};
 }
 
-/// Where to hold so that `target` sits `kStandOff` out along the line of one of the ship's mounted
+/// Where to hold so that `target` sits `standOff` out along the line of one of the ship's mounted
 /// turrets (they fire straight outward and the ship never turns): the nearest such place to `ship`.
-/// Without a mounted turret, `kStandOff` short of the target on the straight line.
-Vector2 FiringPlace(Vector2 ship, Vector2 target) {
+/// Without a mounted turret, `standOff` short of the target on the straight line.
+Vector2 FiringPlace(Vector2 ship, Vector2 target, float standOff) {
     const Vector2 back = ship - target;
     const float length = back.Length();
-    Vector2 best = length > 1e-4f ? target + back / length * kStandOff : ship;
+    Vector2 best = length > 1e-4f ? target + back / length * standOff : ship;
     float bestDistance = 1e30f;
     if (const InGameManager* battle = InGameManager::Instance) {
         for (const Ref<GameObject>& turret : battle->list_goTurret) {
             const GameObject* t = turret.get();
             if (!t) continue;
             const Vector2 out = Mathf::Rotate({0, 1}, t->transform.rotation());
-            const Vector2 place = target - out * kStandOff;
+            const Vector2 place = target - out * standOff;
             const float d = Vector2::Distance(place, ship);
             if (d < bestDistance) {
                 bestDistance = d;
@@ -46,7 +49,8 @@ Vector2 FiringPlace(Vector2 ship, Vector2 target) {
 }
 }  // namespace
 
-Vector2 Autopilot::DesiredDirection(Vector2 ship, float xLimit, float yLimit, float wallMargin) {
+Vector2 Autopilot::DesiredDirection(Vector2 ship, float xLimit, float yLimit, float wallMargin,
+                                    float standOffShare) {
     Vector2 goal = ship;
     Vector2 away;  // sum of pushes from ships that crowd us (their assist blades and rams hurt)
     const EnemyManager* roster = EnemyManager::Instance;
@@ -74,7 +78,7 @@ Vector2 Autopilot::DesiredDirection(Vector2 ship, float xLimit, float yLimit, fl
         }
     }
     // Hold off the target, inside the reach, with a turret lined up on it rather than ramming it.
-    Vector2 dir = goal == ship ? Vector2{} : FiringPlace(ship, goal) - ship;
+    Vector2 dir = goal == ship ? Vector2{} : FiringPlace(ship, goal, kStandOff * standOffShare) - ship;
     const float length0 = dir.Length();
     if (length0 > 1e-4f) dir = dir / std::max(length0, 1.0f);  // slows down as it arrives
     dir += away * 4;
@@ -84,6 +88,28 @@ Vector2 Autopilot::DesiredDirection(Vector2 ship, float xLimit, float yLimit, fl
     if (ship.y < -yLimit + wallMargin) dir.y += 3;
     const float length = dir.Length();
     return length > 1e-4f ? dir / length : Vector2{0, 0};
+}
+
+void Autopilot::Awake() {
+    const PilotKinds::Flying flying = PilotKinds::FlyingOf(PilotKinds::skill);
+    f_wallMargin = flying.wallMargin;
+    // One stream per battle of the run, seeded from the run's seed: the same career flies the same way.
+    noise_.seed(static_cast<std::mt19937::result_type>(Random::SeedValue() * 7919 + Time::frameCount));
+}
+
+Vector2 Autopilot::Steer(Vector2 wantedNow) {
+    const PilotKinds::Flying flying = PilotKinds::FlyingOf(PilotKinds::skill);
+    const auto now = static_cast<float>(Time::time);
+    wanted_.emplace_back(now, wantedNow);
+    // Answer the situation as it was `reactionSeconds` ago: the newest wish at least that old.
+    while (wanted_.size() > 1 && wanted_[1].first <= now - flying.reactionSeconds) wanted_.pop_front();
+    Vector2 dir = wanted_.front().second;
+    if (flying.noise <= 0 || dir.Length() < 1e-4f) return dir;
+    // The error wanders and drifts back: a hand that overshoots and corrects, not a shaking one.
+    std::normal_distribution<float> step(0.0f, 1.0f);
+    const float dt = std::max(Time::deltaTime, 1e-4f);
+    wander_ += -wander_ * dt * 1.5f + step(noise_) * flying.noise * 2.2f * std::sqrt(dt);
+    return Mathf::Rotate(dir, wander_ * kRad2Deg);
 }
 
 void Autopilot::Update() {
@@ -104,7 +130,8 @@ void Autopilot::Update() {
     }
     holdTime_ += Time::deltaTime;
     const Vector2 dir =
-        DesiredDirection(ship->transform().position(), arena->f_xLimit, arena->f_yLimit, f_wallMargin);
+        Steer(DesiredDirection(ship->transform().position(), arena->f_xLimit, arena->f_yLimit, f_wallMargin,
+                               PilotKinds::FlyingOf(PilotKinds::skill).standOff));
     const float orthographic = Camera::main ? Camera::main->orthographicSize : 8.5f;
     const float pixelsPerUnit = Screen::height / (2 * orthographic);
     const float pixels = f_speed * Time::deltaTime * pixelsPerUnit / 1.2f;

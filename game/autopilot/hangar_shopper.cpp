@@ -1,15 +1,19 @@
 #include "game/autopilot/hangar_shopper.h"
 
 #include <algorithm>
+#include <string_view>
 
+#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "game/autopilot/hangar_shopping.h"
 #include "game/autopilot/settled_tap.h"
+#include "game/config/pilot_kinds.h"
 #include "game/hangar/turret_button_manager.h"
 #include "game/hangar/turret_changer.h"
+#include "game/ui/hold_repeat.h"
 
 namespace {
 bool IsSelected(const Ref<Button>& tab) {
@@ -34,9 +38,9 @@ GameObject* HangarShopper::Target(const char*& source, int& spot) {
     spot = -1;
     TurretButtonManager* lists = TurretButtonManager::Instance;
     if (!lists) return nullptr;
-    const std::optional<HangarShopping::Choice> choice = HangarShopping::Next(*lists);
+    const std::optional<HangarShopping::Choice> choice = HangarShopping::Next(*lists, PilotKinds::policy);
     if (!choice) {
-        done_ = true;
+        Finish();
         return nullptr;
     }
     const bool store = choice->tab == HangarShopping::Tab::Store;
@@ -62,11 +66,39 @@ GameObject* HangarShopper::Target(const char*& source, int& spot) {
     return choice->button;
 }
 
+void HangarShopper::Finish() {
+    if (done_) return;
+    done_ = true;
+    Log("Career: gestures={}", presses_);
+}
+
+bool HangarShopper::Hold() {
+    // Book each repeat as it comes: a run may end with the finger still down.
+    coins_.End();
+    coins_.Begin(holdSource_);
+    GameObject* held = target_.get();
+    const TurretButtonManager* lists = TurretButtonManager::Instance;
+    const HoldRepeat* repeat = held ? held->GetComponent<HoldRepeat>() : nullptr;
+    // Before the first repeat nothing has changed: keep the finger down until one has come.
+    if (held && lists && repeat && repeat->repeats() == 0 && held->GetComponent<Button>()->interactable)
+        return true;
+    if (held && lists && repeat && HangarShopping::KeepHolding(*lists, PilotKinds::policy, *held))
+        return true;
+    holding_ = false;
+    tap_.Lift();
+    return false;
+}
+
 bool HangarShopper::Step() {
     if (done_) return true;
+    if (holding_) {
+        Hold();
+        return false;
+    }
     if (tap_.Lift()) return false;
     coins_.End();  // the press released last frame has acted by now
-    if (presses_ >= kMaxPresses) done_ = true;
+    const int cap = PilotKinds::policy == PilotKinds::Policy::Lazy ? PilotKinds::kLazyGestures : kMaxPresses;
+    if (presses_ >= cap) Finish();
     const TurretButtonManager* lists = TurretButtonManager::Instance;
     // Wait for the lists' first tab selection, which follows the hangar's opening.
     if (done_ || !lists ||
@@ -94,6 +126,11 @@ bool HangarShopper::Step() {
     if (!tap_.PressWhenSettled(*target)) return false;
     if (source) coins_.Begin(source);
     ++presses_;
+    // An upgrade button repeats while held: the finger stays down until the policy has had its fill.
+    if (source) holdSource_ = source;
+    holding_ = source && target->GetComponent<HoldRepeat>() &&
+               (std::string_view(source) == "upgrade" || std::string_view(source) == "ship" ||
+                std::string_view(source) == "assist");
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/platform/app_quit.h"
 #include "game/battle/battle_startup.h"
+#include "game/config/pilot_kinds.h"
 #include "game/saved/battle_rank.h"
 #include "game/saved/game_data_manager.h"
 #include "game/saved/player_data_manager.h"
@@ -15,6 +16,7 @@ namespace HangarStartup {
 void Setup(const AppOptions& options) {
     isAutoplay = options.autoplay;
     battleLimit = options.battles;
+    PilotKinds::policy = options.policy.value_or(PilotKinds::Policy::Base);
 }
 
 int BattlesStarted() {

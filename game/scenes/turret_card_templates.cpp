@@ -12,6 +12,7 @@
 #include "game/art/list_art.h"
 #include "game/art/results_art.h"
 #include "game/hangar/assist_upgrade.h"
+#include "game/hangar/card_progress.h"
 #include "game/hangar/ship_hp_upgrade.h"
 #include "game/hangar/store_turret_button_setting_self.h"
 #include "game/hangar/turret_button_manager.h"
@@ -19,6 +20,7 @@
 #include "game/hangar/turret_change_button_self_setting.h"
 #include "game/hangar/turret_sell_button_self_setting.h"
 #include "game/ui/call.h"
+#include "game/ui/hold_repeat.h"
 #include "game/ui/palette.h"
 #include "game/ui/ui_kit.h"
 
@@ -109,6 +111,19 @@ void FillOwned(Card* card, const Frame& f) {
     card->img_bg = f.holder;
 }
 
+/// The small "+N next level" label, at the right end of the level line, kept up to date from `gain`.
+void NextLevelLabel(GameObject& root, std::function<float()> gain) {
+    Label* label = UiKit::Text("NextLevel", &root, {-45, -2}, {470, 48}, 30, "", kGold, TextAlign::Right);
+    LiveCardText::Attach(*label, [gain = std::move(gain)] { return CardProgress::NextLevel(gain()); });
+}
+
+/// Makes the action button `button` repeat `action` while it is held.
+Button* Repeating(RectTransform* button, std::function<void()> action) {
+    Button* face = button->gameObject->GetComponent<Button>();
+    HoldRepeat::Wire(*face, std::move(action));
+    return face;
+}
+
 }  // namespace
 
 RectTransform* BuyButton(GameObject& root, std::function<void()> onClick, Label** price) {
@@ -129,10 +144,12 @@ void UpgradeCard(GameObject& root) {
     auto* card = root.AddComponent<TurretButtonSettingSelf>();
     FillOwned(card, f);
     Label* price = nullptr;
-    RectTransform* button = UpgradeButton(root, Call(card, &TurretButtonSettingSelf::GetBtnUpgrade), &price);
-    card->btn_upgrade = button->gameObject->GetComponent<Button>();
+    const auto upgrade = Call(card, &TurretButtonSettingSelf::GetBtnUpgrade);
+    card->btn_upgrade = Repeating(UpgradeButton(root, upgrade, &price), upgrade);
     card->text_upgradePrice = price;
     card->go_equipped = EquippedMark(root);
+    Ref<TurretButtonSettingSelf> self = card;
+    NextLevelLabel(root, [self] { return self ? CardProgress::TurretGain(self->i_myIndex) : 0.0f; });
 }
 
 void SellCard(GameObject& root) {
@@ -173,8 +190,9 @@ void StoreCard(GameObject& root) {
     card->text_Name = f.name;
     card->text_DMG = f.detail;
     card->img_bg = f.holder;
-    f.level->text = "NEW";
     f.level->color = kGold;
+    Ref<StoreTurretButtonSettingSelf> self = card;
+    LiveCardText::Attach(*f.level, [self] { return CardProgress::Owned(self ? self->i_myIndex : -1); });
     Label* price = nullptr;
     RectTransform* button =
         BuyButton(root, Call(card, &StoreTurretButtonSettingSelf::GetBtnBUYTurret), &price);
@@ -199,9 +217,11 @@ void ShipRows(GameObject* content, TurretButtonManager& lists) {
     hp->text_lv = shipFrame.level;
     hp->text_HP = shipFrame.detail;
     Label* hpPrice = nullptr;
-    hp->btn_upgrade = ActionButton(*ship, "Upgrade", ResultsArt::kButton, kCyan, "UPGRADE", kDarkText,
-                                   Call(hp, &ShipHPUpgrade::GetBtnShipUpgrade), &hpPrice)
-                          ->gameObject->GetComponent<Button>();
+    const auto shipUp = Call(hp, &ShipHPUpgrade::GetBtnShipUpgrade);
+    hp->btn_upgrade = Repeating(
+        ActionButton(*ship, "Upgrade", ResultsArt::kButton, kCyan, "UPGRADE", kDarkText, shipUp, &hpPrice),
+        shipUp);
+    NextLevelLabel(*ship, CardProgress::ShipGain);
     hp->text_upgradePrice = hpPrice;
     lists.shipHPupgrade = hp;
 
@@ -211,10 +231,11 @@ void ShipRows(GameObject* content, TurretButtonManager& lists) {
     lists.text_assitLv = assistFrame.level;
     lists.text_assitDMG = assistFrame.detail;
     Label* assistPrice = nullptr;
-    lists.btn_assistUpgrade =
-        ActionButton(*assist, "Upgrade", ResultsArt::kButton, kCyan, "UPGRADE", kDarkText,
-                     Call(&lists, &TurretButtonManager::AssistLvUP), &assistPrice)
-            ->gameObject->GetComponent<Button>();
+    const auto assistUp = Call(&lists, &TurretButtonManager::AssistLvUP);
+    lists.btn_assistUpgrade = Repeating(ActionButton(*assist, "Upgrade", ResultsArt::kButton, kCyan,
+                                                     "UPGRADE", kDarkText, assistUp, &assistPrice),
+                                        assistUp);
+    NextLevelLabel(*assist, CardProgress::AssistGain);
     lists.text_assistUpgradePrice = assistPrice;
     ship->SetActive(true);
     assist->SetActive(true);

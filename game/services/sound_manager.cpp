@@ -35,11 +35,13 @@ void SoundManager::LoadFolder(std::string_view folder,
     std::vector<std::string> names;
     for (const auto& entry :
          std::filesystem::directory_iterator(std::filesystem::path(str_assetRoot) / folder, error))
-        if (entry.path().extension() == ".wav") names.push_back(entry.path().stem().string());
+        if (entry.path().extension() == ".wav" || entry.path().extension() == ".ogg")
+            names.push_back(entry.path().stem().string());
     if (error)
         LogWarning("Sound Manager can not read the folder {}{}: {}", str_assetRoot + "/", folder,
                    error.message());
     std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());  // a clip in both formats
     for (const std::string& name : names)
         if (const AudioClip* clip = AudioClips::Load(folder, name)) into[name] = clip;
 }

@@ -1,6 +1,7 @@
 #include "game/services/store_notice.h"
 
 #include "engine/core/game_object.h"
+#include "engine/platform/services.h"
 #include "engine/store/pref_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -22,7 +23,9 @@ void StoreNotice::OnDestroy() {
 }
 
 void StoreNotice::Update() {
-    bool show = false;
+    // The browser copies the saved files to its own storage after each commit: a failing copy loses
+    // progress as surely as a failed commit.
+    bool show = Platform::SavedDataBehind();
     switch (PrefStore::Current().Health()) {
         case PrefStoreHealth::Ok:
             break;

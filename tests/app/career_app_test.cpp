@@ -35,6 +35,11 @@ TEST(CareerAppTest, CareersFromAFirstStartAreReportedPerBattle) {
     std::ifstream in(out / "careers.json");
     const nlohmann::json report = nlohmann::json::parse(in);
     EXPECT_EQ(report["careers"], 3);
+    EXPECT_EQ(report["policy"], "base");
+    EXPECT_EQ(report["skill"], "expert");
+    // A visit's shopping is a few gestures (a hold is one), counted at every hangar visit.
+    EXPECT_EQ(report["gesturesPerVisit"]["visits"], 9);
+    EXPECT_GE(report["gesturesPerVisit"]["median"].get<double>(), 1);
     EXPECT_EQ(report["failedCareers"], 0);
     // The first hangar, then one row per battle, each counting every career.
     ASSERT_EQ(report["perBattle"].size(), 4u);
@@ -78,9 +83,36 @@ TEST(CareerAppTest, ACareerCutShortByTheFrameLimitFails) {
     const fs::path dir = ScratchDir("career-short");
     const AppRun run = RunGame("--headless --autoplay --career 2 --frames 100 --data-dir " + dir.string());
     EXPECT_EQ(run.exitCode, 1) << run.output;
-    EXPECT_NE(run.output.find("career 0 stopped after 0 of its 2 battles (frame limit 100)"),
+    EXPECT_NE(run.output.find("career 0 (policy base) stopped after 0 of its 2 battles (frame limit 100)"),
               std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("summary: mode=career careers=1 battles=2 failed=1 exit=1"), std::string::npos)
         << run.output;
+}
+
+TEST(CareerAppTest, AllPoliciesPlayEachInAFolderOfItsOwnAndGetARowEach) {
+    const fs::path dir = ScratchRoot() / ("ta-policies-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    const AppRun run = RunGame(
+        "--headless --autoplay --career 1 --careers 2 --jobs 4 --seed 7 --policies all "
+        "--skill novice --data-dir " +
+        dir.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const fs::path out = fs::directory_iterator(dir)->path();
+    std::ifstream in(out / "policies.json");
+    const nlohmann::json table = nlohmann::json::parse(in);
+    ASSERT_EQ(table.size(), 5u);
+    const char* names[] = {"base", "ship", "gun", "even", "lazy"};
+    for (size_t p = 0; p < 5; ++p) {
+        SCOPED_TRACE(names[p]);
+        EXPECT_EQ(table[p]["policy"], names[p]);
+        EXPECT_EQ(table[p]["skill"], "novice");
+        std::ifstream report(out / names[p] / "careers.json");
+        EXPECT_EQ(nlohmann::json::parse(report)["careers"], 2);
+        std::ifstream log(out / names[p] / "career-0001" / "run.log");
+        const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("Career: battle=1 "), std::string::npos) << "its own careers";
+        EXPECT_NE(run.output.find(std::string("\n") + names[p] + " "), std::string::npos) << "its row";
+    }
+    fs::remove_all(dir);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/app_quit.h"
 #include "engine/platform/main_loop_queue.h"
+#include "engine/platform/services.h"
 #include "game/game_statics.h"
 
 void ResetEveryStatic() {
@@ -14,5 +15,6 @@ void ResetEveryStatic() {
     ResetGameStatics();
     App::ResetQuit();
     MainLoopQueue::Clear();
+    Platform::SetSavedDataBehind(false);
     Logger::Reset();
 }

@@ -18,7 +18,7 @@ bin=${1:-build/release/turret-arena}
 seeds=${2:-20}
 jobs=${3:-$(nproc)}
 starter="0,-1,-1,-1,-1,-1,-1,-1@1,hp=1,assist=1"
-midgame="6,6,1,1,5,3,0,0@5,hp=10,assist=5"
+midgame="6,6,1,1,5,3,0,0@20,hp=10,assist=5"
 top="9,9,9,9,8,8,6,6@10,hp=60,assist=30"
 rows=${ROWS:-"1:$starter 1:$midgame 5:$top 5:$starter"}
 frames=${FRAMES:-43200}

@@ -23,6 +23,21 @@ TEST_F(AudioTest, ClipsAreFoundByFolderAndName) {
     EXPECT_EQ(AudioClips::Load("Sounds/BGM/", "hit"), nullptr);
 }
 
+// The browser ships its clips as Ogg Vorbis: a clip named without extension is the .ogg file where one is
+// there, else the .wav. (The null back end reads the bytes as WAV whatever the name: the lengths tell
+// which file was read.)
+TEST_F(AudioTest, ClipPrefersTheOggFileOverTheWavFile) {
+    Write("Sounds/SFX/both.wav", WavBytes(0.25f));
+    Write("Sounds/SFX/both.ogg", WavBytes(0.5f));
+    Write("Sounds/SFX/wavonly.wav", WavBytes(0.75f));
+    const AudioClip* both = AudioClips::Load("Sounds/SFX/", "both");
+    ASSERT_NE(both, nullptr);
+    EXPECT_NEAR(both->length, 0.5f, 1e-4f);
+    const AudioClip* wavOnly = AudioClips::Load("Sounds/SFX/", "wavonly");
+    ASSERT_NE(wavOnly, nullptr);
+    EXPECT_NEAR(wavOnly->length, 0.75f, 1e-4f);
+}
+
 TEST_F(AudioTest, AMissingOrUnreadableClipIsReportedOnceAndYieldsNull) {
     std::ofstream(root / "Sounds/SFX/broken.wav") << "this is not a wave file";
     for (int i = 0; i < 3; ++i) {

@@ -17,8 +17,13 @@ TEST_F(TuningTest, ShippedTableIsValidAndKeepsTheEconomyAnchors) {
     EXPECT_EQ(turret.str_turretName.size(), static_cast<std::size_t>(TurretType::kCount));
     // The tutorial buys the first single gun at a fixed 500 coins.
     EXPECT_EQ(turret.i_turretBuyPrice[0], 500);
-    // A level-1 single gun needs four hits for a stage-1, level-1 enemy (90 hit points).
-    EXPECT_EQ(std::ceil(90.0f / turret.f_defaultDMG[0]), 4.0f);
+    // Every upgrade is felt: a level adds at least 7 % of the level-1 damage, so each of the first 20
+    // levels adds at least 3 % of what the turret already does.
+    for (size_t k = 0; k < turret.f_defaultDMG.size(); ++k) {
+        EXPECT_GE(turret.f_addtionalDMGByLevel[k], 0.07f * turret.f_defaultDMG[k] * 0.9999f) << "kind " << k;
+        const float atLevel20 = turret.f_defaultDMG[k] + 19 * turret.f_addtionalDMGByLevel[k];
+        EXPECT_GE(turret.f_addtionalDMGByLevel[k] / atLevel20, 0.03f) << "kind " << k;
+    }
     // The heavy kinds cost tens of thousands.
     EXPECT_GE(turret.i_turretBuyPrice[8], 10000);
     EXPECT_GE(turret.i_turretBuyPrice[9], 10000);

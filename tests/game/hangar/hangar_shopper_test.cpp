@@ -40,14 +40,14 @@ TEST_F(ListsTest, PilotWithATurretWaitingForASlotTakesTheCheapestShipUpgradesUnt
     Enter(4400);
     HangarShopper shopper;
     ASSERT_TRUE(Shop(shopper));
-    // Hit points at 2100 are cheaper; then both cost 2200 and the hit points go first.
+    // Hit points at 2100 are cheaper; then both cost 2200 and the hit points, held, go on.
     EXPECT_EQ(player->i_playerHPLv, 3);
     EXPECT_EQ(player->i_playerAssistLv, 7);
     EXPECT_EQ(data->i_coin, 100);
     EXPECT_EQ(LoggedChange("ship"), -4300);
     EXPECT_EQ(LoggedChange("assist"), 0);
     EXPECT_EQ(turrets->i_countTurret, 12);
-    EXPECT_EQ(shopper.presses(), 2);
+    EXPECT_EQ(shopper.presses(), 1) << "both levels in one hold";
 }
 
 TEST_F(ListsTest, PilotScrollsToAMountedTurretFarDownTheList) {

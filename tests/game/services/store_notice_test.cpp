@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/platform/services.h"
 #include "engine/store/memory_pref_store.h"
 #include "engine/store/pref_store.h"
 #include "engine/ui/label.h"
@@ -63,6 +64,19 @@ TEST_F(StoreNoticeTest, StoreBehindIsToldUntilItCatchesUp) {
     Step(600);
     EXPECT_TRUE(Shown());
     store->health = PrefStoreHealth::Ok;
+    Step();
+    EXPECT_FALSE(Shown());
+}
+
+// The browser keeps the saved files in memory and copies them to its storage afterwards: a failing copy
+// is told as a failing commit is, though the store itself is healthy.
+TEST_F(StoreNoticeTest, FailingCopyToLastingStorageIsToldUntilItSucceeds) {
+    Step(10);
+    EXPECT_FALSE(Shown());
+    Platform::SetSavedDataBehind(true);
+    Step(600);
+    EXPECT_TRUE(Shown());
+    Platform::SetSavedDataBehind(false);
     Step();
     EXPECT_FALSE(Shown());
 }

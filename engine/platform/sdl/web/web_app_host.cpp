@@ -4,12 +4,14 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/display_settings.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -18,6 +20,7 @@
 #include "engine/platform/pointer_tracker.h"
 #include "engine/platform/sdl/sdl_pointer_input.h"
 #include "engine/platform/sdl/sdl_url_opener.h"
+#include "engine/platform/sdl/web/web_network_status.h"
 #include "engine/platform/services.h"
 #include "engine/render/letterbox.h"
 #include "engine/render/sdl/sdl_renderer.h"
@@ -30,6 +33,19 @@ constexpr double kResumeFrame = HeadlessHost::kFrameSeconds;
 // requestAnimationFrame follows the display; a frame that comes this much early still counts, so a
 // 60 Hz display is not halved by jitter.
 constexpr double kEarlySlack = 0.004;
+
+// The canvas's size on the page (CSS pixels): the page keeps it inside the screen's safe area.
+int CanvasCssWidth() {
+    return EM_ASM_INT({ return (Module.canvas && Module.canvas.clientWidth) || window.innerWidth || 0; });
+}
+int CanvasCssHeight() {
+    return EM_ASM_INT({ return (Module.canvas && Module.canvas.clientHeight) || window.innerHeight || 0; });
+}
+
+// The game's never-sleep wish goes to the page, which holds a screen wake lock while a battle runs.
+void WebNeverSleep(bool neverSleep) {
+    EM_ASM({ Module.taNeverSleep = !!$0; }, neverSleep ? 1 : 0);
+}
 
 class WebAppHost : public AppHost {
   public:
@@ -49,6 +65,10 @@ class WebAppHost : public AppHost {
     void RenderStep();
     void Handle(const SDL_Event& e);
     void SetActive(bool wasActive);
+    bool Active() const { return focused_ && !hidden_ && !blocked_; }
+    void ReadPage();
+    void TellPage(double frameMs);
+    void FitSoftwareCanvas();
 
     AppHostOptions options_;
     std::function<void(bool)> onFinished_;
@@ -61,6 +81,13 @@ class WebAppHost : public AppHost {
     bool screenshotWritten_ = false;
     bool quit_ = false, finished_ = false;
     bool focused_ = true, hidden_ = false, resumeFrame_ = false;
+    // The page says the game cannot be played as the screen stands (a phone held sideways).
+    bool blocked_ = false;
+    // SDL's software renderer draws one canvas pixel per window point: its window is made in device
+    // pixels and the page's style shows the canvas at the page's size.
+    bool software_ = false;
+    std::string toldScene_;
+    float toldTimeScale_ = -1;
     double lastFrame_ = 0;
     PointerTracker pointers_;
     std::vector<RawPointerEvent> released_;
@@ -76,8 +103,8 @@ bool WebAppHost::Open() {
         return false;
     }
     // The canvas fills the page; the renderer letterboxes the game inside it.
-    const int width = std::max(EM_ASM_INT({ return window.innerWidth | 0; }), 1);
-    const int height = std::max(EM_ASM_INT({ return window.innerHeight | 0; }), 1);
+    const int width = std::max(CanvasCssWidth(), 1);
+    const int height = std::max(CanvasCssHeight(), 1);
     window_ = SDL_CreateWindow(DisplaySettings::title.c_str(), 0, 0, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) {
@@ -86,10 +113,14 @@ bool WebAppHost::Open() {
             LogWarning("No WebGL in this browser ({}); drawing with the software renderer", SDL_GetError());
             // SDL's software path draws one canvas pixel per window point: a high-density canvas would
             // show at a fraction of the page.
+            // Not resizable: SDL would size a resizable window back to the page's CSS pixels; the
+            // host follows the page's size itself (FitSoftwareCanvas).
             SDL_DestroyWindow(window_);
-            window_ =
-                SDL_CreateWindow(DisplaySettings::title.c_str(), 0, 0, width, height, SDL_WINDOW_RESIZABLE);
+            const double ratio = std::max(EM_ASM_DOUBLE({ return window.devicePixelRatio || 1; }), 1.0);
+            window_ = SDL_CreateWindow(DisplaySettings::title.c_str(), 0, 0, static_cast<int>(width * ratio),
+                                       static_cast<int>(height * ratio), 0);
             if (window_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+            software_ = true;
         }
     }
     if (!window_ || !sdlRenderer_) {
@@ -99,6 +130,8 @@ bool WebAppHost::Open() {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) Log("Web renderer: {}", info.name);
     Platform::Install(std::make_unique<SdlUrlOpener>());
+    Platform::Install(std::unique_ptr<INetworkStatus>(std::make_unique<WebNetworkStatus>()));
+    Screen::InstallNeverSleepHandler(&WebNeverSleep);
     renderer_ = std::make_unique<SdlRenderer>(
         sdlRenderer_, FontFiles{DisplaySettings::fontPath, DisplaySettings::boldFontPath});
     renderer_->UpdateViewport();
@@ -108,6 +141,7 @@ bool WebAppHost::Open() {
 
 WebAppHost::~WebAppHost() {
     if (renderHook_) World::RemoveHook(renderHook_);
+    if (window_) Screen::InstallNeverSleepHandler(nullptr);
     renderer_.reset();
     if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -121,12 +155,54 @@ void WebAppHost::RenderStep() {
 }
 
 void WebAppHost::SetActive(bool wasActive) {
-    ApplyActiveChange(wasActive, focused_ && !hidden_, pointers_, released_);
+    ApplyActiveChange(wasActive, Active(), pointers_, released_);
+}
+
+// What the page knows and the game needs: whether its copy of the saved files to the browser's storage
+// is failing, and whether the screen is held so that the game cannot be played (the page shows why).
+void WebAppHost::ReadPage() {
+    const int state = EM_ASM_INT({ return (Module.taStorageFailing ? 1 : 0) | (Module.taBlocked ? 2 : 0); });
+    Platform::SetSavedDataBehind((state & 1) != 0);
+    const bool blocked = (state & 2) != 0;
+    if (blocked != blocked_) {
+        const bool wasActive = Active();
+        blocked_ = blocked;
+        SetActive(wasActive);
+    }
+}
+
+// The page's side after every frame: the frame's cost, the scene and whether game time runs (its
+// screen wake lock and whoever tests the page wait on these), and when the saved files may have changed.
+void WebAppHost::TellPage(double frameMs) {
+    const std::string& scene = SceneManager::ActiveSceneName();
+    if (scene != toldScene_) {
+        toldScene_ = scene;
+        EM_ASM({ Module.taScene = UTF8ToString($0); }, scene.c_str());
+    }
+    if (Time::timeScale != toldTimeScale_) {
+        toldTimeScale_ = Time::timeScale;
+        EM_ASM({ Module.taTimeScale = $0; }, static_cast<double>(Time::timeScale));
+    }
+    EM_ASM(
+        {
+            if (Module.taAfterFrame) Module.taAfterFrame($0, $1);
+        },
+        frameMs, static_cast<double>(framesRun_));
+}
+
+void WebAppHost::FitSoftwareCanvas() {
+    if (!software_) return;
+    const double ratio = std::max(EM_ASM_DOUBLE({ return window.devicePixelRatio || 1; }), 1.0);
+    const int width = std::max(static_cast<int>(CanvasCssWidth() * ratio), 1);
+    const int height = std::max(static_cast<int>(CanvasCssHeight() * ratio), 1);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w != width || h != height) SDL_SetWindowSize(window_, width, height);
 }
 
 void WebAppHost::Handle(const SDL_Event& e) {
     if (PushPointerEvent(e, window_, sdlRenderer_, pointers_)) return;
-    const bool wasActive = focused_ && !hidden_;
+    const bool wasActive = Active();
     switch (e.type) {
         case SDL_QUIT:
             quit_ = true;
@@ -174,6 +250,7 @@ void WebAppHost::Step() {
     if (finished_) return;
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);
+    ReadPage();
     // The page counts presses of the browser's back gesture; each is one press of the back button.
     for (int presses = EM_ASM_INT({ return Module.taTakeBackPresses ? Module.taTakeBackPresses() : 0; });
          presses > 0; --presses)
@@ -190,6 +267,7 @@ void WebAppHost::Step() {
     resumeFrame_ = false;
     lastFrame_ = now;
 
+    FitSoftwareCanvas();
     renderer_->UpdateViewport();
     currentFrame_ = framesRun_ + 1;
     World::Frame(static_cast<float>(delta));
@@ -197,12 +275,7 @@ void WebAppHost::Step() {
     SDL_RenderPresent(sdlRenderer_);
     // The first frame is on screen (the loading cover): the sounds are decoded now, before any is due.
     if (framesRun_ == 1) AudioClips::DecodePending();
-    const double frameMs = emscripten_get_now() - now * 1000.0;
-    EM_ASM(
-        {
-            if (Module.taAfterFrame) Module.taAfterFrame($0, $1);
-        },
-        frameMs, static_cast<double>(framesRun_));
+    TellPage(emscripten_get_now() - now * 1000.0);
 }
 
 bool WebAppHost::Run() {

@@ -3,9 +3,11 @@
 // SDL's software renderer into a 2D canvas where WebGL is missing) and the browser drives the frames
 // through requestAnimationFrame, held at the target frame rate as on the desktop. Touches and the mouse
 // are pointer events as on the desktop; Escape and the browser's back gesture are the back button; a
-// hidden page (tab switch, screen off) or a lost focus pauses as a focus loss does. After every frame
-// the page's script is told, so it can flush the saved progress to the browser's storage when the
-// data folder changed and keep its frame statistics.
+// hidden page (tab switch, screen off), a lost focus or a page that says it cannot be played as held (a
+// phone turned sideways) pauses as a focus loss does. The network status is the browser's. After every
+// frame the page's script is told the frame's cost, the scene and whether game time runs, so it can
+// copy the saved progress to the browser's storage, hold a wake lock in battle and keep its frame
+// statistics; the page tells the game when that copy is failing.
 //
 // The browser owns the loop: Run() hands the frames to it and never returns to its caller. The run
 // ends (quit request, frame limit) by calling `onFinished` with the screenshot outcome.
