@@ -92,7 +92,7 @@ const AudioClip* Load(std::string_view folder, std::string_view name) {
         return clip;
     }
     lib.missing.insert(key);
-    Log("audio: missing clip {} ({}: {})", key, path, error);
+    LogWarning("audio: missing clip {} ({}: {})", key, path, error);
     return nullptr;
 }
 
@@ -117,7 +117,7 @@ int Ready(const AudioClip& clip) {
     std::string error;
     if (!LoadInto(waiting, error)) {
         lib.missing.insert(waiting.folder + waiting.name);
-        Log("audio: missing clip {}{} ({}: {})", waiting.folder, waiting.name, PathOf(waiting), error);
+        LogWarning("audio: missing clip {}{} ({}: {})", waiting.folder, waiting.name, PathOf(waiting), error);
     }
     return waiting.backendId;
 }
@@ -132,7 +132,8 @@ void ReloadAll() {
     for (AudioClip& clip : Lib().clips) {
         if (clip.backendId < 0) continue;
         std::string error;
-        if (!LoadInto(clip, error)) Log("audio: cannot reload clip {}{} ({})", clip.folder, clip.name, error);
+        if (!LoadInto(clip, error))
+            LogWarning("audio: cannot reload clip {}{} ({})", clip.folder, clip.name, error);
     }
 }
 
