@@ -18,6 +18,7 @@
 #include "engine/core/log.h"
 #include "engine/render/atlas_cache.h"
 #include "engine/render/sprite_library.h"
+#include "game/config/startup.h"
 #include "game/game_setup.h"
 
 namespace {
@@ -58,18 +59,21 @@ AtlasStart LoadCachedAtlas(const AppOptions& options) {
 }
 
 void SaveAtlasCache(const AtlasStart& atlas) {
-    if (!atlas.refusal.empty()) Log("Sprite atlas cache: {}; the cache is off this run", atlas.refusal);
+    if (!atlas.refusal.empty())
+        LogWarning("Sprite atlas cache: {}; the cache is off this run", atlas.refusal);
     if (atlas.file.empty() || atlas.loaded) return;
     if (atlas.shared) {
         const char* why = atlas.result == AtlasCache::LoadResult::Stale     ? "written by another build"
                           : atlas.result == AtlasCache::LoadResult::Damaged ? "damaged"
                                                                             : "missing";
-        Log("Shared sprite atlas {} is {}; the sprites were drawn afresh for this run", atlas.file, why);
+        LogWarning("Shared sprite atlas {} is {}; the sprites were drawn afresh for this run", atlas.file,
+                   why);
         return;
     }
-    if (atlas.damaged) Log("Sprite atlas cache {} is damaged; the sprites were drawn afresh", atlas.file);
+    if (atlas.damaged)
+        LogWarning("Sprite atlas cache {} is damaged; the sprites were drawn afresh", atlas.file);
     const std::string error = AtlasCache::Save(atlas.file, atlas.key);
-    if (!error.empty()) Log("Sprite atlas cache not written: {}", error);
+    if (!error.empty()) LogWarning("Sprite atlas cache not written: {}", error);
 }
 // The end of every run: the summary line, the game's shutdown and the exit code.
 int FinishRun(bool screenshotOk) {
@@ -124,6 +128,12 @@ int RunApp(const AppOptions& options) {
     return 0;
 #else
     const std::unique_ptr<AppHost> host = OpenSdlAppHost(hostOptions);
+    if (!host) {
+        // A player who starts the game without a display gets told how to go on, not a silent exit.
+        LogWarning("No display found: set DISPLAY, or run with --headless");
+        GameShutdown();
+        return RefuseRun(kStartupErrorExitCode);
+    }
     // Real sound only with a window; headless runs keep the null back end's timing.
     // Its clips are decoded once the first frame is shown (or at a first play before that).
     if (!host->headless()) {

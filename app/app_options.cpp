@@ -92,6 +92,9 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
         } else if (flag == "--no-atlas-cache") {
             noValue();
             o.atlasCache = false;
+        } else if (flag == "--log-console") {
+            noValue();
+            o.logConsole = true;
         } else if (flag == "--help" || flag == "-h") {
             o.help = true;
         } else if (flag == "--frames") {
@@ -230,6 +233,9 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
         p.Error(std::string(sawCareers ? "--careers" : "--jobs") +
                 (sawCareers ? " needs --career N" : " needs --career N or --battle-runs B"));
     }
+    // Frame times are a window's: a headless run steps frames without waiting, so it has none to time.
+    if (o.headless && !o.frameTimesFile.empty() && o.career <= 0 && o.battleRuns <= 0)
+        p.Error("--frame-times times a window's frames; it takes no --headless");
     // The pilots' kinds only mean something when a pilot plays; one policy or all of them, not both.
     if ((o.policy || o.skill || o.allPolicies) && !o.autoplay)
         p.Error("--policy, --policies and --skill choose how the pilot plays; they need --autoplay");
@@ -252,7 +258,7 @@ const char* AppOptions::Usage() {
            "                    [--screenshot FILE --at N] [--data-dir DIR] [--settings FILE]\n"
            "                    [--loadout T0,...,T7[@L[,hp=H][,assist=A]]] [--exit-on-results]\n"
            "                    [--stats FILE] [--battles N] [--no-atlas-cache] [--atlas-cache-dir DIR] "
-           "[--replay FILE]\n"
+           "[--log-console] [--replay FILE]\n"
            "                    [--date YYYY-MM-DD[THH:MM]] [--frame-times FILE]\n"
            "                    [--career N [--careers C] [--jobs J] [--policy P | --policies all]]\n"
            "                    [--battle-runs B --stage S --loadout L [--jobs J]]\n"

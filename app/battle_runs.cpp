@@ -15,6 +15,7 @@
 #include "app/battle_summary.h"
 #include "app/child_runs.h"
 #include "game/config/startup.h"
+#include "game/game_setup.h"
 
 namespace fs = std::filesystem;
 
@@ -112,7 +113,7 @@ int RunBattleRuns(const AppOptions& options) {
     std::string error;
     if (!LoadStartupConfig(options, error)) {
         std::fprintf(stderr, "turret-arena: --battle-runs: %s\n", error.c_str());
-        return kStartupErrorExitCode;
+        return RefuseRun(kStartupErrorExitCode);
     }
     const int battles = static_cast<int>(options.battleRuns);
     const int jobs = static_cast<int>(std::min<long long>(options.jobs, battles));
@@ -122,7 +123,7 @@ int RunBattleRuns(const AppOptions& options) {
     const fs::path run = NewRunFolder(options.dataDir, "battles", error);
     if (run.empty()) {
         std::fprintf(stderr, "turret-arena: --battle-runs: %s\n", error.c_str());
-        return 1;
+        return RefuseRun(1);
     }
     auto folderOf = [&](int i) { return run / ("seed-" + std::to_string(firstSeed + i)); };
     // Every battle reads one atlas instead of drawing and storing its own.
@@ -182,5 +183,10 @@ int RunBattleRuns(const AppOptions& options) {
                      firstSeed + i, (folderOf(i) / "run.log").c_str());
     std::printf("\n%d battles, %d jobs, %.1f s; written: %s/battles.csv, battles.json\n", battles, jobs,
                 seconds, run.c_str());
-    return failed.empty() ? 0 : 1;
+    // In the same paragraph as the line above: run_balance.sh reads the first two.
+    const int exitCode = failed.empty() ? 0 : 1;
+    std::printf("summary: mode=battle-runs stage=%d battles=%d wins=%d unfinished=%zu failed=%zu exit=%d\n",
+                stage, battles, summary.wins, static_cast<std::size_t>(summary.unfinished), failed.size(),
+                exitCode);
+    return exitCode;
 }

@@ -18,6 +18,7 @@
 #include "app/child_runs.h"
 #include "game/config/pilot_kinds.h"
 #include "game/config/settings.h"
+#include "game/game_setup.h"
 
 namespace fs = std::filesystem;
 
@@ -253,7 +254,7 @@ int RunCareerSimulator(const AppOptions& options) {
     const fs::path run = NewRunFolder(options.dataDir, "careers", error);
     if (run.empty()) {
         std::fprintf(stderr, "turret-arena: --career: %s\n", error.c_str());
-        return 1;
+        return RefuseRun(1);
     }
     // One policy in the run's folder, or (--policies all) every policy in a folder of its own.
     std::vector<PolicyRun> policies;
@@ -299,10 +300,19 @@ int RunCareerSimulator(const AppOptions& options) {
             Career& career = p.results[static_cast<std::size_t>(i % careers)];
             career = ReadCareer((folderOf(i) / "run.log").string());
             career.exitCode = exitCode;
+            // A career that stopped short of its battles (the frame limit, say) did not run to its end.
+            const int reached = career.rows.empty() ? -1 : career.rows.back().battle;
             if (exitCode == -1)
                 std::fprintf(stderr, "turret-arena: --career: career %d (policy %s) did not run to its end\n",
                              i % careers, PilotKinds::Name(p.policy));
-            if (exitCode != 0) ++p.failed;
+            else if (exitCode == 0 && reached < battles)
+                std::fprintf(
+                    stderr,
+                    "turret-arena: --career: career %d (policy %s) stopped after %d of its %d battles "
+                    "(frame limit %lld); see %s\n",
+                    i % careers, PilotKinds::Name(p.policy), std::max(reached, 0), battles, frames,
+                    (folderOf(i) / "run.log").c_str());
+            if (exitCode != 0 || reached < battles) ++p.failed;
         });
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 
@@ -344,5 +354,10 @@ int RunCareerSimulator(const AppOptions& options) {
         std::ofstream(run / "policies.json") << table.dump(2) << "\n";
         std::printf("written: %s/policies.json\n", run.c_str());
     }
-    return clean ? 0 : 1;
+    int failed = 0;
+    for (const PolicyRun& p : policies) failed += p.failed;
+    const int exitCode = clean ? 0 : 1;
+    std::printf("summary: mode=career careers=%d battles=%d failed=%d exit=%d\n", total, battles, failed,
+                exitCode);
+    return exitCode;
 }

@@ -62,6 +62,8 @@ void AddSharedFlags(std::vector<std::string>& args, const AppOptions& options) {
     if (!options.atlasCache) args.push_back("--no-atlas-cache");
     if (!options.sharedAtlasDir.empty())
         args.insert(args.end(), {"--atlas-cache-dir", options.sharedAtlasDir});
+    // A child's output is its log file: every line goes there, and the parent reads it.
+    args.push_back("--log-console");
 }
 
 std::string PrepareSharedAtlas(const AppOptions& options, const fs::path& run) {

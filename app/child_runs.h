@@ -19,7 +19,8 @@ void RunChildren(int count, int jobs, const std::function<ChildRun(int)>& make,
                  const std::function<void(int, int)>& finished);
 
 /// Adds the flags of this run that every child run shares: its settings file and its atlas cache choice
-/// (none, or the shared cache folder each child reads and never writes).
+/// (none, or the shared cache folder each child reads and never writes), and --log-console, since a
+/// child's output is its log file.
 void AddSharedFlags(std::vector<std::string>& args, const AppOptions& options);
 
 /// The cache folder the children of a run under `run` share read-only: the one this run was handed,

@@ -84,7 +84,7 @@ std::vector<std::string> ClipNames(const std::string& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(dir, error))
         if (entry.is_regular_file() && entry.path().extension() == ".wav")
             names.push_back(entry.path().stem().string());
-    if (error) Log("gallery: cannot list {} ({})", dir.string(), error.message());
+    if (error) LogWarning("gallery: cannot list {} ({})", dir.string(), error.message());
     std::sort(names.begin(), names.end());
     return names;
 }

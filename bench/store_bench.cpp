@@ -122,7 +122,7 @@ void TimeEach(benchmark::State& state, Op op) {
 }
 
 void BM_SqliteStoreWrite(benchmark::State& state) {
-    StoreTestDir dir;
+    StoreTestDir dir(std::filesystem::temp_directory_path());
     auto store = SqlitePrefStore::Open(dir.Path());
     for (int i = 0; i < kKeys; ++i) store->SetInt(KeyName(i), i);
     store->Commit();
@@ -137,7 +137,7 @@ void BM_SqliteStoreWrite(benchmark::State& state) {
 // The frame that ends a battle, on a fresh data folder: the results screen counts the battle and banks
 // the trophies, and both saves reach the disk in the frame's one commit.
 void BM_SqliteBattleEndFrame(benchmark::State& state) {
-    StoreTestDir dir;
+    StoreTestDir dir(std::filesystem::temp_directory_path());
     auto store = SqlitePrefStore::Open(dir.Path());
     int value = 0;
     TimeEach(state, [&] {
@@ -149,7 +149,7 @@ void BM_SqliteBattleEndFrame(benchmark::State& state) {
 }
 
 void BM_SqliteStoreRead(benchmark::State& state) {
-    StoreTestDir dir;
+    StoreTestDir dir(std::filesystem::temp_directory_path());
     auto store = SqlitePrefStore::Open(dir.Path());
     for (int i = 0; i < kKeys; ++i) store->SetInt(KeyName(i), i);
     store->SetInt("I_coin", 5000);
@@ -158,7 +158,7 @@ void BM_SqliteStoreRead(benchmark::State& state) {
 }
 
 void BM_SqliteStoreOpen(benchmark::State& state) {
-    StoreTestDir dir;
+    StoreTestDir dir(std::filesystem::temp_directory_path());
     {
         auto store = SqlitePrefStore::Open(dir.Path());
         for (int i = 0; i < kKeys; ++i) store->SetInt(KeyName(i), i);
@@ -167,7 +167,7 @@ void BM_SqliteStoreOpen(benchmark::State& state) {
 }
 
 void BM_FileStoreWrite(benchmark::State& state) {
-    StoreTestDir dir;
+    StoreTestDir dir(std::filesystem::temp_directory_path());
     FileStore store(dir.File("prefs.txt"));
     for (int i = 0; i < kKeys; ++i) store.SetInt(KeyName(i), i);
     int value = 0;
@@ -175,7 +175,7 @@ void BM_FileStoreWrite(benchmark::State& state) {
 }
 
 void BM_FileStoreRead(benchmark::State& state) {
-    StoreTestDir dir;
+    StoreTestDir dir(std::filesystem::temp_directory_path());
     FileStore store(dir.File("prefs.txt"));
     for (int i = 0; i < kKeys; ++i) store.SetInt(KeyName(i), i);
     store.SetInt("I_coin", 5000);
@@ -183,14 +183,14 @@ void BM_FileStoreRead(benchmark::State& state) {
 }
 
 void BM_FileStoreLoad(benchmark::State& state) {
-    StoreTestDir dir;
+    StoreTestDir dir(std::filesystem::temp_directory_path());
     FileStore store(dir.File("prefs.txt"));
     for (int i = 0; i < kKeys; ++i) store.SetInt(KeyName(i), i);
     TimeEach(state, [&] { store.Load(); });
 }
 
 void BM_AppendLogStoreWrite(benchmark::State& state) {
-    StoreTestDir dir;
+    StoreTestDir dir(std::filesystem::temp_directory_path());
     AppendLogStore store(dir.File("prefs.log"));
     for (int i = 0; i < kKeys; ++i) store.SetInt(KeyName(i), i);
     int value = 0;
@@ -198,7 +198,7 @@ void BM_AppendLogStoreWrite(benchmark::State& state) {
 }
 
 void BM_AppendLogStoreLoad(benchmark::State& state) {
-    StoreTestDir dir;
+    StoreTestDir dir(std::filesystem::temp_directory_path());
     AppendLogStore store(dir.File("prefs.log"));
     for (int i = 0; i < kKeys; ++i) store.SetInt(KeyName(i), i);
     TimeEach(state, [&] { store.Load(); });

@@ -1,5 +1,6 @@
 #include "game/game_setup.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
@@ -37,8 +38,8 @@
 
 namespace {
 [[noreturn]] void RefuseToStart(const std::string& message) {
-    Log("Cannot start: {}", message);
-    std::exit(kStartupErrorExitCode);
+    LogWarning("Cannot start: {}", message);
+    std::exit(RefuseRun(kStartupErrorExitCode));
 }
 
 // The window opens at the configured size; a configured font sets every text of the game.
@@ -55,11 +56,12 @@ void HoldDataFolder(const std::string& dataDir) {
         case DataDirLock::Result::Held:
             return;
         case DataDirLock::Result::InUse:
-            Log("Turret Arena is already running with this data folder");
-            Log("Data folder: {}", dataDir);
-            std::exit(kAlreadyRunningExitCode);
+            LogWarning("Turret Arena is already running with this data folder");
+            LogWarning("Data folder: {}", dataDir);
+            std::exit(RefuseRun(kAlreadyRunningExitCode));
         case DataDirLock::Result::Failed:
-            Log("Cannot hold the data folder for this run ({}); a second game on it would not be stopped",
+            LogWarning(
+                "Cannot hold the data folder for this run ({}); a second game on it would not be stopped",
                 error);
             return;
     }
@@ -73,10 +75,11 @@ void OpenSavedProgress(const std::string& dataDir, const std::optional<std::stri
     storeOptions.keyFile = keyFile;
     std::unique_ptr<SqlitePrefStore> store = SqlitePrefStore::OpenRetrying(dataDir, storeOptions);
     if (!store->IsOpen() && (options.headless || options.autoplay)) {
-        Log("Cannot start: saved progress cannot be opened ({}); a run that could not be kept is not played",
+        LogWarning(
+            "Cannot start: saved progress cannot be opened ({}); a run that could not be kept is not played",
             store->Problem());
         store.reset();
-        std::exit(kStoreUnavailableExitCode);
+        std::exit(RefuseRun(kStoreUnavailableExitCode));
     }
     PrefStore::Install(std::move(store));
     // One attempt per press of Retry: the screen stays responsive, and the player can press again.
@@ -170,8 +173,12 @@ std::string GameSetup(const AppOptions& options) {
 
     RegisterScenes(options);
     GameArt::RegisterAll();  // before the app packs the sprite atlas
-    if (!options.scene.empty() && !SceneManager::IsRegistered(options.scene))
-        RefuseToStart("--scene " + options.scene + ": no scene of that name");
+    if (!options.scene.empty() && !SceneManager::IsRegistered(options.scene)) {
+        std::string names;
+        for (const std::string& name : SceneManager::RegisteredNames())
+            names += (names.empty() ? "" : ", ") + name;
+        RefuseToStart("--scene " + options.scene + ": no scene of that name (the scenes: " + names + ")");
+    }
 
     SetLoadSceneDataFolder(dataDir.path);
     SetLoadSceneStart(replay ? ReplayStart(*replay) : DevelopmentStart(options, *config));
@@ -192,6 +199,16 @@ std::string GameSetup(const AppOptions& options) {
     return "Load";
 }
 
+std::string RefusedSummaryLine(int exitCode) {
+    return "summary: refused exit=" + std::to_string(exitCode);
+}
+
+int RefuseRun(int exitCode) {
+    std::printf("%s\n", RefusedSummaryLine(exitCode).c_str());
+    std::fflush(stdout);
+    return exitCode;
+}
+
 std::string GameSummaryLine() {
     std::string line = "summary: scene=" + SceneManager::ActiveSceneName();
     const GameDataManager* data = GameDataManager::Instance;
@@ -199,16 +216,18 @@ std::string GameSummaryLine() {
     if (std::optional<int> rank = ReportedBattleRank()) line += " rank=" + std::to_string(*rank);
     if (data)
         line += " coins=" + std::to_string(data->i_coin) + " trophies=" + std::to_string(data->i_trophy);
-    line += " frames=" + std::to_string(Time::frameCount);
+    line += " frames=" + std::to_string(BattleReplay::FramesRun(static_cast<long long>(Time::frameCount)));
     const std::vector<std::string>& scenes = SceneManager::LoadHistory();
     for (std::size_t i = 0; i < scenes.size(); ++i) line += (i == 0 ? " scenes=" : ",") + scenes[i];
     // Autopiloted runs are reproducible: the battle's fingerprint lets two runs be compared.
     if (BattleStartup::isAutoplay || BattleReplay::IsReplaying())
         if (std::optional<uint64_t> hash = BattleStateHash()) line += " hash=" + std::to_string(*hash);
+    if (BattleReplay::IsReplaying()) line += " replay=" + BattleReplay::Verdict();
     return line;
 }
 
 void GameRunEnding() {
+    BattleReplay::RunEnding();
     BattleStats::WriteAtExit(static_cast<int>(Time::frameCount));
 }
 

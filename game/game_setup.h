@@ -11,6 +11,11 @@ std::string GameSetup(const AppOptions& options);
 /// that apply; scenes: every scene loaded, in order; hash: the battle's state fingerprint, only with
 /// --autoplay while a battle runs).
 std::string GameSummaryLine();
+/// "summary: refused exit=N": the line a run refused before it began (a usage error, a bad file, no
+/// display, a data folder in use) ends with, after its reason on the console.
+std::string RefusedSummaryLine(int exitCode);
+/// Prints RefusedSummaryLine and returns `exitCode`.
+int RefuseRun(int exitCode);
 /// The run's last frame is done, before the world is torn down (which restarts the frame count): a
 /// battle still running writes its statistics as it stands, with the frames the run completed.
 void GameRunEnding();

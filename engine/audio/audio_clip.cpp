@@ -78,9 +78,12 @@ const AudioClip* Load(std::string_view folder, std::string_view name) {
         lib.byKey.emplace(key, clip);
     }
     std::string error;
-    if (lib.defer) {
+    // Only a WAV file's header tells its length without decoding it; a compressed clip (the browser's
+    // Ogg Vorbis) is decoded at once even while decoding is deferred.
+    const std::string path = PathOf(*clip);
+    if (lib.defer && path.ends_with(".wav")) {
         WavInfo info;
-        if (ReadWavInfo(PathOf(*clip), info, error)) {
+        if (ReadWavInfo(path, info, error)) {
             clip->length = info.length();
             lib.waiting.emplace(clip, clip);
             return clip;
@@ -89,7 +92,7 @@ const AudioClip* Load(std::string_view folder, std::string_view name) {
         return clip;
     }
     lib.missing.insert(key);
-    Log("audio: missing clip {} ({}: {})", key, PathOf(*clip), error);
+    LogWarning("audio: missing clip {} ({}: {})", key, path, error);
     return nullptr;
 }
 
@@ -114,7 +117,7 @@ int Ready(const AudioClip& clip) {
     std::string error;
     if (!LoadInto(waiting, error)) {
         lib.missing.insert(waiting.folder + waiting.name);
-        Log("audio: missing clip {}{} ({}: {})", waiting.folder, waiting.name, PathOf(waiting), error);
+        LogWarning("audio: missing clip {}{} ({}: {})", waiting.folder, waiting.name, PathOf(waiting), error);
     }
     return waiting.backendId;
 }
@@ -129,7 +132,8 @@ void ReloadAll() {
     for (AudioClip& clip : Lib().clips) {
         if (clip.backendId < 0) continue;
         std::string error;
-        if (!LoadInto(clip, error)) Log("audio: cannot reload clip {}{} ({})", clip.folder, clip.name, error);
+        if (!LoadInto(clip, error))
+            LogWarning("audio: cannot reload clip {}{} ({})", clip.folder, clip.name, error);
     }
 }
 

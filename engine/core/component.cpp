@@ -21,7 +21,7 @@ void Component::SetEnabled(bool value) {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (destroyed_ || !gameObject->activeInHierarchy()) {
-        Log("StartRoutine ignored: {} is not active", gameObject->name);
+        LogWarning("StartRoutine ignored: {} is not active", gameObject->name);
         return {};
     }
     return RoutineScheduler::Start(this, std::move(routine));
@@ -38,7 +38,7 @@ void Component::StopAllRoutines() {
 
 void Component::InvokeErased(Method method, float delay) {
     if (destroyed_ || !gameObject->activeInHierarchy()) {
-        Log("Invoke ignored: {} is not active", gameObject->name);
+        LogWarning("Invoke ignored: {} is not active", gameObject->name);
         return;
     }
     DelayedCalls::Schedule(this, method, delay);

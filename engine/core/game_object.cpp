@@ -104,7 +104,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (newParent == parent_ || newParent == this) return;
     for (GameObject* p = newParent; p; p = p->parent_)
         if (p == this) {
-            Log("SetParent: {} cannot become a child of its own descendant {}", name, newParent->name);
+            LogWarning("SetParent: {} cannot become a child of its own descendant {}", name, newParent->name);
             return;
         }
     Vector3 worldPos = transform.position();

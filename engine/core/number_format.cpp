@@ -70,7 +70,8 @@ namespace NumberFormat {
 bool SetLocale(const std::string& name) {
     locale_t handle = newlocale(LC_NUMERIC_MASK, name.c_str(), static_cast<locale_t>(nullptr));
     if (handle == static_cast<locale_t>(nullptr)) {
-        Log("Number format: locale \"{}\" is not installed; using ',' between thousands and '.' for decimals",
+        LogWarning(
+            "Number format: locale \"{}\" is not installed; using ',' between thousands and '.' for decimals",
             name);
         Reset();
         return false;

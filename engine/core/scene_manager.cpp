@@ -21,6 +21,12 @@ bool SceneManager::IsRegistered(std::string_view name) {
     return Registry().find(name) != Registry().end();
 }
 
+std::vector<std::string> SceneManager::RegisteredNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : Registry()) names.push_back(entry.first);
+    return names;
+}
+
 void SceneManager::ClearRegistry() {
     Registry().clear();
     ClearHistory();
@@ -28,7 +34,7 @@ void SceneManager::ClearRegistry() {
 
 void SceneManager::LoadScene(std::string_view name) {
     if (!IsRegistered(name)) {
-        Log("Scene '{}' is not registered; load ignored", name);
+        LogWarning("Scene '{}' is not registered; load ignored", name);
         return;
     }
     pending_ = std::string(name);
@@ -37,7 +43,7 @@ void SceneManager::LoadScene(std::string_view name) {
 void SceneManager::LoadSceneNow(std::string_view name) {
     auto it = Registry().find(name);
     if (it == Registry().end()) {
-        Log("Scene '{}' is not registered; load ignored", name);
+        LogWarning("Scene '{}' is not registered; load ignored", name);
         return;
     }
     pending_.clear();

@@ -12,6 +12,8 @@ class SceneManager {
     using Builder = std::function<void()>;
     static void Register(std::string name, Builder builder);
     static bool IsRegistered(std::string_view name);
+    /// Every registered name, sorted.
+    static std::vector<std::string> RegisteredNames();
     /// Schedules a load for the end of this frame; an unknown name is logged and ignored.
     static void LoadScene(std::string_view name);
     /// Loads at once (start-up and tests).

@@ -198,7 +198,7 @@ void Remove(Collider& collider) {
 void Step() {
     TriggerWorld& w = State();
     if (w.delivering) {
-        Log("Physics::Step ignored: called from a trigger callback");
+        LogWarning("Physics::Step ignored: called from a trigger callback");
         return;
     }
     PlaceAll(w);
@@ -252,7 +252,7 @@ Collider* OverlapPoint(Vector2 worldPoint, uint32_t layerMask) {
 
 void SetLayerCollision(int a, int b, bool collide) {
     if (!ValidLayer(a) || !ValidLayer(b)) {
-        Log("Physics::SetLayerCollision ignored: layers {} and {} must be 0..31", a, b);
+        LogWarning("Physics::SetLayerCollision ignored: layers {} and {} must be 0..31", a, b);
         return;
     }
     TriggerWorld& w = State();

@@ -36,7 +36,8 @@ class SweepBroadphase {
             std::size_t count = 0;
             for (std::size_t j = i + 1; j < n && sweep[j].min <= a.max; ++j) {
                 hits[count] = static_cast<int>(j);
-                count += (sweep[j].crossMin <= a.crossMax) & (a.crossMin <= sweep[j].crossMax);
+                count += static_cast<std::size_t>(sweep[j].crossMin <= a.crossMax) &
+                         static_cast<std::size_t>(a.crossMin <= sweep[j].crossMax);
             }
             for (std::size_t k = 0; k < count; ++k) onPair(a.index, sweep[hits[k]].index);
         }

@@ -35,7 +35,7 @@ bool HeadlessHost::Run() {
 bool ScreenshotOutcome(const AppHostOptions& options, bool written, long long framesRun) {
     if (options.screenshotFile.empty() || written) return true;
     if (framesRun < options.screenshotAt)
-        Log("Screenshot {} not written: the run ended after {} frames, before frame {}",
-            options.screenshotFile, framesRun, options.screenshotAt);
+        LogWarning("Screenshot {} not written: the run ended after {} frames, before frame {}",
+                   options.screenshotFile, framesRun, options.screenshotAt);
     return false;
 }

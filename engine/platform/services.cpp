@@ -13,10 +13,10 @@ class LoggingUrlOpener : public IUrlOpener {
   public:
     bool Open(std::string_view url) override {
         if (!Platform::IsSafeHttpsUrl(url)) {
-            Log("Refused to open '{}': only https addresses are opened", url);
+            LogWarning("Refused to open '{}': only https addresses are opened", url);
             return false;
         }
-        Log("No system URL opener installed; not opening {}", url);
+        LogWarning("No system URL opener installed; not opening {}", url);
         return false;
     }
 };

@@ -25,7 +25,7 @@ LibraryState& State() {
 int SpriteLibrary::Register(std::string name, PixelImage image, Vector2 pivot) {
     LibraryState& s = State();
     if (s.built) {
-        Log("SpriteLibrary: '{}' registered after the atlas was built; ignored", name);
+        LogWarning("SpriteLibrary: '{}' registered after the atlas was built; ignored", name);
         return -1;
     }
     return s.builder->Add(std::move(name), std::move(image), pivot);
@@ -80,7 +80,7 @@ bool SpriteLibrary::IsBuilt() {
 int SpriteLibrary::Find(std::string_view name) {
     LibraryState& s = State();
     const int id = s.built ? s.atlas.Find(name) : s.builder->Find(name);
-    if (id < 0 && s.reportedMissing.emplace(name).second) Log("Sprite '{}' not found", name);
+    if (id < 0 && s.reportedMissing.emplace(name).second) LogWarning("Sprite '{}' not found", name);
     return id;
 }
 

@@ -11,7 +11,7 @@
 
 void Routine::promise_type::unhandled_exception() {
     // Game logic does not throw; an exception escaping a routine is a bug worth stopping for.
-    Log("A routine threw an exception; aborting");
+    LogWarning("A routine threw an exception; aborting");
     std::abort();
 }
 

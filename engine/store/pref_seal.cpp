@@ -41,7 +41,7 @@ std::optional<SealKey> SealKey::FromBytes(std::span<const uint8_t> source) {
 bool EnsureSodium() {
     static const bool ready = [] {
         if (sodium_init() >= 0) return true;
-        Log("Preference store: libsodium could not be initialised; saved data is not available");
+        LogWarning("Preference store: libsodium could not be initialised; saved data is not available");
         return false;
     }();
     return ready;

@@ -155,13 +155,13 @@ std::optional<int> SqlitePrefStore::Impl::Get(std::string_view name, PrefType wa
                   ", not as a " + TypeName(wanted);
     // Quarantine is a write of its own; a store opened read-only for inspection makes none.
     if (existingOnly) {
-        Log("Preference store: the value of key \"{}\" {}", name, finding);
+        LogWarning("Preference store: the value of key \"{}\" {}", name, finding);
         return std::nullopt;
     }
     const Kept kept = Quarantine(db, quarantine, name,
                                  decoded.damage == Damage::None ? "wrong type" : Describe(decoded.damage));
-    Log("Preference store: the value of key \"{}\" {}; using the default ({})", name, finding,
-        KeptNote(db, kept));
+    LogWarning("Preference store: the value of key \"{}\" {}; using the default ({})", name, finding,
+               KeptNote(db, kept));
     return std::nullopt;
 }
 
@@ -173,7 +173,8 @@ void SqlitePrefStore::Impl::Set(std::string_view name, PrefType type, std::span<
     changedSinceAttempt = true;
     if (!db && !loggedUnsaved) {
         loggedUnsaved = true;
-        Log("Preference store: not available; changes made this run are kept in memory only and not saved");
+        LogWarning(
+            "Preference store: not available; changes made this run are kept in memory only and not saved");
     }
 }
 
@@ -207,8 +208,8 @@ std::string SqlitePrefStore::Impl::WriteBatch(CommitMark& next) {
                 break;
             }
             if (kept == Kept::NewCopy)
-                Log("Preference store: the stored value of key \"{}\" {}; it is replaced now ({})", name,
-                    Describe(damage), KeptNote(db, kept));
+                LogWarning("Preference store: the stored value of key \"{}\" {}; it is replaced now ({})",
+                           name, Describe(damage), KeptNote(db, kept));
         }
         const SealedValue value =
             SealPrefValue(key, it->second.type, name, std::span(it->second.plain.data(), it->second.size));
@@ -233,19 +234,19 @@ bool SqlitePrefStore::Impl::CommitNow() {
     if (!db || (!eraseAll && writes.empty())) return db != nullptr;
     CommitMark next;
     if (const std::string error = WriteBatch(next); !error.empty()) {
-        Log("Preference store: cannot save {}: {}; kept in memory and saved with the next change",
-            PendingNames(), error);
+        LogWarning("Preference store: cannot save {}: {}; kept in memory and saved with the next change",
+                   PendingNames(), error);
         behind = true;
         return false;
     }
     eraseAll = false;
     writes.clear();
     mark = next;
-    if (behind) Log("Preference store: saved again; everything kept in memory is on disk");
+    if (behind) LogWarning("Preference store: saved again; everything kept in memory is on disk");
     behind = false;
     if (const std::string error = record->Write(mark, /*sync=*/false); !error.empty())
-        Log("Preference store: commit {} is saved, but its record could not be updated: {}", mark.sequence,
-            error);
+        LogWarning("Preference store: commit {} is saved, but its record could not be updated: {}",
+                   mark.sequence, error);
     return true;
 }
 
@@ -295,7 +296,7 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::OpenRetrying(const std::string
     std::unique_ptr<SqlitePrefStore> store = Open(dataDir, options);
     for (int attempt = 2; attempt <= attempts && !store->IsOpen(); ++attempt) {
         std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
-        Log("Preference store: trying again ({} of {})", attempt, attempts);
+        LogWarning("Preference store: trying again ({} of {})", attempt, attempts);
         store.reset();  // the failed attempt lets go of its files first
         store = Open(dataDir, options);
     }

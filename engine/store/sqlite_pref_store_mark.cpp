@@ -43,7 +43,8 @@ bool SqlitePrefStore::Impl::ReadDatabaseMark(const SealKey& withKey, std::option
             else
                 damaged = true;
         });
-    if (damaged) Log("Preference store: the commit number in {} cannot be read; it starts again", dbPath);
+    if (damaged)
+        LogWarning("Preference store: the commit number in {} cannot be read; it starts again", dbPath);
     return rc == SQLITE_ROW || rc == SQLITE_DONE;
 }
 
@@ -78,7 +79,7 @@ void SqlitePrefStore::Impl::CheckAgainstRecord(const std::optional<CommitMark>& 
 // Copies, never moves: the database as it stands is all that is left, and the game goes on with it.
 void SqlitePrefStore::Impl::KeepRollbackEvidence(const std::string& finding) {
     if (existingOnly) {
-        Log("Preference store: {} {}", dbPath, finding);
+        LogWarning("Preference store: {} {}", dbPath, finding);
         return;
     }
     constexpr std::array<const char*, 3> kParts = {"", "-wal", kRecordSuffix};
@@ -93,7 +94,8 @@ void SqlitePrefStore::Impl::KeepRollbackEvidence(const std::string& finding) {
         if (!kept.empty()) kept += ", ";
         kept += error.empty() ? "copied to " + aside + part : "not copied: " + error;
     }
-    Log("Preference store: {} {}; its files are kept as they were found ({}); the game goes on with what is "
+    LogWarning(
+        "Preference store: {} {}; its files are kept as they were found ({}); the game goes on with what is "
         "left",
         dbPath, finding, kept.empty() ? "nothing to copy" : kept);
 }

@@ -112,7 +112,7 @@ std::string DescribeKeyFile(const std::string& path, const KeyFileRead& keyFile)
 
 bool SqlitePrefStore::Impl::Unavailable(const std::string& why) {
     problem = why;
-    Log("Preference store: {}; saved data is not available (nothing on disk was changed)", why);
+    LogWarning("Preference store: {}; saved data is not available (nothing on disk was changed)", why);
     CloseDatabase();
     if (record) record->Close();
     return false;
@@ -154,7 +154,7 @@ bool SqlitePrefStore::Impl::Start() {
             case CommitRecord::State::Unreadable:
                 return Unavailable(error);
             case CommitRecord::State::Damaged:
-                Log("Preference store: {}; lost commits cannot be told at this start", error);
+                LogWarning("Preference store: {}; lost commits cannot be told at this start", error);
                 break;
         }
     }
@@ -211,7 +211,7 @@ bool SqlitePrefStore::Impl::Start() {
         recorded && (recorded->storeId != mark.storeId || recorded->sequence >= mark.sequence);
     if (!existingOnly && recorded != mark)
         if (std::string error = setBack ? record->Rewrite(mark) : record->Write(mark); !error.empty())
-            Log("Preference store: {}; lost commits cannot be told at the next start", error);
+            LogWarning("Preference store: {}; lost commits cannot be told at the next start", error);
     return true;
 }
 
@@ -267,7 +267,7 @@ SqlitePrefStore::Impl::Verdict SqlitePrefStore::Impl::Inspect(const KeyFileRead&
     }
     if (!anyTable) {
         if (existingOnly) return unavailable("holds no saved data");
-        Log("Preference store: {} is empty; a fresh store starts in it", dbPath);
+        LogWarning("Preference store: {} is empty; a fresh store starts in it", dbPath);
     }
     const std::optional<bool> saved = HasSavedData();
     if (!saved) return unanswered("cannot be read");
@@ -297,8 +297,8 @@ std::string SqlitePrefStore::Impl::Configure() {
         SqliteRun run(journal);
         if (run.Step() != SQLITE_ROW) return "cannot switch to a WAL journal: " + Error();
         if (run.ColumnText(0) != "wal")
-            Log("Preference store: {} keeps journal mode {} (WAL is not available here)", dbPath,
-                run.ColumnText(0));
+            LogWarning("Preference store: {} keeps journal mode {} (WAL is not available here)", dbPath,
+                       run.ColumnText(0));
     }
     if (sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr) != SQLITE_OK)
         return "cannot be configured: " + Error();
@@ -408,7 +408,8 @@ bool SqlitePrefStore::Impl::MoveDatabaseAside(const std::string& problem, KeyFil
     const std::string suffix = FreeDamagedSuffix(names);
     const std::string aside = dbPath + suffix;
     const auto fail = [&](const std::string& what) {
-        Log("Preference store: {} {}; {}, so saved data is not available this run", dbPath, problem, what);
+        LogWarning("Preference store: {} {}; {}, so saved data is not available this run", dbPath, problem,
+                   what);
         return false;
     };
     for (const char* part : kParts) {
@@ -429,8 +430,8 @@ bool SqlitePrefStore::Impl::MoveDatabaseAside(const std::string& problem, KeyFil
         keyNote = "key file moved to " + keyAside;
     }
     SyncParentFolder(dbPath);
-    Log("Preference store: {} {}; moved it aside to {} ({}) and started a fresh store", dbPath, problem,
-        aside, keyNote);
+    LogWarning("Preference store: {} {}; moved it aside to {} ({}) and started a fresh store", dbPath,
+               problem, aside, keyNote);
     return true;
 }
 
@@ -450,8 +451,8 @@ bool SqlitePrefStore::Impl::SettleKey(const KeyFileRead& keyFile) {
         const std::string aside = keyPath + FreeDamagedSuffix(std::array{keyPath});
         if (std::rename(keyPath.c_str(), aside.c_str()) != 0)
             return Unavailable(DescribeKeyFile(keyPath, keyFile) + " and cannot be moved aside");
-        Log("Preference store: {}; no saved value needed it; moved it aside to {}",
-            DescribeKeyFile(keyPath, keyFile), aside);
+        LogWarning("Preference store: {}; no saved value needed it; moved it aside to {}",
+                   DescribeKeyFile(keyPath, keyFile), aside);
     }
     key = SealKey::Generate();
     // The folder of a configured key is the user's: it is never created here.

@@ -79,9 +79,11 @@ KeyFileRead ReadKeyFile(const std::string& path, bool mayNarrow) {
         const bool plainFile = lstat(path.c_str(), &link) == 0 && S_ISREG(link.st_mode) &&
                                link.st_ino == info.st_ino && info.st_uid == geteuid();
         if (mayNarrow && plainFile && fchmod(fd, 0600) == 0)
-            Log("Preference store: key file {} was readable by others; narrowed it to the owner", path);
+            LogWarning("Preference store: key file {} was readable by others; narrowed it to the owner",
+                       path);
         else
-            Log("Preference store: key file {} is readable by others; make it private (chmod 600)", path);
+            LogWarning("Preference store: key file {} is readable by others; make it private (chmod 600)",
+                       path);
     }
 
     std::vector<uint8_t> bytes;

@@ -35,7 +35,7 @@ int ClampStageAtBattleStart() {
     // 0 means no stage button has chosen one yet: the first stage.
     const int stage = std::clamp(stored, 1, kStageCount);
     if (stage != stored) {
-        Log("Stage {} is not one of 1..{}: the battle plays stage {}", stored, kStageCount, stage);
+        LogWarning("Stage {} is not one of 1..{}: the battle plays stage {}", stored, kStageCount, stage);
         stored = stage;
     }
     return stage;

@@ -19,7 +19,8 @@ uint64_t Mix(uint64_t h, float v) {
 std::optional<uint64_t> BattleStateHash() {
     const PlayerMoveManager* ship = PlayerMoveManager::Instance;
     const EnemyManager* roster = EnemyManager::Instance;
-    if (!ship && !roster) return std::nullopt;
+    // The hangar and the intro show a ship too, but only a battle has a roster: nothing to tell apart there.
+    if (!roster) return std::nullopt;
     uint64_t h = 1469598103934665603ull;
     if (ship) {
         const Vector3 p = ship->transform().position();

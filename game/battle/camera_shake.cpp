@@ -9,10 +9,10 @@
 void CameraShake::Kick(float strength, float seconds) {
     if (MotionPrefs::Reduced() || !Camera::main) return;
     if (CameraShake* shake = Camera::main->gameObject->GetComponent<CameraShake>())
-        shake->Start(strength, seconds);
+        shake->Begin(strength, seconds);
 }
 
-void CameraShake::Start(float strength, float seconds) {
+void CameraShake::Begin(float strength, float seconds) {
     if (seconds <= 0 || strength <= 0) return;
     // A weaker kick during a strong shake does not cut it short.
     if (left_ > 0 && strength_ * (left_ / seconds_) >= strength) return;

@@ -17,7 +17,7 @@ class CameraShake : public Component {
     /// The shake now under way, in world units (zero when still).
     float strength() const { return strength_; }
 
-    void Start(float strength, float seconds);
+    void Begin(float strength, float seconds);
     void LateUpdate() override;
 
   private:

@@ -124,7 +124,7 @@ GameObject* EnemyTurretSpawner::TurretSpawn(int slotNum, int turretType) {
     if (!roster || !slot) return nullptr;
     if (turretType < 0 || static_cast<std::size_t>(turretType) >= roster->go_turret.size() ||
         !roster->go_turret[static_cast<std::size_t>(turretType)]) {
-        Log("EnemyTurretSpawner: no enemy turret template for type {}", turretType);
+        LogWarning("EnemyTurretSpawner: no enemy turret template for type {}", turretType);
         return nullptr;
     }
     const bool stayLazor = turretType == TurretType::kStayLazor;

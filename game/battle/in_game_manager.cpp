@@ -38,7 +38,7 @@ void InGameManager::BGSet() {
     const int count = static_cast<int>(goBgList.size());
     // A stage outside the list still gets a background: the nearest one.
     const int entry = std::clamp(stage - 1, 0, count - 1);
-    if (entry != stage - 1) Log("Stage {} has no background; showing stage {}'s", stage, entry + 1);
+    if (entry != stage - 1) LogWarning("Stage {} has no background; showing stage {}'s", stage, entry + 1);
     if (goBgList[entry]) goBgList[entry]->SetActive(true);
 }
 
@@ -55,11 +55,11 @@ void InGameManager::TurretSpawn() {
         if (entry == -1) continue;
         const int type = BattleData::EquippedType(i);
         if (type < 0 || type >= static_cast<int>(goTurretTemplates.size()) || !goTurretTemplates[type]) {
-            Log("Slot {}: turret type {} has no template; the slot stays empty", i, type);
+            LogWarning("Slot {}: turret type {} has no template; the slot stays empty", i, type);
             continue;
         }
         if (!tr_spot[i]) {
-            Log("Slot {}: the ship has no spot for it; the slot stays empty", i);
+            LogWarning("Slot {}: the ship has no spot for it; the slot stays empty", i);
             continue;
         }
         // The index is set before the copy activates, so the turret's own start-up already sees its slot.

@@ -194,7 +194,7 @@ void InGameUIMgr::RankingImgLoadingOnce() {
         if (!status || !imgFlag[i]) continue;
         const int flag = status->i_flagIndex;
         if (flag < 0 || flag >= static_cast<int>(img_flag_sources.size()) || !img_flag_sources[flag]) {
-            Log("Ranking row {}: no flag picture {}", i, flag);
+            LogWarning("Ranking row {}: no flag picture {}", i, flag);
             continue;
         }
         imgFlag[i]->sprite = img_flag_sources[flag]->sprite;

@@ -33,6 +33,7 @@ struct AppOptions {
     std::string loadoutSpec;         ///< the --loadout text as given, for runs handed to child processes
     bool exitOnResults = false;
     bool atlasCache = true;      ///< keep the packed sprite atlas in the cache folder between runs
+    bool logConsole = false;     ///< every log line on the console too, not only warnings and errors
     std::string sharedAtlasDir;  ///< --atlas-cache-dir: a cache folder other runs share, read, never written
     std::string statsFile;       ///< where a battle's statistics go as JSON; empty: none
     std::string frameTimesFile;  ///< a window's frame durations in ms, one a line; empty: none

@@ -41,9 +41,26 @@ void ConfigReader::Fail(std::string_view path, std::string_view expected, std::s
     errors_.push_back(fmt::format("{}: field '{}': expected {}, found {}", file_, path, expected, found));
 }
 
+bool ConfigReader::SectionIsNotAnObject(std::string_view path) {
+    for (size_t dot = path.find('.'); dot != std::string_view::npos; dot = path.find('.', dot + 1)) {
+        const std::string_view section = path.substr(0, dot);
+        const nlohmann::json* node = Find(section);
+        if (!node) return false;
+        if (node->is_object()) continue;
+        // Once per section, however many of its fields are asked for.
+        const std::string name(section);
+        for (const std::string& told : wrongSections_)
+            if (told == name) return true;
+        wrongSections_.push_back(name);
+        Fail(section, "an object", Describe(*node));
+        return true;
+    }
+    return false;
+}
+
 const nlohmann::json* ConfigReader::Require(std::string_view path, std::string_view expected) {
     const nlohmann::json* v = Find(path);
-    if (!v) Fail(path, expected, "nothing (the field is missing)");
+    if (!v && !SectionIsNotAnObject(path)) Fail(path, expected, "nothing (the field is missing)");
     return v;
 }
 
@@ -59,6 +76,7 @@ std::string ConfigReader::String(std::string_view path, std::string_view expecte
 
 std::optional<std::string> ConfigReader::OptionalString(std::string_view path) {
     const nlohmann::json* v = Find(path);
+    if (!v) SectionIsNotAnObject(path);
     if (!v || v->is_null()) return std::nullopt;
     if (!v->is_string() || v->get_ref<const std::string&>().empty()) {
         Fail(path, "a non-empty text or null", Describe(*v));

@@ -40,10 +40,13 @@ class ConfigReader {
 
   private:
     const nlohmann::json* Require(std::string_view path, std::string_view expected);
+    /// A section on the way to `path` that is there but not an object: reported once, as the section.
+    bool SectionIsNotAnObject(std::string_view path);
 
     std::string file_;
     const nlohmann::json& root_;
     std::vector<std::string> errors_;
+    std::vector<std::string> wrongSections_;
 };
 
 /// The largest configuration file read (settings, tuning, weapon tuning); the shipped ones hold a few KB.

@@ -17,6 +17,7 @@ struct StartupConfig {
     std::optional<Loadout> loadout;
 };
 
+/// A usage error, a bad configuration file, or no display for a windowed run.
 inline constexpr int kStartupErrorExitCode = 2;
 /// Another game holds the data folder.
 inline constexpr int kAlreadyRunningExitCode = 3;

@@ -292,7 +292,7 @@ const WeaponTuning& WeaponTuning::Get() {
         std::string error;
         current = Load(ShippedPath(), error);
         if (!current) {
-            Log("{} (using the built-in weapon tuning)", error);
+            LogWarning("{} (using the built-in weapon tuning)", error);
             current = Defaults();
         }
     }

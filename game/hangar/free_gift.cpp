@@ -144,7 +144,7 @@ void FreeGift::GetBtnAds() {
         return;
     }
     // No advertising manager in this run: say so instead of leaving the button dead without a word.
-    Log("Advertising unavailable: no ad manager");
+    LogWarning("Advertising unavailable: no ad manager");
     if (HomeUI* home = HomeUI::Instance) home->AdsFail();
 }
 

@@ -38,8 +38,8 @@ void HomeUI::TimeLoad() {
     if (i_day > kDailyGifts) return;
     if (i_day < 1) {
         // Out of range (a damaged or hand-edited value): start the sequence again rather than offer nothing.
-        Log("Saved '{}' = {} is out of range; the daily reward starts from the first gift", SavedKeys::kDay,
-            i_day);
+        LogWarning("Saved '{}' = {} is out of range; the daily reward starts from the first gift",
+                   SavedKeys::kDay, i_day);
         i_day = SavedKeys::kDayDefault;
     }
     i_previus_day = store.GetInt(SavedKeys::kPreviousDay, SavedKeys::kPreviousDayDefault);

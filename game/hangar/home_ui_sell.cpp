@@ -38,7 +38,7 @@ void PopOut(GameObject* o, float delay) {
 GameObject* HomeUI::MakeSellPreview(int type, GameObject* parent) {
     const TurretButtonManager* lists = TurretButtonManager::Instance;
     if (!lists || type < 0 || static_cast<size_t>(type) >= lists->img_turret_button.size()) {
-        Log("Sell popup: no preview picture for turret type {}", type);
+        LogWarning("Sell popup: no preview picture for turret type {}", type);
         return nullptr;
     }
     return Instantiate(lists->img_turret_button[static_cast<size_t>(type)], parent);

@@ -19,7 +19,7 @@ void OwnedTurretCard::ButtonUpdate() {
     const auto type = static_cast<size_t>(i_myTurretType);
     if (i_myIndex < 0 || entry >= turrets->list_TurretLevel.size() ||
         entry >= turrets->list_allTurretDMG.size()) {
-        Log("Turret card: {} is not an inventory entry; the card is left as it was", i_myIndex);
+        LogWarning("Turret card: {} is not an inventory entry; the card is left as it was", i_myIndex);
         return;
     }
     if (Label* level = text_Level.get()) level->text = CardText::Level(turrets->list_TurretLevel[entry]);

@@ -28,17 +28,18 @@ bool Mount(int slot, int entry, int type) {
     PlayerDataManager* player = PlayerDataManager::Instance;
     const TurretDataManager* turrets = TurretDataManager::Instance;
     if (!player || !turrets) {
-        Log("Equip: the data managers are not loaded; nothing mounted");
+        LogWarning("Equip: the data managers are not loaded; nothing mounted");
         return false;
     }
     if (slot < 0 || slot >= SlotCount(*player)) {
-        Log("Equip: there is no ship slot {}; nothing mounted", slot);
+        LogWarning("Equip: there is no ship slot {}; nothing mounted", slot);
         return false;
     }
     const auto& owned = turrets->list_BoughtTurretIndex;
     if (entry < 0 || static_cast<std::size_t>(entry) >= owned.size() ||
         owned[static_cast<std::size_t>(entry)] != type || type == TurretType::kNone) {
-        Log("Equip: inventory entry {} is not an owned turret of type {}; nothing mounted", entry, type);
+        LogWarning("Equip: inventory entry {} is not an owned turret of type {}; nothing mounted", entry,
+                   type);
         return false;
     }
     const auto& entries = player->i_player_turret_equipped_upgradebutton_index;
@@ -59,7 +60,7 @@ int TakeOff(int entry) {
     for (int s = 0; s < SlotCount(*player); ++s)
         if (entries[static_cast<std::size_t>(s)] == entry) slot = s;
     if (slot < 0) {
-        Log("Take off: inventory entry {} is in no ship slot; nothing changed", entry);
+        LogWarning("Take off: inventory entry {} is in no ship slot; nothing changed", entry);
         return -1;
     }
     Write(*player, slot, TurretType::kNone, TurretType::kNone);

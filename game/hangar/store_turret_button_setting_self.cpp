@@ -27,7 +27,7 @@ void StoreTurretButtonSettingSelf::ButtonUpdate() {
     if (!turrets || i_myIndex < 0 || type >= turrets->i_turretBuyPrice.size() ||
         type >= turrets->str_turretName.size() || type >= turrets->f_defaultDMG.size() ||
         type >= turrets->f_reloadTime.size()) {
-        Log("Store card: {} is not a turret type; the card is left as it was", i_myIndex);
+        LogWarning("Store card: {} is not a turret type; the card is left as it was", i_myIndex);
         return;
     }
     const auto owned = static_cast<int>(std::count(turrets->list_BoughtTurretIndex.begin(),

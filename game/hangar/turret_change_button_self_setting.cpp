@@ -27,7 +27,7 @@ void TurretChangeButtonSelfSetting::GetBtnChange() {
     HangarSound::Play("btn");
     const int slot = SlotEquip::SelectedSlot();
     if (slot < 0) {
-        Log("Equip card {}: no ship slot is selected; nothing mounted", i_myIndex);
+        LogWarning("Equip card {}: no ship slot is selected; nothing mounted", i_myIndex);
         return;
     }
     if (!SlotEquip::Mount(slot, i_myIndex, i_myTurretType)) {

@@ -42,7 +42,7 @@ void TurretChanger::CarrierSetting() {
             type = player->i_player_turret_equipped_index[i];
         const bool known = type >= 0 && static_cast<std::size_t>(type) < go_turret.size();
         if (type != TurretType::kNone && !known)
-            Log("Ship slot {} holds unknown turret type {}; shown empty", i, type);
+            LogWarning("Ship slot {} holds unknown turret type {}; shown empty", i, type);
         const Template& model = known ? go_turret[static_cast<std::size_t>(type)] : go_emptySpot;
         if (!model) continue;
         // Built in place as the spot's child, so its start-up already sees where it sits.
@@ -62,7 +62,7 @@ void TurretChanger::CarrierDataSetting(int spotIndex) {
     if (!player || spotIndex < 0 ||
         spotIndex >= static_cast<int>(player->i_player_turret_equipped_index.size()) ||
         spotIndex >= static_cast<int>(player->i_player_turret_equipped_upgradebutton_index.size())) {
-        Log("Slot write refused: there is no ship slot {}", spotIndex);
+        LogWarning("Slot write refused: there is no ship slot {}", spotIndex);
         return;
     }
     const auto s = static_cast<std::size_t>(spotIndex);

@@ -10,7 +10,7 @@ GameObject* AddTo(Image* holder, int turretType, Vector2 anchoredPosition) {
     const TurretButtonManager* lists = TurretButtonManager::Instance;
     if (!holder || !lists) return nullptr;
     if (turretType < 0 || static_cast<size_t>(turretType) >= lists->img_turret_button.size()) {
-        Log("Turret preview: no picture for turret type {}", turretType);
+        LogWarning("Turret preview: no picture for turret type {}", turretType);
         return nullptr;
     }
     GameObject* copy = Instantiate(lists->img_turret_button[static_cast<size_t>(turretType)],

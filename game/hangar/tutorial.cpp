@@ -228,7 +228,7 @@ void Tutorial::GetBtnStore() {
     MenuMirror();
     const auto* card = lists ? FirstCard<StoreTurretButtonSettingSelf>(lists->list_btn_store) : nullptr;
     if (!card || !card->btn_buy) {
-        Log("Tutorial: the store has no card to point at; going on to the change tab");
+        LogWarning("Tutorial: the store has no card to point at; going on to the change tab");
         HandleOff();
         i_tutorial_step = 2;
         pressesTaken_ = 0;
@@ -249,7 +249,7 @@ void Tutorial::GetBtnTurretBuy() {
         if (HomeUI::Instance) HomeUI::Instance->CoinUse();
         if (TurretDataManager::Instance) TurretDataManager::Instance->BUYNEWTurret(kTurretType);
     } else {
-        Log("Tutorial: {} coins are needed for the first turret; nothing bought", kTurretPrice);
+        LogWarning("Tutorial: {} coins are needed for the first turret; nothing bought", kTurretPrice);
     }
     SetActive(go_btn_BUY, false);
     i_tutorial_step = 2;
@@ -284,7 +284,7 @@ void Tutorial::GetBtnEquipTap() {
             }
         }
     if (!card || !card->go_equipBTN) {
-        Log("Tutorial: no turret waits for a slot; going on to the upgrade tab");
+        LogWarning("Tutorial: no turret waits for a slot; going on to the upgrade tab");
         SkipToUpgrade();
         return;
     }
@@ -384,7 +384,7 @@ void Tutorial::GetBtnEquip() {
     HangarSound::Play("btn");
     const int slot = SlotEquip::SelectedSlot();
     if (IsMounted(equipEntry_)) {
-        Log("Tutorial: inventory entry {} is mounted already; nothing mounted", equipEntry_);
+        LogWarning("Tutorial: inventory entry {} is mounted already; nothing mounted", equipEntry_);
     } else if (slot >= 0 && SlotEquip::Mount(slot, equipEntry_, equipType_)) {
         if (TurretChanger::Instance) TurretChanger::Instance->CarrierSetting();
         if (TurretButtonManager::Instance) TurretButtonManager::Instance->TapUpdate();
@@ -414,7 +414,7 @@ void Tutorial::GetBtnUpgradeTap() {
     HandleOff();
     const auto* card = lists ? FirstCard<TurretButtonSettingSelf>(lists->list_btn_turret) : nullptr;
     if (!card || !card->btn_upgrade) {
-        Log("Tutorial: no turret to upgrade; the tutorial ends here");
+        LogWarning("Tutorial: no turret to upgrade; the tutorial ends here");
         Finish();
         return;
     }
@@ -444,7 +444,7 @@ void Tutorial::GetBtnUpgrade() {
             // The card shows its new level and next price at once, as after a press on the card itself.
             if (TurretButtonManager::Instance) TurretButtonManager::Instance->ButtonsUpdate();
         } else {
-            Log("Tutorial: the upgrade costs {} coins; nothing upgraded", price);
+            LogWarning("Tutorial: the upgrade costs {} coins; nothing upgraded", price);
         }
     }
     SetActive(go_btn_upgrade, false);

@@ -44,7 +44,7 @@ void IntroFormation::Place() {
 
     std::array<Line, 3> lines;
     if (!LinesOfFire(*player, lines)) {
-        Log("IntroFormation: the ship has no triple gun to line the enemies up with");
+        LogWarning("IntroFormation: the ship has no triple gun to line the enemies up with");
         return;
     }
     const float maxX = kEnemyMaxX * intro->f_wideEndX;

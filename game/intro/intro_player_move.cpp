@@ -31,7 +31,7 @@ void IntroPlayerMove::ShootingStart() {
         if (beam) {
             beam->ShootingStart();
         } else {
-            Log("IntroPlayerMove: no steady laser at entry {}", i);
+            LogWarning("IntroPlayerMove: no steady laser at entry {}", i);
         }
     }
 }

@@ -41,6 +41,9 @@ struct State {
     std::optional<ReplayData> replay;
     std::string replayPath;
     int fileCounter = 0;
+    std::string verdict;        ///< "match", "differs" or "cut-short" once the replay has told
+    long long frameOffset = 0;  ///< the recorded start's frame count minus this run's, at the battle
+    bool runEnding = false;     ///< the run stops here (its frame limit, a closed window), not the battle
 };
 State& S() {
     static State state;
@@ -130,7 +133,7 @@ class BattleRecorder : public Component, public InputObserver {
     void Write(const std::string& line) {
         if (!file) return;
         if (std::fwrite(line.data(), 1, line.size(), file) != line.size() || std::fflush(file) != 0) {
-            Log("Battle replay {}: writing failed, the recording stops here", path);
+            LogWarning("Battle replay {}: writing failed, the recording stops here", path);
             std::fclose(file);
             file = nullptr;
         }
@@ -161,10 +164,12 @@ class ReplayPlayer : public Component {
             return;
         }
         if (!data.endFrame && frame >= LastRecordedFrame(data) + BattleReplay::kRunOnFrames) {
-            Log("Replay {}: the recording stops at frame {} without an end (cut short); replayed up to frame "
+            LogWarning(
+                "Replay {}: the recording stops at frame {} without an end (cut short); replayed up to frame "
                 "{}",
                 S().replayPath, LastRecordedFrame(data), frame);
             done_ = true;
+            S().verdict = "cut-short";
             App::RequestQuit(0);
             return;
         }
@@ -173,8 +178,22 @@ class ReplayPlayer : public Component {
     void OnDestroy() override {
         if (done_ || !S().replay) return;
         const ReplayData& data = *S().replay;
-        if (data.endFrame) {
-            Log("Replay {}: the battle closed at frame {}, before the recording's last frame {}: the replay "
+        if (S().runEnding) {
+            // Stopped by the run (--frames, a closed window) before the end: nothing to compare yet.
+            if (data.endFrame)
+                LogWarning(
+                    "Replay {}: the run stopped at frame {}, before the recording's last frame {}: nothing "
+                    "was compared",
+                    S().replayPath, BattleFrame(), *data.endFrame);
+            else
+                LogWarning(
+                    "Replay {}: the run stopped at frame {}, before the recording's end: nothing was "
+                    "compared",
+                    S().replayPath, BattleFrame());
+        } else if (data.endFrame) {
+            S().verdict = "differs";
+            LogWarning(
+                "Replay {}: the battle closed at frame {}, before the recording's last frame {}: the replay "
                 "differs",
                 S().replayPath, BattleFrame(), *data.endFrame);
             App::RequestQuit(1);
@@ -205,11 +224,13 @@ class ReplayPlayer : public Component {
         const ReplayData& data = *S().replay;
         const uint64_t hash = BattleStateHash().value_or(0);
         if (hash == data.endHash && frame == *data.endFrame) {
+            S().verdict = "match";
             Log("Replay {}: frame {}, state hash {} matches the recording", S().replayPath, frame, hash);
             App::RequestQuit(0);
         } else {
-            Log("Replay {}: frame {}, state hash {} differs from the recording's {}", S().replayPath, frame,
-                hash, data.endHash);
+            S().verdict = "differs";
+            LogWarning("Replay {}: frame {}, state hash {} differs from the recording's {}", S().replayPath,
+                       frame, hash, data.endHash);
             App::RequestQuit(1);
         }
     }
@@ -230,7 +251,7 @@ void StartRecording() {
     // there would have old replays deleted and this one written somewhere else.
     OpenResult folder = OpenFolderBelow(s.dataDir, s.subfolder, true);
     if (!folder.Ok()) {
-        Log("Battle replay: {}; battles are not recorded this run", folder.error);
+        LogWarning("Battle replay: {}; battles are not recorded this run", folder.error);
         s.dataDir.clear();
         return;
     }
@@ -264,8 +285,8 @@ void StartRecording() {
     auto* recorder = object->AddComponent<BattleRecorder>();
     recorder->path = path;
     if (!file) {
-        Log("Battle replay: {} cannot be written ({}); this battle is not recorded", path,
-            opened.error.empty() ? "cannot be opened" : opened.error);
+        LogWarning("Battle replay: {} cannot be written ({}); this battle is not recorded", path,
+                   opened.error.empty() ? "cannot be opened" : opened.error);
         return;
     }
     recorder->file = file;
@@ -279,6 +300,7 @@ void RestoreBattleStart() {
     const ReplayData& d = *S().replay;
     Random::Seed(d.seed);
     Random::SetState(d.randomState);
+    S().frameOffset = static_cast<long long>(d.startFrame) - static_cast<long long>(Time::frameCount);
     Time::frameCount = d.startFrame;
     Time::time = d.time;
     Time::unscaledTime = d.unscaledTime;
@@ -332,6 +354,16 @@ void StartReplay(ReplayData data, std::string path) {
 }
 bool IsReplaying() {
     return S().replay.has_value();
+}
+std::string Verdict() {
+    if (!S().replay) return {};
+    return S().verdict.empty() ? "stopped" : S().verdict;
+}
+long long FramesRun(long long frameCount) {
+    return frameCount - S().frameOffset;
+}
+void RunEnding() {
+    S().runEnding = true;
 }
 
 void CaptureSaved(PrefStore& store, ReplayData& into) {

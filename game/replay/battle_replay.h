@@ -26,6 +26,13 @@ const std::string& CurrentRecording();
 /// Plays `data` (read from `path`) at the next battle scene; live input is ignored from now on.
 void StartReplay(ReplayData data, std::string path);
 bool IsReplaying();
+/// How the replay came out: "match", "differs", "cut-short" (a recording without an end, played a while
+/// beyond its last input), or "stopped" (the run ended first: nothing compared); empty when not replaying.
+std::string Verdict();
+/// The frames this run has run, given Time::frameCount (which a replay sets to the recorded battle's).
+long long FramesRun(long long frameCount);
+/// The run is ending (after its last frame): a replay torn down now was stopped, not closed by the battle.
+void RunEnding();
 
 /// The saved progress a battle starts from, as the store holds it.
 void CaptureSaved(PrefStore& store, ReplayData& into);

@@ -95,7 +95,7 @@ void EndingUIManager::Init() {
     if (data) {
         data->AdCountUp();
     } else {
-        Log("EndingUIManager: no GameDataManager, the battle is not counted");
+        LogWarning("EndingUIManager: no GameDataManager, the battle is not counted");
     }
 
     const int trophies = TrohphyRewardValue();

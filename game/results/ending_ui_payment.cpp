@@ -140,7 +140,7 @@ void EndingUIManager::PayPendingResult() {
 void EndingUIManager::PayResult() {
     isPaymentPending_ = false;
     if (!GameDataManager::Instance) {
-        Log("EndingUIManager: no GameDataManager, {} coins not paid", resultCoinValue);
+        LogWarning("EndingUIManager: no GameDataManager, {} coins not paid", resultCoinValue);
         return;
     }
     // Saturates instead of wrapping a huge balance negative. The record goes in the same frame, so in the

@@ -18,7 +18,6 @@
 
 namespace ResultsScreen {
 namespace {
-constexpr Color kPanel = Palette::kPanel;
 constexpr Color kAccent = Palette::kPlayerCyan;
 constexpr Color kGold = Palette::kGold;
 constexpr Color kDarkText = Palette::kNavy;

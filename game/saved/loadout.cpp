@@ -93,7 +93,7 @@ void ApplyLoadout(const Loadout& loadout) {
     TurretDataManager* turrets = TurretDataManager::Instance;
     PlayerDataManager* player = PlayerDataManager::Instance;
     if (!turrets || !player) {
-        Log("--loadout: the data managers are not loaded; loadout not applied");
+        LogWarning("--loadout: the data managers are not loaded; loadout not applied");
         return;
     }
     PrefStore& store = PrefStore::Current();

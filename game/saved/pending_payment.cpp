@@ -44,8 +44,8 @@ void PayOnStart(GameDataManager& data) {
     const std::optional<PendingReward> reward = Read();
     if (!reward) return;
     if (reward->coins < 0) {
-        Log("Pending payment of {} coins from the {} is not a reward; it is dropped", reward->coins,
-            SourceName(reward->source));
+        LogWarning("Pending payment of {} coins from the {} is not a reward; it is dropped", reward->coins,
+                   SourceName(reward->source));
         Clear();
         return;
     }

@@ -35,7 +35,8 @@ void PlayerDataManager::PlayerDataLoad() {
             store.GetInt(SavedKeys::Indexed(SavedKeys::kEquippedType, i), SavedKeys::kEquippedTypeDefault);
         if (!TurretType::IsTypeOrNone(type)) {
             // A type no template exists for would index past every per-type table: use the slot as empty.
-            Log("Saved ship slot {} holds turret type {}, outside -1..{}; the slot is used as empty and the "
+            LogWarning(
+                "Saved ship slot {} holds turret type {}, outside -1..{}; the slot is used as empty and the "
                 "stored value is kept",
                 i, type, TurretType::kCount - 1);
             ClearSlotInMemory(i);

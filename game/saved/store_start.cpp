@@ -30,17 +30,17 @@ bool Retry() {
     if (!S().reopen) return false;
     std::unique_ptr<PrefStore> store = S().reopen();
     if (!store || store->Health() == PrefStoreHealth::Unavailable) {
-        Log("Preference store: still cannot be opened");
+        LogWarning("Preference store: still cannot be opened");
         return false;
     }
     PrefStore::Install(std::move(store));
-    Log("Preference store: opened on retry; saved progress is loaded");
+    LogWarning("Preference store: opened on retry; saved progress is loaded");
     return true;
 }
 
 void PlayWithoutSaving() {
     S().playingUnsaved = true;
-    Log("Preference store: playing without saving; nothing of this run will be kept");
+    LogWarning("Preference store: playing without saving; nothing of this run will be kept");
     MarkFirstRunSeen();
 }
 

@@ -5,8 +5,8 @@
 namespace StoredLevel {
 int AtLeast(std::string_view key, int value, int least) {
     if (value >= least) return value;
-    Log("Saved '{}' = {} is below its least level {}; it is used as {} and the stored value is kept", key,
-        value, least, least);
+    LogWarning("Saved '{}' = {} is below its least level {}; it is used as {} and the stored value is kept",
+               key, value, least, least);
     return least;
 }
 }  // namespace StoredLevel

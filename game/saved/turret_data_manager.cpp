@@ -33,7 +33,8 @@ void TurretDataManager::TurretDataManagerLoading() {
     const int storedCount = store.GetInt(SavedKeys::kCountTurret, SavedKeys::kCountTurretDefault);
     i_countTurret = std::clamp(storedCount, 0, kMaxInventoryEntries);
     if (i_countTurret != storedCount)
-        Log("Saved turret count {} is outside 0..{}; {} entries are used, and the stored count and the "
+        LogWarning(
+            "Saved turret count {} is outside 0..{}; {} entries are used, and the stored count and the "
             "entries beyond them are kept as they are",
             storedCount, kMaxInventoryEntries, i_countTurret);
 
@@ -45,7 +46,8 @@ void TurretDataManager::TurretDataManagerLoading() {
         const int level =
             store.GetInt(SavedKeys::Indexed(SavedKeys::kTurretLevel, n), SavedKeys::kTurretLevelLoadDefault);
         if (!TurretType::IsTypeOrNone(type)) {
-            Log("Saved turret entry {} has type {}, outside -1..{}; the entry is used as sold and the stored "
+            LogWarning(
+                "Saved turret entry {} has type {}, outside -1..{}; the entry is used as sold and the stored "
                 "value is kept",
                 n, type, TurretType::kCount - 1);
             list_BoughtTurretIndex.push_back(TurretType::kNone);
@@ -64,11 +66,11 @@ void TurretDataManager::TurretDataManagerLoading() {
 
 void TurretDataManager::BUYNEWTurret(int i_buyIndex) {
     if (i_buyIndex < 0 || i_buyIndex >= TurretType::kCount) {
-        Log("BUYNEWTurret: {} is not a turret type; nothing bought", i_buyIndex);
+        LogWarning("BUYNEWTurret: {} is not a turret type; nothing bought", i_buyIndex);
         return;
     }
     if (i_countTurret >= kMaxInventoryEntries) {
-        Log("BUYNEWTurret: the inventory is full ({} entries); nothing bought", i_countTurret);
+        LogWarning("BUYNEWTurret: the inventory is full ({} entries); nothing bought", i_countTurret);
         return;
     }
     PrefStore& store = PrefStore::Current();
@@ -81,8 +83,8 @@ void TurretDataManager::BUYNEWTurret(int i_buyIndex) {
 
 void TurretDataManager::UpgradeTurret(int i_upgradeIndex) {
     if (!IsEntry(i_upgradeIndex)) {
-        Log("UpgradeTurret: {} is not an inventory entry (0..{}); nothing upgraded", i_upgradeIndex,
-            i_countTurret - 1);
+        LogWarning("UpgradeTurret: {} is not an inventory entry (0..{}); nothing upgraded", i_upgradeIndex,
+                   i_countTurret - 1);
         return;
     }
     PrefStore& store = PrefStore::Current();
@@ -96,7 +98,8 @@ void TurretDataManager::UpgradeTurret(int i_upgradeIndex) {
 
 void TurretDataManager::TurretSell(int index) {
     if (!IsEntry(index)) {
-        Log("TurretSell: {} is not an inventory entry (0..{}); nothing sold", index, i_countTurret - 1);
+        LogWarning("TurretSell: {} is not an inventory entry (0..{}); nothing sold", index,
+                   i_countTurret - 1);
         return;
     }
     PrefStore& store = PrefStore::Current();
@@ -136,7 +139,7 @@ void TurretDataManager::TurretDamageSetting() {
             f_turretDMG[s] = list_allTurretDMG[static_cast<size_t>(entries[s])];
         }
     } else {
-        Log("TurretDataManager: no PlayerDataManager is loaded; slot damage is left as it was");
+        LogWarning("TurretDataManager: no PlayerDataManager is loaded; slot damage is left as it was");
     }
     AssistDMGSetting();
 }
@@ -179,7 +182,8 @@ void TurretDataManager::CheckSlotsAgainstInventory() {
         if (types[s] == TurretType::kNone) continue;
         const int entry = s < entries.size() ? entries[s] : TurretType::kNone;
         if (IsEntry(entry)) continue;
-        Log("Saved ship slot {} names inventory entry {}, outside 0..{}; the slot is used as empty and the "
+        LogWarning(
+            "Saved ship slot {} names inventory entry {}, outside 0..{}; the slot is used as empty and the "
             "stored values are kept",
             s, entry, i_countTurret - 1);
         player->ClearSlotInMemory(static_cast<int>(s));

@@ -108,7 +108,7 @@ GameObject* BuildSocialPlatformManager(const Settings& settings) {
     GameObject* go = ManagerObject("SocialPlatformManager");
     std::shared_ptr<IGamesService> service;
     if (DataFolder().empty()) {
-        Log("Games service: no data folder, running without one");
+        LogWarning("Games service: no data folder, running without one");
     } else {
         service = std::make_shared<LocalGamesService>(DataFolder(), settings.gamesServiceSignIn);
     }

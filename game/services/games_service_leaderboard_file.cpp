@@ -94,7 +94,8 @@ GamesServiceRecords LeaderboardFile::Load() {
     const FileProblem problem = InspectPath(path_);
     if (problem == FileProblem::Link || problem == FileProblem::NotRegular) {
         writable_ = false;
-        Log("Leaderboard file {} {}; the leaderboard is not kept this run", path_, DescribeProblem(problem));
+        LogWarning("Leaderboard file {} {}; the leaderboard is not kept this run", path_,
+                   DescribeProblem(problem));
         return {};
     }
     std::string text;
@@ -102,7 +103,7 @@ GamesServiceRecords LeaderboardFile::Load() {
     if (read.problem == FileProblem::Missing) return {};  // no records yet
     if (!read.Ok()) {
         writable_ = false;
-        Log("Leaderboard file {}; the leaderboard is not kept this run", read.error);
+        LogWarning("Leaderboard file {}; the leaderboard is not kept this run", read.error);
         return {};
     }
     try {
@@ -121,17 +122,18 @@ void LeaderboardFile::MoveAside(const std::string& reason) {
     std::filesystem::rename(path_, aside, ec);
     if (ec) {
         writable_ = false;
-        Log("Leaderboard file {} is damaged ({}) and could not be moved aside ({}); leaving it untouched",
+        LogWarning(
+            "Leaderboard file {} is damaged ({}) and could not be moved aside ({}); leaving it untouched",
             path_, reason, ec.message());
         return;
     }
     SyncFolder(std::filesystem::path(path_).parent_path());
-    Log("Leaderboard file {} is damaged ({}); moved to {}, starting empty", path_, reason, aside);
+    LogWarning("Leaderboard file {} is damaged ({}); moved to {}, starting empty", path_, reason, aside);
 }
 
 bool LeaderboardFile::Save(const GamesServiceRecords& records) {
     if (!writable_) {
-        Log("Leaderboard file {} not written: what is in its place is left as it is", path_);
+        LogWarning("Leaderboard file {} not written: what is in its place is left as it is", path_);
         return false;
     }
     const std::filesystem::path target(path_);
@@ -141,17 +143,17 @@ bool LeaderboardFile::Save(const GamesServiceRecords& records) {
     std::string temp = path_ + ".tmp-XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
-        Log("Leaderboard file {} not written: {}", temp, std::strerror(errno));
+        LogWarning("Leaderboard file {} not written: {}", temp, std::strerror(errno));
         return false;
     }
     const bool written = WriteAll(fd, Serialise(records)) && ::fsync(fd) == 0;
     const int writeError = errno;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || ::rename(temp.c_str(), path_.c_str()) != 0) {
-        Log("Leaderboard file {} not written: {}", path_, std::strerror(written ? errno : writeError));
+        LogWarning("Leaderboard file {} not written: {}", path_, std::strerror(written ? errno : writeError));
         ::unlink(temp.c_str());
         return false;
     }
-    if (!SyncFolder(target.parent_path())) Log("Leaderboard folder of {} could not be synced", path_);
+    if (!SyncFolder(target.parent_path())) LogWarning("Leaderboard folder of {} could not be synced", path_);
     return true;
 }

@@ -80,7 +80,7 @@ void SocialPlatformManager::LeaderBoardReport(float score, int demical) {
     Log("LeaderBoard Report Score: {}", score);
     int64_t scaled = 0;
     if (!ScaleScore(score, demical, scaled)) {
-        Log("LeaderBoard score is not a number; nothing reported");
+        LogWarning("LeaderBoard score is not a number; nothing reported");
         return;
     }
     ReportLeaderBoardScore(BEST_SCORE_LEADER_BOARD, scaled);

@@ -38,7 +38,8 @@ void SoundManager::LoadFolder(std::string_view folder,
         if (entry.path().extension() == ".wav" || entry.path().extension() == ".ogg")
             names.push_back(entry.path().stem().string());
     if (error)
-        Log("Sound Manager can not read the folder {}{}: {}", str_assetRoot + "/", folder, error.message());
+        LogWarning("Sound Manager can not read the folder {}{}: {}", str_assetRoot + "/", folder,
+                   error.message());
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());  // a clip in both formats
     for (const std::string& name : names)

@@ -6,7 +6,7 @@
 namespace StorePage {
 bool Open(std::string_view url) {
     if (!Platform::IsSafeHttpsUrl(url)) {
-        Log("Store page not opened: '{}' is not an https address", url);
+        LogWarning("Store page not opened: '{}' is not an https address", url);
         return false;
     }
     return Platform::Url().Open(url);

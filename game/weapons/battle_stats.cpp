@@ -16,6 +16,7 @@ struct State {
     int stage = 0;
     unsigned long long seed = 0;
     bool running = false;  ///< a battle has begun and its result is not settled yet
+    bool begun = false;    ///< a battle has begun this run
     int source = kUnknown;
     bool betweenEnemies = false;
 };
@@ -44,7 +45,7 @@ bool Write(int frames, int rank, bool won) {
     if (file) file << text << '\n';
     if (file) file.flush();
     if (!file) {
-        Log("Battle statistics NOT written: cannot write '{}'", s.outputFile);
+        LogWarning("Battle statistics NOT written: cannot write '{}'", s.outputFile);
         App::RequestQuit(1);
         return false;
     }
@@ -70,6 +71,7 @@ void BeginBattle(int stage, unsigned long long seed) {
     s.stage = stage;
     s.seed = seed;
     s.running = true;
+    s.begun = true;
 }
 
 void EndBattle(int rank, int frames) {
@@ -81,6 +83,13 @@ void EndBattle(int rank, int frames) {
 
 void WriteAtExit(int frames) {
     State& s = S();
+    if (!s.begun && !s.outputFile.empty()) {
+        // Asked for statistics and got none: said so, and the run does not end as a success.
+        LogWarning("Battle statistics NOT written to '{}': no battle was played", s.outputFile);
+        App::RequestQuit(1);
+        s.begun = true;  // told once
+        return;
+    }
     if (!s.running) return;
     s.running = false;
     if (!s.outputFile.empty()) Write(frames, 0, false);

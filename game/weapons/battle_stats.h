@@ -54,7 +54,8 @@ void BeginBattle(int stage, unsigned long long seed);
 /// The battle's result is settled: writes the file once (a failure is logged and ends the run with
 /// exit code 1). Counting stops here, so the file shows the battle alone.
 void EndBattle(int rank, int frames);
-/// The run exits: a battle still running is written as it stands (no result yet: rank 0, not won).
+/// The run exits: a battle still running is written as it stands (no result yet: rank 0, not won). A run
+/// with an output file that never began a battle says so and ends with exit code 1.
 void WriteAtExit(int frames);
 /// Clears everything, the output path included (tests and start-up).
 void Reset();

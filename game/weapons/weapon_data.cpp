@@ -23,7 +23,7 @@ std::array<float, TurretType::kCount> TuningReloadTimes() {
         static const std::optional<Tuning> shipped = [] {
             std::string error;
             std::optional<Tuning> t = Tuning::Load(Tuning::ShippedPath(), error);
-            if (!t) Log("WeaponData: reload times fall back to 1 s: " + error);
+            if (!t) LogWarning("WeaponData: reload times fall back to 1 s: " + error);
             return t;
         }();
         table = shipped ? &shipped->turret.f_reloadTime : nullptr;

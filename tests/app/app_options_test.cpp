@@ -145,6 +145,9 @@ TEST(AppOptions, BadInputGivesOneClearErrorEach) {
         {{"--date", "2027-02-30"},
          "--date: expected a real local date YYYY-MM-DD or YYYY-MM-DDTHH:MM, got '2027-02-30'"},
         {{"--date=tomorrow"}, "--date: expected a real local date"},
+        // Headless frames are stepped, not waited for: there is nothing to time.
+        {{"--headless", "--frame-times", "t.txt"},
+         "--frame-times times a window's frames; it takes no --headless"},
     };
     for (const Case& c : cases) {
         const AppOptions o = Parse(c.args);

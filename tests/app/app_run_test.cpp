@@ -16,5 +16,5 @@ TEST(AppRun, BadFlagsExitWithTwoAndSayWhy) {
     const AppRun r = RunGame("--headless --frames soon");
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.output.find("--frames: expected a whole number"), std::string::npos) << r.output;
-    EXPECT_EQ(r.output.find("summary:"), std::string::npos);
+    EXPECT_NE(r.output.find("summary: refused exit=2"), std::string::npos) << r.output;
 }

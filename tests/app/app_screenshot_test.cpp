@@ -9,10 +9,11 @@
 #include <string>
 
 #include "tests/support/app_runner.h"
+#include "tests/support/scratch.h"
 
 TEST(AppScreenshot, HeadlessRunWritesThePngOfTheAskedFrame) {
     const std::string path =
-        ::testing::TempDir() + "app_screenshot_test-" + std::to_string(getpid()) + ".png";
+        (ScratchRoot().string() + "/") + "app_screenshot_test-" + std::to_string(getpid()) + ".png";
     std::remove(path.c_str());
     const AppRun run = RunGame("--headless --scene Gallery --screenshot " + path + " --at 5 --frames 6");
     ASSERT_EQ(run.exitCode, 0) << run.output;

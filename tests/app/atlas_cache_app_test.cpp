@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "tests/support/app_runner.h"
+#include "tests/support/scratch.h"
 #include "tests/support/store_test_support.h"
 
 TEST(AtlasCacheApp, ACachedStartDrawsTheSamePictureAndADamagedCacheIsRedrawn) {
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("ta-atlas-app-" + std::to_string(::getpid()));
+    const std::filesystem::path root = ScratchRoot() / ("ta-atlas-app-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root);
     const std::string data = (root / "data").string(), cache = data + "/cache/atlas.bin";
@@ -45,8 +45,7 @@ TEST(AtlasCacheApp, ACachedStartDrawsTheSamePictureAndADamagedCacheIsRedrawn) {
 }
 
 TEST(AtlasCacheApp, ASharedCacheFolderIsReadAndNeverWritten) {
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("ta-atlas-shared-" + std::to_string(::getpid()));
+    const std::filesystem::path root = ScratchRoot() / ("ta-atlas-shared-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "empty");
     const std::string shared = (root / "maker-data/cache").string(), atlas = shared + "/atlas.bin";

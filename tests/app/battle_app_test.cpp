@@ -6,14 +6,15 @@
 #include <string>
 
 #include "tests/support/app_runner.h"
+#include "tests/support/scratch.h"
 
 namespace {
 TEST(BattleAppTest, EveryStageReachesItsEndUnderTheAutopilot) {
     constexpr long kBound = 43200;
     for (int stage = 1; stage <= 5; ++stage) {
         SCOPED_TRACE(stage);
-        const auto dir = std::filesystem::temp_directory_path() /
-                         ("ta-battle-" + std::to_string(getpid()) + "-" + std::to_string(stage));
+        const auto dir =
+            ScratchRoot() / ("ta-battle-" + std::to_string(getpid()) + "-" + std::to_string(stage));
         std::filesystem::remove_all(dir);
         const AppRun run =
             RunGame("--headless --autoplay --seed 7 --scene Game --stage " + std::to_string(stage) +

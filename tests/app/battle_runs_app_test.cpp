@@ -14,6 +14,7 @@
 
 #include "game/saved/turret_type.h"
 #include "tests/support/app_runner.h"
+#include "tests/support/scratch.h"
 
 namespace fs = std::filesystem;
 
@@ -22,7 +23,7 @@ namespace {
 const std::string kStarter = "0,-1,-1,-1,-1,-1,-1,-1@1,hp=1,assist=1";
 
 struct RunFolder {
-    fs::path dir = fs::temp_directory_path() / ("ta-battle-runs-" + std::to_string(getpid()));
+    fs::path dir = ScratchRoot() / ("ta-battle-runs-" + std::to_string(getpid()));
     RunFolder() { fs::remove_all(dir); }
     ~RunFolder() { fs::remove_all(dir); }
     /// The one folder a run wrote under dir.
@@ -67,6 +68,9 @@ TEST(BattleRunsAppTest, FiguresAreTheMeansOfTheBattlesOwnStatistics) {
     EXPECT_DOUBLE_EQ(report["medianRank"].get<double>(),
                      (stats[0]["rank"].get<int>() + stats[1]["rank"].get<int>()) / 2.0);
     EXPECT_EQ(report["wins"], (stats[0]["rank"] == 1) + (stats[1]["rank"] == 1));
+    EXPECT_EQ(SummaryField(run.output, "wins"), report["wins"].get<long>()) << run.output;
+    EXPECT_NE(run.output.find("summary: mode=battle-runs stage=5 battles=2 "), std::string::npos)
+        << run.output;
     auto mean = [&](const char* table, const std::string& kind) {
         return (stats[0][table].value(kind, 0.0) + stats[1][table].value(kind, 0.0)) / 2;
     };
@@ -131,4 +135,5 @@ TEST(BattleRunsAppTest, AStageOutOfRangeIsRefusedBeforeAnyBattle) {
     EXPECT_NE(run.output.find("--battle-runs: --stage 6: expected a stage from 1 to 5"), std::string::npos)
         << run.output;
     EXPECT_FALSE(fs::exists(folder.dir)) << "nothing is written for a refused run";
+    EXPECT_NE(run.output.find("summary: refused exit=2"), std::string::npos) << run.output;
 }

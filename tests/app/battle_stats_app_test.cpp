@@ -10,11 +10,11 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/app_runner.h"
+#include "tests/support/scratch.h"
 
 namespace {
 std::filesystem::path Scratch(const std::string& name) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("ta-stats-" + std::to_string(getpid()) + "-" + name);
+    const auto dir = ScratchRoot() / ("ta-stats-" + std::to_string(getpid()) + "-" + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
@@ -76,5 +76,14 @@ TEST(BattleStatsAppTest, AFileThatCannotBeWrittenEndsTheRunWithExitCodeOne) {
     EXPECT_EQ(run.output.find("Battle statistics written"), std::string::npos) << run.output;
     EXPECT_TRUE(SummaryField(run.output, "rank")) << "the battle itself still ran to its end";
     std::filesystem::remove_all(dir);
+}
+
+TEST(BattleStatsAppTest, ARunThatPlaysNoBattleSaysSoAndEndsWithExitCodeOne) {
+    const auto dir = Scratch("none");
+    const AppRun run = RunGame("--headless --frames 30 --data-dir " + (dir / "data").string() + " --stats " +
+                               (dir / "stats.json").string());
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("no battle was played"), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(dir / "stats.json"));
 }
 }  // namespace

@@ -10,11 +10,12 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/app_runner.h"
+#include "tests/support/scratch.h"
 
 namespace fs = std::filesystem;
 
 TEST(CareerAppTest, CareersFromAFirstStartAreReportedPerBattle) {
-    const fs::path dir = fs::temp_directory_path() / ("ta-career-" + std::to_string(getpid()));
+    const fs::path dir = ScratchRoot() / ("ta-career-" + std::to_string(getpid()));
     fs::remove_all(dir);
     // Settings reach every career (here a number locale no machine has, which each career's log names).
     const fs::path settings = dir.string() + "-settings.json";
@@ -72,12 +73,25 @@ TEST(CareerAppTest, CareersFromAFirstStartAreReportedPerBattle) {
     char signature[8] = {};
     png.read(signature, 8);
     EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+    EXPECT_NE(run.output.find("summary: mode=career careers=3 battles=3 failed=0 exit=0"), std::string::npos)
+        << run.output;
     fs::remove_all(dir);
     fs::remove(settings);
 }
 
+TEST(CareerAppTest, ACareerCutShortByTheFrameLimitFails) {
+    const fs::path dir = ScratchDir("career-short");
+    const AppRun run = RunGame("--headless --autoplay --career 2 --frames 100 --data-dir " + dir.string());
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("career 0 (policy base) stopped after 0 of its 2 battles (frame limit 100)"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("summary: mode=career careers=1 battles=2 failed=1 exit=1"), std::string::npos)
+        << run.output;
+}
+
 TEST(CareerAppTest, AllPoliciesPlayEachInAFolderOfItsOwnAndGetARowEach) {
-    const fs::path dir = fs::temp_directory_path() / ("ta-policies-" + std::to_string(getpid()));
+    const fs::path dir = ScratchRoot() / ("ta-policies-" + std::to_string(getpid()));
     fs::remove_all(dir);
     const AppRun run = RunGame(
         "--headless --autoplay --career 1 --careers 2 --jobs 4 --seed 7 --policies all "

@@ -9,6 +9,7 @@
 
 #include "app/career_log.h"
 #include "app/career_plot.h"
+#include "tests/support/scratch.h"
 
 namespace fs = std::filesystem;
 
@@ -21,7 +22,7 @@ std::string CareerLine(int battle, int stage, int rank) {
 }  // namespace
 
 TEST(CareerLogTest, WinsNearTheEndCountOnlyTheLastBattlesOfEachCareer) {
-    const fs::path file = fs::temp_directory_path() / ("ta-career-log-" + std::to_string(getpid()) + ".log");
+    const fs::path file = ScratchRoot() / ("ta-career-log-" + std::to_string(getpid()) + ".log");
     {
         std::ofstream log(file);
         log << "[12:00:00] some other line\n" << CareerLine(0, 1, 0);

@@ -76,7 +76,7 @@ TEST(DataFolderApp, SecondGameOnTheSameFolderSaysSoAndWritesNothing) {
     EXPECT_EQ(second.exitCode, 3) << second.output;
     EXPECT_NE(second.output.find("Turret Arena is already running with this data folder"), std::string::npos)
         << second.output;
-    EXPECT_EQ(second.output.find("summary:"), std::string::npos);
+    EXPECT_NE(second.output.find("summary: refused exit=3"), std::string::npos) << second.output;
     // The second game wrote nothing: not even a log line.
     EXPECT_EQ(ReadWholeFile(dir.File("turret-arena.log")), logBefore);
 
@@ -102,6 +102,7 @@ TEST(DataFolderApp, StoreThatCannotBeOpenedThisRunIsLeftAsItWas) {
     EXPECT_EQ(run.exitCode, 4) << run.output;
     EXPECT_NE(run.output.find("trying again (5 of 5)"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("a run that could not be kept is not played"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("summary: refused exit=4"), std::string::npos) << run.output;
     EXPECT_EQ(ReadWholeFile(dir.File("prefs.db")), db);
     EXPECT_TRUE(dir.NamesStartingWith("prefs.db.").empty());
 

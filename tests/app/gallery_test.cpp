@@ -11,6 +11,7 @@
 #include <string>
 
 #include "tests/support/app_runner.h"
+#include "tests/support/scratch.h"
 
 namespace {
 
@@ -58,7 +59,8 @@ TEST(Gallery, ScreenshotShowsEveryPartInItsPlace) {
     if (RunGame("--help").output.find("--screenshot") == std::string::npos)
         GTEST_SKIP() << "this build's executable has no screenshot support yet";
 
-    const std::string path = ::testing::TempDir() + "gallery_test-" + std::to_string(getpid()) + ".png";
+    const std::string path =
+        (ScratchRoot().string() + "/") + "gallery_test-" + std::to_string(getpid()) + ".png";
     std::remove(path.c_str());
     const AppRun run = RunGame("--headless --scene Gallery --frames 31 --screenshot " + path + " --at 30");
     const std::string& log = run.output;

@@ -12,11 +12,11 @@
 #include "engine/store/sqlite_pref_store.h"
 #include "game/saved/saved_keys.h"
 #include "tests/support/app_runner.h"
+#include "tests/support/scratch.h"
 
 namespace {
 std::filesystem::path FreshFolder(const std::string& name) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("ta-hangar-app-" + name + "-" + std::to_string(getpid()));
+    const auto dir = ScratchRoot() / ("ta-hangar-app-" + name + "-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     return dir;
 }
@@ -71,7 +71,7 @@ class Picture {
 
 std::string Shoot(const std::string& name, int frame, const std::filesystem::path& dir) {
     const std::string path =
-        ::testing::TempDir() + "hangar_app_" + name + "-" + std::to_string(getpid()) + ".png";
+        (ScratchRoot().string() + "/") + "hangar_app_" + name + "-" + std::to_string(getpid()) + ".png";
     std::remove(path.c_str());
     const AppRun run = RunGame("--headless --seed 1 --frames " + std::to_string(frame) + " --screenshot " +
                                path + " --at " + std::to_string(frame) + " --data-dir " + dir.string());

@@ -11,11 +11,11 @@
 #include <string>
 
 #include "tests/support/app_runner.h"
+#include "tests/support/scratch.h"
 
 namespace {
 std::filesystem::path FreshFolder(const std::string& name) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("ta-intro-" + name + "-" + std::to_string(getpid()));
+    const auto dir = ScratchRoot() / ("ta-intro-" + name + "-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     return dir;
 }

@@ -14,12 +14,13 @@
 
 #include "game/replay/replay_file.h"
 #include "tests/support/app_runner.h"
+#include "tests/support/scratch.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 fs::path Scratch(const std::string& name) {
-    const auto dir = fs::temp_directory_path() / ("ta-replay-" + std::to_string(getpid()) + "-" + name);
+    const auto dir = ScratchRoot() / ("ta-replay-" + std::to_string(getpid()) + "-" + name);
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
@@ -86,6 +87,7 @@ TEST(ReplayAppTest, EveryBattleIsRecordedAndReplaysToTheSameHashAndStatistics) {
                                   (r.dir / "other").string() + " --stats " + stats.string());
     ASSERT_EQ(replay.exitCode, 0) << replay.output;
     EXPECT_NE(replay.output.find("matches the recording"), std::string::npos) << replay.output;
+    EXPECT_NE(replay.output.find(" replay=match"), std::string::npos) << replay.output;
     // The run's --stats file was last written by its second battle.
     EXPECT_EQ(ReadText(stats), ReadText(r.dir / "stats.json"));
     EXPECT_FALSE(fs::exists(r.dir / "other" / "replays")) << "a replay records nothing";
@@ -114,6 +116,19 @@ TEST(ReplayAppTest, OneChangedPointerEventMakesTheReplayDiffer) {
         RunGame("--headless --replay " + file.string() + " --data-dir " + (r.dir / "o2").string());
     EXPECT_EQ(replay.exitCode, 1) << replay.output;
     EXPECT_NE(replay.output.find("differs"), std::string::npos) << replay.output;
+    EXPECT_NE(replay.output.find(" replay=differs"), std::string::npos) << replay.output;
+}
+
+TEST(ReplayAppTest, StoppingBeforeTheEndComparesNothingAndCountsItsOwnFrames) {
+    const RecordedRun& r = Recorded();
+    ASSERT_EQ(r.replays.size(), 2u) << r.run.output;
+    // The second battle starts well into the recorded run: its frames must not count here.
+    const AppRun replay = RunGame("--headless --replay " + r.replays[1] + " --frames 200 --data-dir " +
+                                  (r.dir / "o5").string());
+    EXPECT_EQ(replay.exitCode, 0) << replay.output;
+    EXPECT_NE(replay.output.find("nothing was compared"), std::string::npos) << replay.output;
+    EXPECT_NE(replay.output.find(" replay=stopped"), std::string::npos) << replay.output;
+    EXPECT_EQ(SummaryField(replay.output, "frames"), 200) << replay.output;
 }
 
 TEST(ReplayAppTest, ForeignOrDamagedReplaysAreRefusedClearly) {
@@ -165,6 +180,7 @@ TEST(ReplayAppTest, AReplayCutShortByACrashPlaysUpToItsLastInput) {
                                   (r.dir / "o4").string());
     EXPECT_EQ(replay.exitCode, 0) << replay.output;
     EXPECT_NE(replay.output.find("without an end"), std::string::npos) << replay.output;
+    EXPECT_NE(replay.output.find(" replay=cut-short"), std::string::npos) << replay.output;
 }
 
 TEST(ReplayAppTest, TheNewestTwentyAreKept) {

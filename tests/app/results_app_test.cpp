@@ -8,6 +8,7 @@
 #include "game/results/reward_table.h"
 #include "game/saved/saved_keys.h"
 #include "tests/support/app_runner.h"
+#include "tests/support/scratch.h"
 
 namespace {
 /// A summary field, -1 when the run did not report it.
@@ -16,7 +17,7 @@ int Field(const std::string& output, const std::string& name) {
 }
 
 TEST(ResultsAppTest, BattleEndsAfterBothWheelsArePaidAndTheNextRunSeesTheRewards) {
-    const auto dir = std::filesystem::temp_directory_path() / ("ta-results-app-" + std::to_string(getpid()));
+    const auto dir = ScratchRoot() / ("ta-results-app-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     const AppRun battle = RunGame(
         "--headless --autoplay --seed 5 --scene Game --stage 1 "

@@ -11,10 +11,11 @@
 #include "engine/store/sqlite_pref_store.h"
 #include "game/saved/saved_keys.h"
 #include "tests/support/app_runner.h"
+#include "tests/support/scratch.h"
 
 namespace {
 TEST(ShoppingAppTest, ThreeBattlesBuyATurretAndTheCoinBookMatchesTheSavedBalance) {
-    const auto dir = std::filesystem::temp_directory_path() / ("ta-shopping-app-" + std::to_string(getpid()));
+    const auto dir = ScratchRoot() / ("ta-shopping-app-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     const AppRun run =
         RunGame("--headless --autoplay --battles 3 --seed 9 --frames 200000 --data-dir " + dir.string());

@@ -13,6 +13,7 @@
 
 #include "game/saved/saved_keys.h"
 #include "tests/support/app_runner.h"
+#include "tests/support/scratch.h"
 
 namespace {
 /// The saved values as `ta-save dump` shows them; a key it does not list reads as `fallback`.
@@ -29,7 +30,7 @@ SavedValues Dump(const std::filesystem::path& dir) {
 }
 
 TEST(SlotsAppTest, ThreeBattlesFromAFreshStartFightWithMountedOwnedTurrets) {
-    const auto dir = std::filesystem::temp_directory_path() / ("ta-slots-app-" + std::to_string(getpid()));
+    const auto dir = ScratchRoot() / ("ta-slots-app-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     const auto stats = dir.string() + ".stats.json";
     const AppRun run = RunGame("--headless --autoplay --battles 3 --seed 5 --frames 200000 --data-dir " +

@@ -99,5 +99,9 @@ TEST(TaSaveApp, BadCommandsAndValuesAreUsageErrors) {
         << wrongType.output;
     EXPECT_EQ(TaSave(dir.Path() + " set i_typeOfTurretIhave12 3").exitCode, 0);
     EXPECT_EQ(TaSave(dir.Path() + " set reducedMotion true").exitCode, 0);
+    // Asking for the usage is no error: it goes to stdout.
+    const AppRun help = TaSave("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.output.rfind("usage: ta-save", 0), 0u) << help.output;
 }
 }  // namespace

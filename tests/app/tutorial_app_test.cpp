@@ -11,10 +11,11 @@
 
 #include "game/saved/saved_keys.h"
 #include "tests/support/app_runner.h"
+#include "tests/support/scratch.h"
 
 namespace {
 TEST(TutorialAppTest, AFirstRunFollowsTheTutorialAndArmsTheShip) {
-    const auto dir = std::filesystem::temp_directory_path() / ("ta-tutorial-app-" + std::to_string(getpid()));
+    const auto dir = ScratchRoot() / ("ta-tutorial-app-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     const AppRun run =
         RunGame("--headless --autoplay --battles 1 --seed 3 --frames 100000 --data-dir " + dir.string());

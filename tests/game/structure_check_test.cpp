@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/scratch.h"
+
 namespace {
 namespace fs = std::filesystem;
 
@@ -20,7 +22,7 @@ struct Check {
 
 /// Runs the check on a tree of `files` (path, text) under a scratch folder, which it removes after.
 Check RunOn(const std::vector<std::pair<std::string, std::string>>& files) {
-    const fs::path root = fs::temp_directory_path() / ("ta-structure-" + std::to_string(getpid()));
+    const fs::path root = ScratchRoot() / ("ta-structure-" + std::to_string(getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "engine");
     { std::ofstream(root / "ARCHITECTURE.md") << "Order:\n\n```\nsaved < weapons < battle\n```\n"; }

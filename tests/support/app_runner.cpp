@@ -8,25 +8,20 @@
 #include <filesystem>
 #include <regex>
 
+#include "tests/support/scratch.h"
+
 namespace {
 // Runs without --data-dir get a data folder of this test process's own, never the player's real one:
 // a game holds its folder for the length of its run, so tests running side by side must not share one.
-// Never destroyed: the exit handler that removes the folder runs after static destructors would have.
+// Its atlas cache goes beside it, so the runs of one test process draw the atlas once.
 const std::string& PrivateDataHome() {
-    static const std::string* home = [] {
-        const char* tmp = std::getenv("TMPDIR");
-        auto* path = new std::string(std::string(tmp && *tmp ? tmp : "/tmp") + "/ta-app-XXXXXX");
-        if (!mkdtemp(path->data())) {
-            path->clear();
-            return path;
-        }
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(*home, ignored);
-        });
-        return path;
+    static const std::string home = [] {
+        std::error_code ec;
+        const std::filesystem::path dir = ScratchRoot() / "app-home";
+        std::filesystem::create_directories(dir, ec);
+        return ec ? std::string() : dir.string();
     }();
-    return *home;
+    return home;
 }
 }  // namespace
 

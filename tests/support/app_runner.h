@@ -17,8 +17,13 @@ AppRun RunExecutable(const std::string& executable, const std::string& args);
 std::optional<long> SummaryField(const std::string& output, const std::string& name);
 
 #ifdef TA_BINARY_DIR
-/// Runs the game built with these tests.
+/// Runs the game built with these tests, every log line echoed on the console (--log-console), so a test
+/// reads what the run logged from its output.
 inline AppRun RunGame(const std::string& args) {
+    return RunExecutable(TA_BINARY_DIR "/turret-arena", args + " --log-console");
+}
+/// Runs the game as a player would: its console carries warnings, errors and the summary only.
+inline AppRun RunGameAsPlayer(const std::string& args) {
     return RunExecutable(TA_BINARY_DIR "/turret-arena", args);
 }
 #endif

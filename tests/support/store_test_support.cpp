@@ -10,9 +10,12 @@
 #include <fstream>
 #include <iterator>
 
-StoreTestDir::StoreTestDir() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && tmp[0] ? tmp : "/tmp") + "/ta-store-XXXXXX";
+#include "tests/support/scratch.h"
+
+StoreTestDir::StoreTestDir() : StoreTestDir(ScratchRoot()) {}
+
+StoreTestDir::StoreTestDir(const std::filesystem::path& parent) {
+    std::string pattern = (parent / "ta-store-XXXXXX").string();
     if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot create a temporary folder from " << pattern;
     path = pattern;
 }

@@ -2,16 +2,19 @@
 // Helpers for preference-store tests and benchmarks: a private temporary folder, and direct SQL access to
 // a store's database file for inspecting or damaging it behind the store's back.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 struct sqlite3;
 
-/// A fresh folder under $TMPDIR (or /tmp), removed with everything in it when it goes.
+/// A fresh folder under the test process's scratch root (or under `parent`), removed with everything in
+/// it when it goes.
 class StoreTestDir {
   public:
     StoreTestDir();
+    explicit StoreTestDir(const std::filesystem::path& parent);
     ~StoreTestDir();
     StoreTestDir(const StoreTestDir&) = delete;
     StoreTestDir& operator=(const StoreTestDir&) = delete;

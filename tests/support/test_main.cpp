@@ -2,6 +2,8 @@
 // and plain tests alike), so no test sees what another one left.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "tests/support/test_reset.h"
 
 namespace {
@@ -12,6 +14,9 @@ class ResetAroundEachTest : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Tests never open a real window or sound device, run from ctest or on their own alike.
+    setenv("SDL_VIDEODRIVER", "dummy", /*overwrite=*/0);
+    setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/0);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetAroundEachTest);
     return RUN_ALL_TESTS();

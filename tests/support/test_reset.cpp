@@ -1,5 +1,6 @@
 #include "tests/support/test_reset.h"
 
+#include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
 #include "engine/platform/app_quit.h"
@@ -15,4 +16,5 @@ void ResetEveryStatic() {
     App::ResetQuit();
     MainLoopQueue::Clear();
     Platform::SetSavedDataBehind(false);
+    Logger::Reset();
 }

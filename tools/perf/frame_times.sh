@@ -20,7 +20,7 @@ frames=$(( (seconds + warmup) * 60 ))
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER="$driver" xvfb-run -a -s "-screen 0 1080x1920x24" \
     "$binary" --scene Game --stage 1 --autoplay --seed 5 --loadout "0,-1,-1,-1,-1,-1,-1,-1@1,hp=100" \
-    --data-dir "$work/data" --frames "$frames" --frame-times "${FRAME_TIMES_KEEP:-$work/times.txt}" >"$work/run.log" 2>&1
+    --data-dir "$work/data" --frames "$frames" --frame-times "${FRAME_TIMES_KEEP:-$work/times.txt}" --log-console >"$work/run.log" 2>&1
 echo "load average after:  $(cut -d' ' -f1-3 /proc/loadavg)"
 grep -m1 -E "Frame times" "$work/run.log" | sed 's/^/whole run: /' || true
 # Skip the warm-up by elapsed time, then summarise what follows.

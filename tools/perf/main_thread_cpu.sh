@@ -17,7 +17,7 @@ measure() {  # $1: case name, $2: "pause" to press Escape after the warm-up
     local data="$work/data-$1"
     mkdir -p "$data"
     SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER="$driver" "$binary" --scene Game --stage 1 --autoplay \
-        --seed 5 --loadout "0,-1,-1,-1,-1,-1,-1,-1@1,hp=100" --data-dir "$data" >"$work/$1.log" 2>&1 &
+        --seed 5 --loadout "0,-1,-1,-1,-1,-1,-1,-1@1,hp=100" --data-dir "$data" --log-console >"$work/$1.log" 2>&1 &
     local pid=$!
     sleep 8  # start-up, loading cover and countdown: the battle is under way after this
     if [[ $2 == pause ]]; then

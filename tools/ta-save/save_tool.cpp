@@ -52,6 +52,10 @@ nlohmann::json AsJson(const SqlitePrefStore::StoredValue& v) {
 
 int RunSaveTool(const std::vector<std::string>& argsIn, std::string& out, std::string& err) {
     std::vector<std::string> args = argsIn;
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        out = kUsage;
+        return 0;
+    }
     SqliteStoreOptions options;
     options.existingOnly = true;
     if (args.size() >= 2 && args[0] == "--key-file") {

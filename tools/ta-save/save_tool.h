@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
-/// Runs the tool on its arguments (without the program name); returns the exit code: 0 done, 1 the store
-/// could not be used (missing, damaged, in use, a damaged value), 2 a usage error.
+/// Runs the tool on its arguments (without the program name); returns the exit code: 0 done (--help: the
+/// usage on `out`), 1 the store could not be used (missing, damaged, in use, a damaged value), 2 a usage
+/// error.
 int RunSaveTool(const std::vector<std::string>& args, std::string& out, std::string& err);

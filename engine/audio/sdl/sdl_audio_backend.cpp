@@ -56,7 +56,7 @@ class SdlAudioBackend : public IAudioBackend {
         if (clip.backendId < 0 || clip.backendId >= static_cast<int>(chunks_.size())) return -1;
         const int ch = Mix_PlayChannel(-1, chunks_[clip.backendId], loop ? -1 : 0);
         if (ch < 0 || ch >= kChannels) {
-            if (!reportedFull_) Log("audio: every channel is busy; a sound was dropped");
+            if (!reportedFull_) LogWarning("audio: every channel is busy; a sound was dropped");
             reportedFull_ = true;
             return -1;
         }
@@ -137,14 +137,14 @@ bool InstallSdlBackend() {
     bool ownsSubsystem = false;
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            Log("audio: no audio device ({}); running silent", SDL_GetError());
+            LogWarning("audio: no audio device ({}); running silent", SDL_GetError());
             InstallNullBackend();
             return false;
         }
         ownsSubsystem = true;
     }
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log("audio: cannot open audio output ({}); running silent", Mix_GetError());
+        LogWarning("audio: cannot open audio output ({}); running silent", Mix_GetError());
         if (ownsSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         InstallNullBackend();
         return false;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstring>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -69,7 +70,17 @@ bool SdlAppHost::Impl::OpenWindow() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-        Log("Cannot open a display ({}); running headless", SDL_GetError());
+        LogWarning("Cannot open a display ({})", SDL_GetError());
+        return false;
+    }
+    // With no display to talk to, SDL falls back to a driver that draws nowhere; a window there is seen by
+    // no one. Only a run that asks for such a driver (SDL_VIDEODRIVER=dummy, as the tests do) gets one.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+        !(asked && *asked)) {
+        LogWarning("Cannot open a display (only SDL's {} driver answered)", driver);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
         return false;
     }
     window = SDL_CreateWindow(DisplaySettings::title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -80,7 +91,7 @@ bool SdlAppHost::Impl::OpenWindow() {
         if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!window || !sdlRenderer) {
-        Log("Cannot open a display ({}); running headless", SDL_GetError());
+        LogWarning("Cannot open a display ({})", SDL_GetError());
         if (window) SDL_DestroyWindow(window);
         window = nullptr;
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
@@ -179,6 +190,7 @@ std::unique_ptr<AppHost> OpenSdlAppHost(const AppHostOptions& options) {
     if (!options.headless) {
         auto windowed = std::make_unique<SdlAppHost>(options);
         if (windowed->Open()) return windowed;
+        return nullptr;
     }
     std::unique_ptr<IRenderer> screenshot;
     if (!options.screenshotFile.empty()) screenshot = MakeSdlOffscreenRenderer(Fonts());
@@ -244,6 +256,9 @@ bool SdlAppHost::Run() {
         if (wasMinimised) pacer.Restart();
         pacer.Wait(Time::targetFrameRate);
     }
+    // Each frame is timed at the next one's start; the last one, here, once its wait is over.
+    if (timing && s.framesRun > 0 && !s.minimised)
+        timing->Add(static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency, lastWork);
     bool timesWritten = true;
     if (timing) {
         const FrameTimeLog::Summary t = timing->Summarise(kSlowFrameMs);
@@ -251,7 +266,8 @@ bool SdlAppHost::Run() {
             t.worstMs, t.p99Ms, t.over, kSlowFrameMs);
         std::string error;
         timesWritten = timing->Write(s.options.frameTimesFile, error);
-        if (!timesWritten) Log("Cannot write the frame times to {}: {}", s.options.frameTimesFile, error);
+        if (!timesWritten)
+            LogWarning("Cannot write the frame times to {}: {}", s.options.frameTimesFile, error);
     }
     return ScreenshotOutcome(s.options, s.screenshotWritten, s.framesRun) && timesWritten;
 }

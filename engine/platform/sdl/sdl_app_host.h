@@ -1,15 +1,14 @@
 #pragma once
 // The desktop app around the world: window, renderer, events and frame pacing, in a resizable portrait
-// window at 60 frames per second whatever the display's refresh. A run asked to be headless, or one
-// whose display cannot be opened, gets the headless port instead. No SDL types here, so the app can
-// hold one without seeing SDL.
+// window at 60 frames per second whatever the display's refresh. A run asked to be headless gets the
+// headless port instead. No SDL types here, so the app can hold one without seeing SDL.
 #include <memory>
 
 #include "engine/platform/port.h"
 
-/// The host for a run: a window (size and fonts from DisplaySettings), or, with `options.headless` or
-/// when no display can be opened (logged in one line), a HeadlessHost that draws only a requested
-/// screenshot. Build the sprite library first: its atlas is uploaded here.
+/// The host for a run: a window (size and fonts from DisplaySettings), or, with `options.headless`, a
+/// HeadlessHost that draws only a requested screenshot; none when no display can be opened (logged as a
+/// warning). Build the sprite library first: its atlas is uploaded here.
 std::unique_ptr<AppHost> OpenSdlAppHost(const AppHostOptions& options);
 
 class SdlAppHost : public AppHost {

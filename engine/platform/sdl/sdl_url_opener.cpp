@@ -8,12 +8,12 @@
 
 bool SdlUrlOpener::Open(std::string_view url) {
     if (!Platform::IsSafeHttpsUrl(url)) {
-        Log("Refused to open '{}': only https addresses are opened", url);
+        LogWarning("Refused to open '{}': only https addresses are opened", url);
         return false;
     }
     const std::string address(url);
     if (SDL_OpenURL(address.c_str()) != 0) {
-        Log("Cannot open {}: {}", address, SDL_GetError());
+        LogWarning("Cannot open {}: {}", address, SDL_GetError());
         return false;
     }
     return true;

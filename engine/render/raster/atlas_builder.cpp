@@ -19,28 +19,28 @@ int RoundUpToPowerOfTwo(int v) {
 AtlasBuilder::AtlasBuilder(AtlasOptions options_) : options(options_) {
     int size = std::clamp(options.maxPageSize, kMinPageSize, PixelImage::kMaxSide);
     if (size != options.maxPageSize)
-        Log("AtlasBuilder: page size {} out of range; using {}", options.maxPageSize, size);
+        LogWarning("AtlasBuilder: page size {} out of range; using {}", options.maxPageSize, size);
     options.maxPageSize = size;
     int padding = std::clamp(options.padding, 0, size / 4);
     if (padding != options.padding)
-        Log("AtlasBuilder: padding {} out of range; using {}", options.padding, padding);
+        LogWarning("AtlasBuilder: padding {} out of range; using {}", options.padding, padding);
     options.padding = padding;
     options.colorBleedPasses = std::max(options.colorBleedPasses, 0);
 }
 
 int AtlasBuilder::Add(std::string name, PixelImage image, Vector2 pivot) {
     if (name.empty()) {
-        Log("AtlasBuilder: a sprite needs a name");
+        LogWarning("AtlasBuilder: a sprite needs a name");
         return -1;
     }
     if (idsByName.count(name) != 0) {
-        Log("AtlasBuilder: sprite '{}' added twice; the first one is kept", name);
+        LogWarning("AtlasBuilder: sprite '{}' added twice; the first one is kept", name);
         return -1;
     }
     int limit = options.maxPageSize - 2 * options.padding;
     if (image.Empty() || image.Width() > limit || image.Height() > limit) {
-        Log("AtlasBuilder: sprite '{}' is {}x{}; it must be 1..{} pixels a side", name, image.Width(),
-            image.Height(), limit);
+        LogWarning("AtlasBuilder: sprite '{}' is {}x{}; it must be 1..{} pixels a side", name, image.Width(),
+                   image.Height(), limit);
         return -1;
     }
     int id = Count();

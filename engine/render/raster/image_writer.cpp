@@ -13,14 +13,14 @@ struct FileCloser {
 bool WriteAll(const std::string& path, const std::string& header, const std::vector<uint8_t>& body) {
     std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
     if (!file) {
-        Log("WriteImage: cannot open {} for writing", path);
+        LogWarning("WriteImage: cannot open {} for writing", path);
         return false;
     }
     bool ok = std::fwrite(header.data(), 1, header.size(), file.get()) == header.size() &&
               std::fwrite(body.data(), 1, body.size(), file.get()) == body.size();
     // fclose flushes; a full disk may only show here.
     ok = std::fclose(file.release()) == 0 && ok;
-    if (!ok) Log("WriteImage: writing {} failed", path);
+    if (!ok) LogWarning("WriteImage: writing {} failed", path);
     return ok;
 }
 }  // namespace

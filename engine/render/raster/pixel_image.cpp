@@ -14,7 +14,7 @@ uint8_t ToByte(float v) {
 int ClampSide(int side) {
     if (side <= 0) return 0;
     if (side > PixelImage::kMaxSide) {
-        Log("PixelImage: side {} is larger than {}; clamped", side, PixelImage::kMaxSide);
+        LogWarning("PixelImage: side {} is larger than {}; clamped", side, PixelImage::kMaxSide);
         return PixelImage::kMaxSide;
     }
     return side;

@@ -37,7 +37,7 @@ std::unique_ptr<IRenderer> MakeSdlOffscreenRenderer(const FontFiles& fonts) {
         0, Screen::kReferenceWidth, Screen::kReferenceHeight, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer) {
-        Log("Cannot create a software renderer for the screenshot: {}", SDL_GetError());
+        LogWarning("Cannot create a software renderer for the screenshot: {}", SDL_GetError());
         if (surface) SDL_FreeSurface(surface);
         return nullptr;
     }

@@ -82,7 +82,8 @@ void SdlRenderer::SyncAtlas() {
         SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                            page.Width(), page.Height());
         if (!t) {
-            Log("Cannot create an atlas texture of {}x{}: {}", page.Width(), page.Height(), SDL_GetError());
+            LogWarning("Cannot create an atlas texture of {}x{}: {}", page.Width(), page.Height(),
+                       SDL_GetError());
         } else {
             SDL_UpdateTexture(t, nullptr, page.Data().data(), page.Pitch());
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -145,7 +146,7 @@ SDL_Texture* SdlRenderer::KeptTexture() {
                               viewport_.height);
     keptWidth_ = viewport_.width, keptHeight_ = viewport_.height;
     if (!kept_) {
-        Log("Cannot keep the last frame's image ({}); every frame is drawn in full", SDL_GetError());
+        LogWarning("Cannot keep the last frame's image ({}); every frame is drawn in full", SDL_GetError());
         reuseOn_ = false;
         return nullptr;
     }
@@ -456,17 +457,17 @@ bool SdlRenderer::SaveScreenshot(const std::string& path) {
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, viewport_.width, viewport_.height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
-        Log("Cannot save screenshot {}: {}", path, SDL_GetError());
+        LogWarning("Cannot save screenshot {}: {}", path, SDL_GetError());
         return false;
     }
     // Reads relative to the current viewport, which is the game viewport after Render.
     const SDL_Rect all{0, 0, viewport_.width, viewport_.height};
     bool ok =
         SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
-    if (!ok) Log("Cannot read the frame for screenshot {}: {}", path, SDL_GetError());
+    if (!ok) LogWarning("Cannot read the frame for screenshot {}: {}", path, SDL_GetError());
     if (ok) {
         if (const std::string error = WritePngFile(surface, path); !error.empty()) {
-            Log("Cannot write screenshot {}: {}", path, error);
+            LogWarning("Cannot write screenshot {}: {}", path, error);
             ok = false;
         }
     }

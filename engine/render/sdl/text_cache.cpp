@@ -31,13 +31,14 @@ std::string TextCache::FindPackagedFont(bool bold) {
 
 TextCache::TextCache(SDL_Renderer* renderer, const FontFiles& fonts) : renderer_(renderer) {
     if (TTF_Init() != 0) {
-        Log("Cannot start SDL_ttf ({}); text will not be drawn", TTF_GetError());
+        LogWarning("Cannot start SDL_ttf ({}); text will not be drawn", TTF_GetError());
         return;
     }
     ttfStarted_ = true;
     regularPath_ = fonts.regular.empty() ? FindPackagedFont(false) : fonts.regular;
     if (!Readable(regularPath_)) {
-        Log("Font file not found: '{}' (install fonts-dejavu-core or set the font in the settings); text "
+        LogWarning(
+            "Font file not found: '{}' (install fonts-dejavu-core or set the font in the settings); text "
             "will "
             "not be drawn",
             regularPath_.empty() ? std::string("DejaVuSans.ttf") : regularPath_);
@@ -47,7 +48,7 @@ TextCache::TextCache(SDL_Renderer* renderer, const FontFiles& fonts) : renderer_
     boldPath_ = fonts.bold.empty() ? FindPackagedFont(true) : fonts.bold;
     if (!Readable(boldPath_)) {
         if (!fonts.bold.empty())
-            Log("Bold font file not found: '{}'; using the regular font in bold", boldPath_);
+            LogWarning("Bold font file not found: '{}'; using the regular font in bold", boldPath_);
         boldPath_.clear();
     }
 }
@@ -65,7 +66,7 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     TTF_Font* font = TTF_OpenFont((boldFile ? boldPath_ : regularPath_).c_str(), pixelSize);
     if (!font) {
-        Log("Cannot open font at {} px: {}", pixelSize, TTF_GetError());
+        LogWarning("Cannot open font at {} px: {}", pixelSize, TTF_GetError());
         return nullptr;
     }
     fonts_[key] = font;
@@ -86,7 +87,7 @@ bool TextCache::Render(const Label& label, int pixelSize, Entry& entry) {
     SDL_Surface* surface =
         TTF_RenderUTF8_Blended_Wrapped(font, label.text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     if (!surface) {
-        Log("Cannot render text '{}': {}", label.text, TTF_GetError());
+        LogWarning("Cannot render text '{}': {}", label.text, TTF_GetError());
         return false;
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -94,7 +95,7 @@ bool TextCache::Render(const Label& label, int pixelSize, Entry& entry) {
     entry.height = surface->h;
     SDL_FreeSurface(surface);
     if (!texture) {
-        Log("Cannot make a text texture: {}", SDL_GetError());
+        LogWarning("Cannot make a text texture: {}", SDL_GetError());
         return false;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

@@ -33,7 +33,4 @@ class TurretLazor : public Component {
     void Shooting();
     void ColliderON();
     void ColliderOff();
-
-  private:
-    bool tagged_ = false;
 };

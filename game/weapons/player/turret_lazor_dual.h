@@ -30,7 +30,4 @@ class TurretLazorDual : public Component {
     void Shooting();
     void ColliderON();
     void ColliderOff();
-
-  private:
-    bool tagged_ = false;
 };

@@ -14,6 +14,7 @@
 #include "engine/audio/audio_output.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "tests/support/scratch.h"
 
 /// Bytes of a PCM WAV of `seconds` of silence; `extraChunk` puts a LIST chunk before the data.
 inline std::vector<char> WavBytes(float seconds, int rate = 8000, int channels = 1, int bits = 16,
@@ -59,9 +60,8 @@ class AudioTest : public ::testing::Test {
   protected:
     void SetUp() override {
         World::Reset();
-        root = std::filesystem::temp_directory_path() /
-               ("ta_audio_" + std::to_string(::getpid()) + "_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        root = ScratchRoot() / ("ta_audio_" + std::to_string(::getpid()) + "_" +
+                                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "Sounds/SFX");
         std::filesystem::create_directories(root / "Sounds/BGM");

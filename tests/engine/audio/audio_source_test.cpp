@@ -150,10 +150,14 @@ TEST_F(AudioSourceTest, DeferredClipsSoundAtTheirFirstPlayAndDecodeOnceWhenAsked
     Write("Sounds/SFX/beep.wav", WavBytes(0.25f));
     Write("Sounds/SFX/later.wav", WavBytes(1.0f));
     std::ofstream(root / "Sounds/SFX/broken.wav") << "this is not a wave file";
+    Write("Sounds/SFX/packed.ogg", WavBytes(0.5f));  // the null back end reads any bytes as WAV
     const AudioClip* beep = AudioClips::Load("Sounds/SFX/", "beep");
     const AudioClip* later = AudioClips::Load("Sounds/SFX/", "later");
     ASSERT_NE(beep, nullptr);
     ASSERT_NE(later, nullptr);
+    const AudioClip* packed = AudioClips::Load("Sounds/SFX/", "packed");
+    ASSERT_NE(packed, nullptr) << "a compressed clip has no header to time: it decodes at once";
+    EXPECT_GE(packed->backendId, 0);
     EXPECT_EQ(AudioClips::Load("Sounds/SFX/", "broken"), nullptr) << "a bad header is found at once";
     EXPECT_EQ(LinesContaining("Sounds/SFX/broken"), 1);
     EXPECT_EQ(beep->backendId, -1);

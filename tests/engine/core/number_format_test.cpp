@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <locale.h>
 
+#include <cctype>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -82,7 +83,13 @@ TEST_P(NumberFormatLocaleTest, RealsRoundHalfToEvenThenGroupLikeTheCLibrary) {
 
 INSTANTIATE_TEST_SUITE_P(Locales, NumberFormatLocaleTest,
                          ::testing::Values("en_US.UTF-8", "de_DE.UTF-8", "hi_IN.UTF-8", "en_IN.UTF-8",
-                                           "fr_FR.UTF-8", "de_CH.UTF-8", "unm_US.UTF-8", "C"));
+                                           "fr_FR.UTF-8", "de_CH.UTF-8", "unm_US.UTF-8", "C"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;  // "en_US.UTF-8" -> "en_US_UTF_8"
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
 
 // Spelled out so that a wrong comparison setup cannot hide an ungrouped result.
 TEST_F(NumberFormatTest, KnownGroupings) {

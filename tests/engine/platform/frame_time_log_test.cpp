@@ -1,6 +1,7 @@
 // The frame-time log's summary (worst, 99th percentile by nearest rank, frames over a threshold) and
 // its file.
 #include "engine/platform/frame_time_log.h"
+#include "tests/support/scratch.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -40,7 +41,8 @@ TEST(FrameTimeLog, WritesOneLineAFrameAndReportsAFailedWrite) {
     FrameTimeLog log;
     log.Add(0.0167, 0.004);
     log.Add(0.02, 0.0125);
-    const std::string path = ::testing::TempDir() + "frame-times-" + std::to_string(getpid()) + ".txt";
+    const std::string path =
+        (ScratchRoot().string() + "/") + "frame-times-" + std::to_string(getpid()) + ".txt";
     std::string error;
     ASSERT_TRUE(log.Write(path, error)) << error;
     std::ifstream in(path);

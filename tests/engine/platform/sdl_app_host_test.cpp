@@ -14,6 +14,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/core/world.h"
+#include "tests/support/scratch.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -29,7 +30,8 @@ class SdlAppHostTest : public WorldTest {};
 }  // namespace
 
 TEST_F(SdlAppHostTest, FullscreenToggleDrawsAtTheNewSizeInTheNextFrame) {
-    const std::string shot = ::testing::TempDir() + "fullscreen-" + std::to_string(getpid()) + ".png";
+    const std::string shot =
+        (ScratchRoot().string() + "/") + "fullscreen-" + std::to_string(getpid()) + ".png";
     AppHostOptions options;
     options.frames = 3;
     options.screenshotFile = shot;
@@ -67,8 +69,8 @@ TEST_F(SdlAppHostTest, FullscreenToggleDrawsAtTheNewSizeInTheNextFrame) {
     std::remove(shot.c_str());
 }
 
-TEST_F(SdlAppHostTest, FrameTimesFileGetsEveryFrameAfterTheFirstAndAFailedWriteFailsTheRun) {
-    const std::string path = ::testing::TempDir() + "frame-times-host-" + std::to_string(getpid()) + ".txt";
+TEST_F(SdlAppHostTest, FrameTimesFileGetsEveryFrameAndAFailedWriteFailsTheRun) {
+    const std::string path = (ScratchRoot() / "frame-times-host.txt").string();
     struct Case {
         std::string file;
         bool ok;
@@ -90,6 +92,6 @@ TEST_F(SdlAppHostTest, FrameTimesFileGetsEveryFrameAfterTheFirstAndAFailedWriteF
         EXPECT_GE(total, work);  // a frame's work is part of its duration
     }
     std::fclose(f);
-    EXPECT_EQ(lines, 3);  // the first frame has no start before it to measure from
+    EXPECT_EQ(lines, 4);
     std::remove(path.c_str());
 }

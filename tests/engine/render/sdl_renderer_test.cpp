@@ -19,6 +19,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "sdl_test_surface.h"
+#include "tests/support/scratch.h"
 
 namespace {
 // A 108 x 192 viewport showing 10 world units of height: 19.2 pixels per unit, origin at (54, 96).
@@ -117,7 +118,7 @@ TEST_F(SdlRendererTest, ScreenshotWritesWhatWasDrawn) {
     Box({0, 0}, {4, 4}, red);
     SdlRenderer renderer(target.renderer, {});
     renderer.Render();
-    const std::string path = ::testing::TempDir() + "render_test_shot.png";
+    const std::string path = (ScratchRoot().string() + "/") + "render_test_shot.png";
     ASSERT_TRUE(renderer.SaveScreenshot(path));
     SDL_Surface* loaded = IMG_Load(path.c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();

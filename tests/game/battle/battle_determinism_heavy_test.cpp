@@ -17,6 +17,7 @@
 #include "game/battle/battle_startup.h"
 #include "game/battle/battle_state_hash.h"
 #include "game/scenes/game_scene.h"
+#include "tests/support/scratch.h"
 
 namespace {
 /// A seeded autopiloted stage-5 battle with full enemy loadouts: its state hash after `frames`.
@@ -49,15 +50,15 @@ TEST(BattleDeterminismTest, SameSeedGivesTheSameBattleAfterAnyEarlierBattle) {
 
 std::string SummaryOfRun(int seed) {
     const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("ta-determinism-" + std::to_string(::getpid()) + "-" +
-                                                  std::to_string(seed) + "-" + std::to_string(std::rand()));
+        ScratchRoot() / ("ta-determinism-" + std::to_string(::getpid()) + "-" + std::to_string(seed) + "-" +
+                         std::to_string(std::rand()));
     std::filesystem::create_directories(dir);
     const std::string command =
         "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " TA_BINARY_DIR
         "/turret-arena --headless --autoplay --seed " +
         std::to_string(seed) +
-        " --scene Game --stage 3 --loadout 0,0,6,6,1,1,9,9@3 --frames 3000 --data-dir " + dir.string() +
-        " 2>&1";
+        " --scene Game --stage 3 --loadout 0,0,6,6,1,1,9,9@3 --exit-on-results --frames 3000 --data-dir " +
+        dir.string() + " 2>&1";
     std::string output, summary;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         std::array<char, 4096> buffer{};

@@ -62,8 +62,8 @@ TEST_F(CameraShakeTest, FramesAreDrawnShakenWhileTheCameraRestsOnTheFollowBetwee
 }
 
 TEST_F(CameraShakeTest, AWeakKickKeepsAStrongShakeAndReducedMotionKeepsTheViewStill) {
-    shake->Start(0.5f, 0.3f);
-    shake->Start(0.05f, 1.0f);
+    shake->Begin(0.5f, 0.3f);
+    shake->Begin(0.05f, 1.0f);
     EXPECT_EQ(shake->strength(), 0.5f);
 
     Step(30);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/scratch.h"
 #include "tests/support/test_reset.h"
 
 class ConfigFilesTest : public ::testing::Test {
@@ -15,9 +16,8 @@ class ConfigFilesTest : public ::testing::Test {
     void SetUp() override {
         ResetEveryStatic();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir =
-            std::filesystem::temp_directory_path() / (std::string("ta_config_") + std::to_string(::getpid()) +
-                                                      "_" + info->test_suite_name() + "_" + info->name());
+        dir = ScratchRoot() / (std::string("ta_config_") + std::to_string(::getpid()) + "_" +
+                               info->test_suite_name() + "_" + info->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }

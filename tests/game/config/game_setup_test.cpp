@@ -110,7 +110,7 @@ TEST_F(GameSetupTest, InvalidSettingsOrUnknownSceneStopTheGameWithExitCodeTwo) {
     unknownScene.dataDir = options.dataDir;
     unknownScene.scene = "Nowhere";
     EXPECT_EXIT(GameSetup(unknownScene), ::testing::ExitedWithCode(2),
-                "--scene Nowhere: no scene of that name");
+                "--scene Nowhere: no scene of that name \\(the scenes: Game, Home, Intro, Load, Upgrade\\)");
 }
 
 TEST_F(GameSetupTest, WindowSizeAndFontOfTheSettingsReachTheDisplay) {

@@ -88,6 +88,15 @@ TEST_F(SettingsTest, BadFieldsAreNamedWithTheFileAndWhatWasExpected) {
     }
 }
 
+TEST_F(SettingsTest, ASectionOfTheWrongTypeIsNamedOnceAsTheSection) {
+    nlohmann::json doc = ValidSettings();
+    doc["window"] = 720;
+    const std::string path = Write("settings.json", doc.dump());
+    std::string error;
+    EXPECT_FALSE(Settings::Load(path, "", error));
+    EXPECT_EQ(error, path + ": field 'window': expected an object, found 720");
+}
+
 TEST_F(SettingsTest, UnreadableOrBrokenFilesAreRefused) {
     std::string error;
     EXPECT_FALSE(Settings::Load((dir / "missing.json").string(), "", error));

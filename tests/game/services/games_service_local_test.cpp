@@ -14,6 +14,7 @@
 #include "engine/platform/desktop_services.h"
 #include "engine/platform/fake_services.h"
 #include "engine/platform/services.h"
+#include "tests/support/scratch.h"
 #include "tests/support/test_world.h"
 
 namespace fs = std::filesystem;
@@ -25,9 +26,9 @@ class LocalGamesServiceTest : public WorldTest {
     void SetUp() override {
         WorldTest::SetUp();
         Logger::StartCapture();
-        folder = fs::temp_directory_path() /
-                 ("ta_games_service_" + std::to_string(::getpid()) + "_" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder =
+            ScratchRoot() / ("ta_games_service_" + std::to_string(::getpid()) + "_" +
+                             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder);
         fs::create_directories(folder);
         auto clock = std::make_unique<FakeClock>();

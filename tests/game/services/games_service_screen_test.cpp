@@ -22,6 +22,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_geometry.h"
 #include "game/services/games_service_local.h"
+#include "tests/support/scratch.h"
 #include "tests/support/test_world.h"
 
 namespace fs = std::filesystem;
@@ -37,9 +38,9 @@ class GamesServiceScreenTest : public WorldTest {
         NumberFormat::Reset();
         Screen::width = Screen::kReferenceWidth;
         Screen::height = Screen::kReferenceHeight;
-        folder = fs::temp_directory_path() /
-                 ("ta_games_screen_" + std::to_string(::getpid()) + "_" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder =
+            ScratchRoot() / ("ta_games_screen_" + std::to_string(::getpid()) + "_" +
+                             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder);
         fs::create_directories(folder);
     }

@@ -99,7 +99,7 @@ bool WebAppHost::Open() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-        Log("Cannot open the page's canvas ({})", SDL_GetError());
+        LogWarning("Cannot open the page's canvas ({})", SDL_GetError());
         return false;
     }
     // The canvas fills the page; the renderer letterboxes the game inside it.
@@ -110,7 +110,7 @@ bool WebAppHost::Open() {
     if (window_) {
         sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
         if (!sdlRenderer_) {
-            Log("No WebGL in this browser ({}); drawing with the software renderer", SDL_GetError());
+            LogWarning("No WebGL in this browser ({}); drawing with the software renderer", SDL_GetError());
             // SDL's software path draws one canvas pixel per window point: a high-density canvas would
             // show at a fraction of the page.
             // Not resizable: SDL would size a resizable window back to the page's CSS pixels; the
@@ -124,7 +124,7 @@ bool WebAppHost::Open() {
         }
     }
     if (!window_ || !sdlRenderer_) {
-        Log("Cannot draw into the page's canvas ({})", SDL_GetError());
+        LogWarning("Cannot draw into the page's canvas ({})", SDL_GetError());
         return false;
     }
     SDL_RendererInfo info{};
