@@ -49,6 +49,8 @@ void SpriteLibrary::Build() {
     LibraryState& s = State();
     if (s.built) return;
     s.atlas = s.builder->Build();
+    // The source images live on in the atlas's pages; the builder's copies are never read again.
+    s.builder = std::make_unique<AtlasBuilder>();
     s.built = true;
     ++s.version;
 }
@@ -61,6 +63,10 @@ bool SpriteLibrary::Adopt(SpriteAtlas atlas, std::vector<Image::Border> borders)
     s.built = true;
     ++s.version;
     return true;
+}
+
+void SpriteLibrary::ReleasePixels() {
+    State().atlas.ReleasePixels();
 }
 
 const std::vector<Image::Border>& SpriteLibrary::SliceBorders() {

@@ -28,6 +28,10 @@ class SpriteLibrary {
     /// place of registering and packing; false, changing nothing, once an atlas is built or while
     /// sprites wait to be packed.
     static bool Adopt(SpriteAtlas atlas, std::vector<Image::Border> borders);
+    /// Frees the pages' pixels (their sprites stay known) once the only renderer has uploaded them,
+    /// so the art is not held twice. Nothing that reads the pages may run afterwards: the atlas
+    /// cache is written before, and a renderer made later would upload empty pages.
+    static void ReleasePixels();
     /// Every sprite's default margins, by id (shorter than the sprite count when the last have none).
     static const std::vector<Image::Border>& SliceBorders();
     static bool IsBuilt();

@@ -100,6 +100,7 @@ bool SdlAppHost::Impl::OpenWindow() {
     Screen::InstallNeverSleepHandler(&SdlNeverSleep);
     Platform::Install(std::make_unique<SdlUrlOpener>());
     renderer = std::make_unique<SdlRenderer>(sdlRenderer, Fonts());
+    renderer->SetReleaseAtlasPixels(true);  // the window's renderer is the run's only one
     renderer->UpdateViewport();
     return true;
 }

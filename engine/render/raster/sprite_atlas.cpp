@@ -21,3 +21,7 @@ const PixelImage& SpriteAtlas::Page(int index) const {
     if (index < 0 || index >= PageCount()) return kNoPage;
     return pages[static_cast<size_t>(index)];
 }
+
+void SpriteAtlas::ReleasePixels() {
+    for (PixelImage& page : pages) page = PixelImage();
+}

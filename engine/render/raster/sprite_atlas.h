@@ -39,6 +39,8 @@ class SpriteAtlas {
     int PageCount() const { return static_cast<int>(pages.size()); }
     const std::vector<PixelImage>& Pages() const { return pages; }
     const PixelImage& Page(int index) const;
+    /// Empties every page (their count stays, each 0 x 0), keeping the sprites' places.
+    void ReleasePixels();
 
   private:
     std::vector<SpriteInfo> sprites;

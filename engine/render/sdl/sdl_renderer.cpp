@@ -1,6 +1,9 @@
 #include "engine/render/sdl/sdl_renderer.h"
 
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/clear_regions.h"
 #include "engine/render/sdl/png_file.h"
 #include "engine/render/sprite_library.h"
 
@@ -85,6 +89,14 @@ void SdlRenderer::SyncAtlas() {
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         }
         pages_.push_back(t);
+    }
+    const bool uploaded = std::find(pages_.begin(), pages_.end(), nullptr) == pages_.end();
+    if (releaseAtlasPixels_ && uploaded) {
+        ClearRegions::Prepare();  // its answers outlive the pixels
+        SpriteLibrary::ReleasePixels();
+#ifdef __GLIBC__
+        malloc_trim(0);  // hand the freed pages back to the system rather than keep them in the heap
+#endif
     }
 }
 
@@ -372,7 +384,10 @@ SDL_Texture* SdlRenderer::MirroredRegion(int page, const SDL_Rect& src, int flip
     if (auto it = mirrored_.find(key); it != mirrored_.end()) return it->second;
     const PixelImage& image = pages[static_cast<std::size_t>(page)];
     SDL_Texture* texture = nullptr;
-    if (src.x >= 0 && src.y >= 0 && src.x + src.w <= image.Width() && src.y + src.h <= image.Height()) {
+    if (image.Empty()) {
+        texture = MirrorFromTexture(page, src, flip);
+    } else if (src.x >= 0 && src.y >= 0 && src.x + src.w <= image.Width() &&
+               src.y + src.h <= image.Height()) {
         std::vector<uint8_t> pixels(static_cast<std::size_t>(src.w) * src.h * 4);
         for (int y = 0; y < src.h; ++y)
             for (int x = 0; x < src.w; ++x) {
@@ -390,6 +405,44 @@ SDL_Texture* SdlRenderer::MirroredRegion(int page, const SDL_Rect& src, int flip
         }
     }
     mirrored_.emplace(key, texture);  // a failure is remembered too: the slow copy serves then
+    return texture;
+}
+
+SDL_Texture* SdlRenderer::MirrorFromTexture(int page, const SDL_Rect& src, int flip) {
+    SDL_Texture* source = TextureFor(page);
+    int w = 0, h = 0;
+    if (!source || SDL_QueryTexture(source, nullptr, nullptr, &w, &h) != 0 || src.x < 0 || src.y < 0 ||
+        src.x + src.w > w || src.y + src.h > h)
+        return nullptr;
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, src.w, src.h);
+    if (!texture) return nullptr;
+    // Drawn aside, then everything the frame was drawing with is put back as it was.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_Rect viewport{}, clip{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_RenderGetClipRect(renderer_, &clip);
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(source, &r, &g, &b);
+    SDL_GetTextureAlphaMod(source, &a);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);  // the texels themselves, alpha and all
+    const bool ok = SDL_SetRenderTarget(renderer_, texture) == 0 &&
+                    SDL_RenderCopyEx(renderer_, source, &src, nullptr, 0, nullptr,
+                                     static_cast<SDL_RendererFlip>(flip)) == 0;
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(source, r, g, b);
+    SDL_SetTextureAlphaMod(source, a);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetViewport(renderer_, &viewport);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    if (!ok) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
 }
 

@@ -41,6 +41,10 @@ class SdlRenderer : public IRenderer {
     /// Leaves out quads and big quads' cells that would draw nothing (see ClearRegions). On by
     /// default; off draws every quad whole (for comparison).
     void SetClearCulling(bool on) { batch_.skipClear = on; }
+    /// Frees the sprite library's page pixels once they are uploaded (mirrored regions are then
+    /// drawn from the uploaded pages), so the art is held once. For a process's only renderer: one made later
+    /// would find them gone. Off by default; takes effect at the next upload.
+    void SetReleaseAtlasPixels(bool on) { releaseAtlasPixels_ = on; }
     /// Index position up to which the last Render took its picture from the kept image (0: none).
     int lastReused() const { return lastReused_; }
     /// Pixels the last Render redrew into the kept image where it differed from the frame before
@@ -59,6 +63,8 @@ class SdlRenderer : public IRenderer {
     /// A mirrored copy of an atlas page's rectangle, made on first use: the software renderer's own
     /// mirrored copy goes through a slow rotation path every time. Null for text textures.
     SDL_Texture* MirroredRegion(int page, const SDL_Rect& src, int flip);
+    /// The same copy drawn from the uploaded page, once the page's pixels are freed.
+    SDL_Texture* MirrorFromTexture(int page, const SDL_Rect& src, int flip);
     void ClearMirrored();
     /// Draws the indices [from, to) of `batch`, command by command.
     /// `within`: only there (the clip of a partial redraw), else everywhere.
@@ -81,6 +87,7 @@ class SdlRenderer : public IRenderer {
     std::vector<SDL_Vertex> vertices_;
     std::vector<SDL_Texture*> pages_;
     uint64_t atlasVersion_ = 0;
+    bool releaseAtlasPixels_ = false;
     Viewport viewport_;
     int drawCalls_ = 0;
     bool software_ = false;

@@ -100,6 +100,36 @@ TEST_F(ClearRegionsRenderTest, AThinRingAndAnEmptySpriteDrawTheSamePictureWithLe
         }
 }
 
+TEST_F(ClearRegionsRenderTest, FreeingTheAtlasPixelsOnceUploadedKeepsThePictureAndTheCulling) {
+    Sprite("white", {0, 0}, {40, 40}, Color(0.1f, 0.2f, 0.5f));
+    Sprite("test_ring", {0.3f, -0.4f}, {9.5f, 9.5f}, Color::Hex(0x39F5E0, 0.6f));
+    // Mirrored both ways and tinted: with rectangle copies, a mirrored region made from the page.
+    Sprite("test_ring", {-1.5f, 2.0f}, {-4.0f, -4.0f}, Color(1.0f, 0.6f, 0.3f, 0.8f));
+    SdlRenderer kept(whole.renderer, {}), freeing(culled.renderer, {});
+    kept.Render();  // uploads first: a renderer made after the pixels are freed would find none
+    for (const bool rectangles : {true, false}) {
+        SCOPED_TRACE(rectangles ? "copies" : "triangles");
+        SpriteLibrary::Reset();  // a fresh atlas each time, uploaded again by both
+        RegisterBuiltInSprites();
+        PixelImage ring(128, 128);
+        for (int y = 0; y < 128; ++y)
+            for (int x = 0; x < 128; ++x)
+                if (const float r = std::hypot(x + 0.5f - 64, y + 0.5f - 64); r > 54 && r < 60)
+                    ring.SetPixel(x, y, {255, 255, 255, 220});
+        SpriteLibrary::Register("test_ring", ring);
+        SpriteLibrary::Build();
+        kept.SetSoftwareRectangles(rectangles);
+        freeing.SetSoftwareRectangles(rectangles);
+        freeing.SetReleaseAtlasPixels(true);
+        kept.Render();
+        for (int frame = 0; frame < 2; ++frame) freeing.Render();
+        EXPECT_TRUE(SpriteLibrary::Atlas().Page(0).Empty());
+        EXPECT_EQ(Differing(), 0);
+        EXPECT_EQ(freeing.lastBatch().vertices().size(), kept.lastBatch().vertices().size())
+            << "the clear cells are still left out";
+    }
+}
+
 TEST(ClearRegions, ARegionIsClearOnlyWhenNothingAFilteredSampleReachesIsVisible) {
     SpriteLibrary::Reset();
     PixelImage dot(64, 64);
@@ -113,11 +143,19 @@ TEST(ClearRegions, ARegionIsClearOnlyWhenNothingAFilteredSampleReachesIsVisible)
         return ClearRegions::IsClear(s.page, (s.rect.x + x0) / w, (s.rect.y + y0) / h, (s.rect.x + x1) / w,
                                      (s.rect.y + y1) / h);
     };
-    EXPECT_FALSE(clear(0, 0, 64, 64));
-    EXPECT_TRUE(clear(0, 0, 24, 64)) << "left of the dot, blocks away";
-    EXPECT_FALSE(clear(0, 0, 40, 64)) << "ending right beside it: filtering reaches it";
-    EXPECT_FALSE(clear(41, 21, 44, 24)) << "starting right after it";
-    EXPECT_TRUE(clear(50, 40, 64, 64));
-    EXPECT_FALSE(ClearRegions::IsClear(s.page + 100, 0, 0, 1, 1)) << "not an atlas page: drawn";
+    for (const bool released : {false, true}) {
+        SCOPED_TRACE(released ? "after the pixels were freed" : "with the pixels");
+        if (released) {  // as a renderer does once it uploaded the pages
+            ClearRegions::Prepare();
+            SpriteLibrary::ReleasePixels();
+            ASSERT_TRUE(SpriteLibrary::Atlas().Pages()[s.page].Empty());
+        }
+        EXPECT_FALSE(clear(0, 0, 64, 64));
+        EXPECT_TRUE(clear(0, 0, 24, 64)) << "left of the dot, blocks away";
+        EXPECT_FALSE(clear(0, 0, 40, 64)) << "ending right beside it: filtering reaches it";
+        EXPECT_FALSE(clear(41, 21, 44, 24)) << "starting right after it";
+        EXPECT_TRUE(clear(50, 40, 64, 64));
+        EXPECT_FALSE(ClearRegions::IsClear(s.page + 100, 0, 0, 1, 1)) << "not an atlas page: drawn";
+    }
     SpriteLibrary::Reset();
 }
