@@ -8,16 +8,13 @@
 #include "game/config/settings.h"
 #include "game/services/damage_number_prefs.h"
 #include "game/services/motion_prefs.h"
+#include "game/services/settings_switches.h"
 #include "game/services/sound_manager.h"
 #include "game/services/store_page.h"
 
 namespace {
 void PlayButton() {
     if (SoundManager::Instance) SoundManager::Instance->PlayEffect("normal_button");
-}
-
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 }  // namespace
 
@@ -134,19 +131,8 @@ void Pause::CheckTimeScale() {
 }
 
 void Pause::LoadUpdate() {
-    const SoundManager* sound = SoundManager::Instance;
-    const bool music = !sound || sound->isBGMOn;
-    const bool effects = !sound || sound->isEffectOn;
-    Show(goBtnBGMON, music);
-    Show(goBtnBGMOFF, !music);
-    Show(goBtnEffectON, effects);
-    Show(goBtnEffectOFF, !effects);
-    const bool reduced = MotionPrefs::Reduced();
-    Show(goBtnMotionON, reduced);
-    Show(goBtnMotionOFF, !reduced);
-    const bool numbers = DamageNumberPrefs::Shown();
-    Show(goBtnDamageNumbersON, numbers);
-    Show(goBtnDamageNumbersOFF, !numbers);
+    ShowSettingsSwitches({goBtnBGMON, goBtnBGMOFF, goBtnEffectON, goBtnEffectOFF, goBtnMotionON,
+                          goBtnMotionOFF, goBtnDamageNumbersON, goBtnDamageNumbersOFF});
 }
 
 void PausePopupTime::OnEnable() {

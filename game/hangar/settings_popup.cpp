@@ -6,6 +6,7 @@
 #include "game/hangar/home_ui.h"
 #include "game/services/damage_number_prefs.h"
 #include "game/services/motion_prefs.h"
+#include "game/services/settings_switches.h"
 #include "game/services/sound_manager.h"
 
 namespace {
@@ -94,17 +95,6 @@ void SettingsPopup::GetBtnErase() {
 }
 
 void SettingsPopup::LoadUpdate() {
-    const SoundManager* sound = SoundManager::Instance;
-    const bool music = !sound || sound->isBGMOn;
-    const bool effects = !sound || sound->isEffectOn;
-    Show(goBtnBGMON, music);
-    Show(goBtnBGMOFF, !music);
-    Show(goBtnEffectON, effects);
-    Show(goBtnEffectOFF, !effects);
-    const bool reduced = MotionPrefs::Reduced();
-    Show(goBtnMotionON, reduced);
-    Show(goBtnMotionOFF, !reduced);
-    const bool numbers = DamageNumberPrefs::Shown();
-    Show(goBtnDamageON, numbers);
-    Show(goBtnDamageOFF, !numbers);
+    ShowSettingsSwitches({goBtnBGMON, goBtnBGMOFF, goBtnEffectON, goBtnEffectOFF, goBtnMotionON,
+                          goBtnMotionOFF, goBtnDamageON, goBtnDamageOFF});
 }
